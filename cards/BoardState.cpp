@@ -1,0 +1,33 @@
+#include "cards/BoardState.h"
+
+void SaveUndoCopy(BoardState &board)
+{
+    board.UndoCopy.sCarteLibre = board.sCarteLibre;
+    board.UndoCopy.sCVisible = board.sCVisible;
+    board.UndoCopy.nCardArray = board.nCardArray;
+}
+
+void CopyUndoIntoBoard(BoardState &board)
+{
+    board.sCarteLibre = board.UndoCopy.sCarteLibre;
+    board.sCVisible = board.UndoCopy.sCVisible;
+    board.nCardArray = board.UndoCopy.nCardArray;
+}
+
+void ApplyFreshDealPattern(BoardState &board)
+{
+    for (int s = 1; s <= SlotCount; ++s) {
+        board.sCarteLibre[s] = (s % 6 == 0 || s >= FirstReserveSlot) ? 1 : 0;
+        board.sCVisible[s] = 1;
+    }
+    board.Cgagne = 0;
+    ClearSelectionAndLastMove(board);
+}
+
+void ClearSelectionAndLastMove(BoardState &board)
+{
+    board.SelectionActive = 0;
+    board.FirstSelectedSlot = 0;
+    board.HighlightedSlot = 0;
+    board.LastMove = {0, 0};
+}

@@ -1,0 +1,61 @@
+#pragma once
+// The one state of the game in progress, and its undo copy.
+// The running program has exactly one BoardState, owned by the main window;
+// the logic receives it by reference.
+#include "cards/Ucartes.h"
+#include <QString>
+#include <array>
+#include <cstdint>
+
+using Flag = std::uint8_t;
+
+template <typename T>
+using SlotArray = std::array<T, SlotCount + 1>;  // index 0 exists and is never used by a rule
+
+// The three per-slot arrays. Also the type of UndoCopy.
+struct SlotArrays {
+    SlotArray<CardCode> nCardArray{};
+    SlotArray<Flag> sCarteLibre{};
+    SlotArray<Flag> sCVisible{};
+    bool operator==(const SlotArrays &) const = default;
+};
+
+struct BoardState {
+    // Per-slot arrays.
+    SlotArray<CardCode> nCardArray{};
+    SlotArray<Flag> sCarteLibre{};
+    SlotArray<Flag> sCVisible{};
+
+    // The solution of a level-1 game: the dealt cards, and the slots in placing order.
+    SlotArray<CardCode> vSolution{};
+    SlotArray<std::int32_t> nSolution{};
+
+    Flag Cgagne = 0;          // tableau cleared: the game is won
+    Flag PartieGG = 0;        // the game has a known solution
+    Flag SelectionActive = 0;
+    std::int32_t FirstSelectedSlot = 0;
+    std::int32_t HighlightedSlot = 0;
+    std::array<std::int32_t, 2> LastMove{}; // [0] the slot that completed the pair, [1] the one selected first
+    Flag ReplayRunning = 0;
+
+    // Undo buffer, deck buffer of the shuffle, staging area for loads and saves.
+    SlotArrays UndoCopy;
+
+    // Application values.
+    QString CurrentGameFile;
+    QString HelpFilePath;
+    std::int32_t SpriteCount = 0;
+    std::int32_t CardWidth = 0;
+    std::int32_t CardHeight = 0;
+
+    SlotArrays Slots() const { return {nCardArray, sCarteLibre, sCVisible}; }
+};
+
+// Copies the three slot arrays (all 53 entries) into UndoCopy; touches nothing else.
+void SaveUndoCopy(BoardState &board);
+// Copies UndoCopy back into the live arrays: free flags, visible flags, then codes.
+void CopyUndoIntoBoard(BoardState &board);
+// Flags of a freshly dealt table: bottom cards and reserve free, everything visible.
+void ApplyFreshDealPattern(BoardState &board);
+// Selection and last move cleared.
+void ClearSelectionAndLastMove(BoardState &board);

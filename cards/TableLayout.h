@@ -1,0 +1,21 @@
+#pragma once
+// Where each slot's sprite stands on the table.
+#include "cards/BoardState.h"
+#include "cards/TablePort.h"
+
+constexpr int CardPixelWidth = 71;
+constexpr int CardPixelHeight = 96;
+constexpr int ColumnGap = 16;
+constexpr int RowStep = 30;
+
+struct SlotPlace {
+    int left = 0;
+    int top = 0;
+};
+
+// The place of slot 1..52; {0, 0} for anything else.
+SlotPlace SlotGeometry(int slot);
+
+// Sets the card size, hides every sprite and puts it in its place, then stacks the
+// tableau sprites in slot order (slot s + 1 over slot s). Draws nothing.
+void LayoutCardSprites(BoardState &board, TablePort &table);

@@ -1,0 +1,39 @@
+#pragma once
+// What the game logic may ask of the table. The main window implements it with
+// real sprites; tests implement it with a recorder that keeps the exact sequence of calls.
+// Slots passed here are always 1..52: the logic checks before it asks.
+#include "cards/Ucartes.h"
+#include <QString>
+
+class TablePort {
+public:
+    virtual ~TablePort() = default;
+
+    // Card sprites.
+    virtual bool SpriteVisible(int slot) const = 0;
+    virtual void ShowSprite(int slot, bool visible) = 0;
+    virtual void PlaceSprite(int slot, int left, int top, int width, int height) = 0;
+    virtual void BringToFront(int slot) = 0;
+    virtual void LoadCardPicture(int slot, CardCode code) = 0;
+    virtual void DrawCard(int slot, CardCode code) = 0;
+    virtual void DrawCardInverted(int slot, CardCode code) = 0;
+    // Inverted, repaint, 100 ms, normal, repaint, 100 ms.
+    virtual void FlashCard(int slot, CardCode code) = 0;
+
+    // The status face: HappyFacePicture or SadFacePicture.
+    virtual void SetFace(int picture) = 0;
+    // Plays the sound effect when the sound switch is on.
+    virtual void PlaySoundIfEnabled(int soundId) = 0;
+    // Modal information box; returns when the player closed it.
+    virtual void ShowNotice(const QString &text) = 0;
+
+    // The long-operation bracket: controls disabled and the busy cursor, then back.
+    virtual void BeginLongOperation() = 0;
+    virtual void EndLongOperation() = 0;
+
+    // The solution window and the replay's message pumps.
+    virtual void ShowSolutionWindow() = 0;
+    virtual void SetSolutionWindowEnabled(bool enabled) = 0;
+    virtual void FocusTable() = 0;
+    virtual void PumpMessages() = 0;
+};
