@@ -1,0 +1,51 @@
+#include "cards/GameStatus.h"
+#include <array>
+
+bool AllTableauCleared(const BoardState &board)
+{
+    for (int s = 1; s <= TableauSlotCount; ++s)
+        if (board.nCardArray[s] != 0)
+            return false;
+    return true;
+}
+
+bool HasPairAvailable(const BoardState &board, const TablePort &table)
+{
+    std::array<int, 14> count{};
+    std::array<bool, 14> reserveCounted{};
+    auto playable = [&](int s) {
+        return table.SpriteVisible(s) && board.sCarteLibre[s] && IsPlayingCard(board.nCardArray[s]);
+    };
+    for (int s = 1; s <= TableauSlotCount; ++s)
+        if (playable(s))
+            ++count[CardRank(board.nCardArray[s])];
+    // Two reserve cards never pair: a rank counts once from the reserve.
+    for (int s = FirstReserveSlot; s <= SlotCount; ++s) {
+        if (!playable(s))
+            continue;
+        const int r = CardRank(board.nCardArray[s]);
+        if (!reserveCounted[r])
+            ++count[r];
+        reserveCounted[r] = true;
+    }
+    for (int r = 1; r <= 13; ++r)
+        if (count[r] >= 2)
+            return true;
+    return false;
+}
+
+void HappyFace(TablePort &table) { table.SetFace(HappyFacePicture); }
+
+void SadFace(TablePort &table)
+{
+    table.SetFace(SadFacePicture);
+    table.PlaySoundIfEnabled(7);
+}
+
+void UpdateStatusFace(const BoardState &board, TablePort &table)
+{
+    if (HasPairAvailable(board, table))
+        HappyFace(table);
+    else
+        SadFace(table);
+}

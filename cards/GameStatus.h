@@ -1,0 +1,13 @@
+#pragma once
+// Won and stuck tests, and the status face that shows the second.
+#include "cards/BoardState.h"
+#include "cards/TablePort.h"
+
+// True when the 48 tableau slots all hold code 0; the reserve is not looked at.
+bool AllTableauCleared(const BoardState &board);
+// True when some pair could be removed. Reads the sprites' visibility, not sCVisible.
+bool HasPairAvailable(const BoardState &board, const TablePort &table);
+void HappyFace(TablePort &table);
+// Sad face, then sound 7.
+void SadFace(TablePort &table);
+void UpdateStatusFace(const BoardState &board, TablePort &table);

@@ -1,0 +1,22 @@
+#pragma once
+// The game's pictures, painted by our own code, by integer identifier:
+// 1..52 the cards, 53/54 the jokers, 400 the spent reserve cell (71 x 96),
+// 1001/1002 the happy and sad faces (32 x 32), TitlePicture the game's name
+// for the About box (105 x 55), IconPicture the window icon (64 x 64).
+// Sizes are logical pixels; images are painted at the given device pixel ratio
+// so they stay sharp on a HiDPI screen. Outside the rounded outline (cards) or
+// the face, pixels are fully transparent.
+#include <QImage>
+#include <QPixmap>
+#include <QSize>
+
+constexpr int TitlePicture = 2001;
+constexpr int IconPicture = 2002;
+
+bool HasPicture(int id);
+// Logical size; an empty size when there is no such picture.
+QSize PictureSize(int id);
+// A freshly painted ARGB image with its devicePixelRatio set; a null image when there is no such picture.
+QImage PaintPicture(int id, qreal devicePixelRatio = 1.0);
+// The same as a pixmap, painted once per (id, ratio) and kept.
+QPixmap PicturePixmap(int id, qreal devicePixelRatio = 1.0);
