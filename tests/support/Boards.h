@@ -1,0 +1,10 @@
+#pragma once
+// Small boards for tests: a freshly dealt table with chosen cards.
+#include "cards/BoardState.h"
+#include "support/RecordingPort.h"
+#include <initializer_list>
+#include <utility>
+
+// A full table in code order (slot s holds card s), fresh-deal flags, every
+// sprite shown, undo copy taken, then the given slots overridden: {slot, code}.
+BoardState FreshBoard(RecordingPort &port, std::initializer_list<std::pair<int, CardCode>> cards = {});
