@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPen>
+#include <QTransform>
 #include <QtMath>
 
 namespace CardArt {
@@ -48,6 +49,11 @@ QPainterPath DiamondShape()
     return path;
 }
 
+QPainterPath Scaled(const QPainterPath &path)
+{
+    return QTransform::fromScale(1000, 1000).map(path);
+}
+
 QPainterPath StemShape(qreal top)
 {
     QPainterPath stem;
@@ -68,7 +74,7 @@ QPainterPath ClubShape()
     leaves.addEllipse(QPointF(0.255, 0.08), r, r);
     QPainterPath middle;
     middle.addEllipse(QPointF(0, 0.0), 0.12, 0.12);
-    return leaves.united(middle).united(StemShape(0.0)).simplified();
+    return Scaled(leaves).united(Scaled(middle)).united(Scaled(StemShape(0.0))).simplified();
 }
 
 QPainterPath SpadeShape()
@@ -83,7 +89,7 @@ QPainterPath SpadeShape()
     body.cubicTo(0.38, 0.36, 0.5, 0.28, 0.5, 0.12);
     body.cubicTo(0.5, -0.1, 0.2, -0.24, 0, -0.5);
     body.closeSubpath();
-    return body.united(StemShape(0.18)).simplified();
+    return Scaled(body).united(Scaled(StemShape(0.18))).simplified();
 }
 
 struct Palette {
@@ -169,15 +175,6 @@ void PaintFace(QPainter &p, int rank)
 
 void PaintKing(QPainter &p, const Palette &pal)
 {
-    // Sceptre behind the right hand.
-    p.setPen(QPen(OutlineInk, 0.5));
-    p.setBrush(Gold);
-    p.drawRect(QRectF(33.3, 12.0, 1.6, 31.0));
-    p.drawEllipse(QPointF(34.1, 10.0), 2.3, 2.3);
-    p.setPen(QPen(OutlineInk, 0.6));
-    p.drawLine(QPointF(34.1, 6.0), QPointF(34.1, 8.0));
-    p.drawLine(QPointF(33.1, 6.8), QPointF(35.1, 6.8));
-
     // Robe with an ermine cape and a decorated front band.
     QPainterPath robe;
     robe.moveTo(2, 43);
@@ -205,6 +202,16 @@ void PaintKing(QPainter &p, const Palette &pal)
     p.drawPath(cape);
     for (qreal x = 10; x < 33; x += 4)
         Dot(p, QPointF(x, 27.3 - (x > 13 && x < 29 ? 0.8 : 0.0)), 0.55, Qt::black);
+
+    // Sceptre in the right hand.
+    p.setPen(QPen(OutlineInk, 0.5));
+    p.setBrush(Gold);
+    p.drawRect(QRectF(33.3, 12.0, 1.6, 31.0));
+    p.drawEllipse(QPointF(34.1, 10.0), 2.3, 2.3);
+    p.setPen(QPen(OutlineInk, 0.6));
+    p.drawLine(QPointF(34.1, 6.0), QPointF(34.1, 8.0));
+    p.drawLine(QPointF(33.1, 6.8), QPointF(35.1, 6.8));
+
     Hand(p, QPointF(34.1, 31.5));
 
     // Hair at the sides, face with beard, then the crown.
@@ -328,23 +335,6 @@ void PaintQueen(QPainter &p, const Palette &pal)
 
 void PaintJack(QPainter &p, const Palette &pal)
 {
-    // Halberd behind the right hand.
-    p.setPen(QPen(OutlineInk, 0.4));
-    p.setBrush(QColor(122, 82, 48));
-    p.drawRect(QRectF(34.4, 6.0, 1.3, 37.0));
-    QPainterPath blade;
-    blade.moveTo(35.05, 0.8);
-    blade.lineTo(36.4, 6.2);
-    blade.lineTo(33.7, 6.2);
-    blade.closeSubpath();
-    blade.moveTo(35.7, 7.0);
-    blade.lineTo(39.6, 5.6);
-    blade.quadTo(38.6, 8.8, 39.6, 12.0);
-    blade.lineTo(35.7, 10.6);
-    blade.closeSubpath();
-    p.setBrush(QColor(176, 186, 196));
-    p.drawPath(blade);
-
     // Doublet with bands of the trim colour, buttons and a white ruff.
     QPainterPath doublet;
     doublet.moveTo(3, 43);
@@ -375,6 +365,24 @@ void PaintJack(QPainter &p, const Palette &pal)
     p.setPen(QPen(OutlineInk, 0.4));
     p.setBrush(Ermine);
     p.drawPath(ruff);
+
+    // Halberd in the right hand.
+    p.setPen(QPen(OutlineInk, 0.4));
+    p.setBrush(QColor(122, 82, 48));
+    p.drawRect(QRectF(34.4, 6.0, 1.3, 37.0));
+    QPainterPath blade;
+    blade.moveTo(35.05, 0.8);
+    blade.lineTo(36.4, 6.2);
+    blade.lineTo(33.7, 6.2);
+    blade.closeSubpath();
+    blade.moveTo(35.7, 7.0);
+    blade.lineTo(39.6, 5.6);
+    blade.quadTo(38.6, 8.8, 39.6, 12.0);
+    blade.lineTo(35.7, 10.6);
+    blade.closeSubpath();
+    p.setBrush(QColor(176, 186, 196));
+    p.drawPath(blade);
+
     Hand(p, QPointF(35.05, 31.5));
 
     // Short brown hair, face, then a flat cap with a feather.
@@ -384,12 +392,15 @@ void PaintJack(QPainter &p, const Palette &pal)
     PaintFace(p, 11);
 
     QPainterPath feather;
-    feather.moveTo(16.0, 6.5);
-    feather.cubicTo(13.0, 4.0, 11.5, 2.0, 10.8, 0.6);
-    feather.cubicTo(13.8, 1.4, 16.4, 3.0, 18.0, 5.6);
+    feather.moveTo(17.5, 6.0);
+    feather.cubicTo(13.0, 6.0, 10.0, 3.5, 8.6, 0.4);
+    feather.cubicTo(13.0, 0.6, 17.0, 2.0, 19.5, 4.6);
     feather.closeSubpath();
     p.setBrush(Ermine);
     p.drawPath(feather);
+    p.setPen(QPen(OutlineInk, 0.35));
+    p.drawLine(QPointF(18.0, 5.0), QPointF(10.0, 1.0));
+    p.setPen(QPen(OutlineInk, 0.5));
     QPainterPath cap;
     cap.moveTo(13.2, 9.0);
     cap.cubicTo(13.0, 4.5, 17.0, 3.0, 21.5, 3.0);
@@ -422,7 +433,11 @@ QColor SuitInk(Suit suit)
 
 const QPainterPath &SuitShape(Suit suit)
 {
-    static const QPainterPath shapes[4] = {ClubShape(), DiamondShape(), HeartShape(), SpadeShape()};
+    // The club and spade are unions of parts; uniting flattens curves with a fixed
+    // tolerance, so they are built 1000 times larger and brought back to unit size.
+    static const QTransform unit = QTransform::fromScale(0.001, 0.001);
+    static const QPainterPath shapes[4] = {unit.map(ClubShape()), DiamondShape(), HeartShape(),
+                                           unit.map(SpadeShape())};
     return shapes[static_cast<int>(suit) & 3];
 }
 

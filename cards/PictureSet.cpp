@@ -93,13 +93,13 @@ void PaintCornerIndex(QPainter &p, int rank, Suit suit)
     const QFont font = LetterFont(13);
     p.setPen(CardArt::SuitInk(suit));
     DrawCentredText(p, RankLetters(rank), font, 7.6, 13.5, 11.5);
-    CardArt::PaintPip(p, suit, QPointF(7.6, 20.5), 8.5);
+    CardArt::PaintPip(p, suit, QPointF(7.6, 21.0), 9.0);
 }
 
 // Pip centres of the number cards, in rows as printed decks lay them out.
 QList<QPointF> PipPositions(int rank)
 {
-    const qreal left = 21.5, centre = 35.5, right = 49.5;
+    const qreal left = 22.5, centre = 35.5, right = 48.5;
     const qreal top = 18.0, bottom = 78.0, middle = 48.0;
     const qreal third = (bottom - top) / 3.0;
     const qreal upperFour = top + third, lowerFour = bottom - third;
@@ -142,7 +142,7 @@ void PaintCard(QPainter &p, int code)
         CardArt::PaintPip(p, suit, QPointF(35.5, 48), suit == Suit::Spades ? 36 : 30);
     } else {
         for (const QPointF &at : PipPositions(rank))
-            CardArt::PaintPip(p, suit, at, 12.5, at.y() > 48.5);
+            CardArt::PaintPip(p, suit, at, 12, at.y() > 48.5);
     }
 
     PaintCornerIndex(p, rank, suit);
