@@ -1,10 +1,370 @@
 #include "cards/PictureSet.h"
+
+#include "cards/CardArt.h"
+
+#include <QCoreApplication>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QLinearGradient>
 #include <QPainter>
-bool HasPicture(int id) { return (id >= 1 && id <= 54) || id == 400 || id == 1001 || id == 1002 || id == 2001 || id == 2002; }
-QSize PictureSize(int id) { if (!HasPicture(id)) return {}; if (id == 1001 || id == 1002) return {32, 32}; return {71, 96}; }
-QImage PaintPicture(int id, qreal dpr) {
-  if (!HasPicture(id)) return {};
-  QImage img(PictureSize(id) * dpr, QImage::Format_ARGB32_Premultiplied); img.setDevicePixelRatio(dpr); img.fill(Qt::transparent);
-  QPainter p(&img); p.setRenderHint(QPainter::Antialiasing); p.setBrush(id == 1001 ? Qt::yellow : id == 1002 ? QColor(255,140,0) : Qt::white); p.setPen(Qt::black);
-  p.drawRoundedRect(QRectF(0.5,0.5,PictureSize(id).width()-1,PictureSize(id).height()-1),5,5); p.drawText(QRect(3,2,40,20), QString::number(id)); return img; }
-QPixmap PicturePixmap(int id, qreal dpr) { return QPixmap::fromImage(PaintPicture(id, dpr)); }
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <cmath>
+
+using CardArt::Suit;
+
+namespace {
+
+constexpr int RedJokerPicture = 53;
+constexpr int BlackJokerPicture = 54;
+constexpr int SpentReservePicture = 400;
+constexpr int HappyFace = 1001;
+constexpr int SadFace = 1002;
+
+const QSize CardSize(71, 96);
+const QSize FaceSize(32, 32);
+const QSize TitleSize(105, 55);
+const QSize IconSize(64, 64);
+
+const QColor CardBorder(70, 70, 76);
+const QColor OutlineInk(45, 32, 22);
+
+// A ratio that is not a number, not positive or absurdly large would give an
+// empty or gigantic image: read it as 1, and keep the rest within reason.
+qreal SaneRatio(qreal ratio)
+{
+    if (!std::isfinite(ratio) || ratio <= 0)
+        return 1.0;
+    return qBound<qreal>(0.5, ratio, 8.0);
+}
+
+QFont LetterFont(qreal pixelSize)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setBold(true);
+    font.setPixelSize(qMax(1, qRound(pixelSize)));
+    font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}
+
+QPainterPath CardOutline()
+{
+    QPainterPath path;
+    path.addRoundedRect(QRectF(0.5, 0.5, 70, 95), 5, 5);
+    return path;
+}
+
+void PaintCardBlank(QPainter &p, const QColor &fill, const QColor &border)
+{
+    p.setPen(QPen(border, 1.0));
+    p.setBrush(fill);
+    p.drawPath(CardOutline());
+}
+
+// Text centred on x with its baseline at y, squeezed sideways when wider than maxWidth
+// (so "10" keeps the height of the other indices).
+void DrawCentredText(QPainter &p, const QString &text, const QFont &font, qreal x, qreal baseline,
+                     qreal maxWidth)
+{
+    const QFontMetricsF metrics(font);
+    const qreal width = metrics.horizontalAdvance(text);
+    const qreal squeeze = width > maxWidth ? maxWidth / width : 1.0;
+    p.save();
+    p.translate(x, baseline);
+    p.scale(squeeze, 1.0);
+    p.setFont(font);
+    p.drawText(QPointF(-width / 2.0, 0), text);
+    p.restore();
+}
+
+QString RankLetters(int rank)
+{
+    static const char *const letters[] = {"A", "2", "3", "4", "5", "6", "7",
+                                          "8", "9", "10", "V", "D", "R"};
+    return (rank >= 1 && rank <= 13) ? QString::fromLatin1(letters[rank - 1]) : QString();
+}
+
+// Rank and small pip in the top-left corner; the caller turns the painter for
+// the opposite corner. Both sit in the top 30 pixels that stay visible when
+// cards overlap in a column.
+void PaintCornerIndex(QPainter &p, int rank, Suit suit)
+{
+    const QFont font = LetterFont(13);
+    p.setPen(CardArt::SuitInk(suit));
+    DrawCentredText(p, RankLetters(rank), font, 7.6, 13.5, 11.5);
+    CardArt::PaintPip(p, suit, QPointF(7.6, 21.0), 9.0);
+}
+
+// Pip centres of the number cards, in rows as printed decks lay them out.
+QList<QPointF> PipPositions(int rank)
+{
+    const qreal left = 22.5, centre = 35.5, right = 48.5;
+    const qreal top = 18.0, bottom = 78.0, middle = 48.0;
+    const qreal third = (bottom - top) / 3.0;
+    const qreal upperFour = top + third, lowerFour = bottom - third;
+    switch (rank) {
+    case 1: return {{centre, middle}};
+    case 2: return {{centre, top}, {centre, bottom}};
+    case 3: return {{centre, top}, {centre, middle}, {centre, bottom}};
+    case 4: return {{left, top}, {right, top}, {left, bottom}, {right, bottom}};
+    case 5: return {{left, top}, {right, top}, {centre, middle}, {left, bottom}, {right, bottom}};
+    case 6:
+        return {{left, top}, {right, top}, {left, middle}, {right, middle}, {left, bottom}, {right, bottom}};
+    case 7:
+        return {{left, top},    {right, top},    {centre, (top + middle) / 2}, {left, middle},
+                {right, middle}, {left, bottom}, {right, bottom}};
+    case 8:
+        return {{left, top},    {right, top},    {centre, (top + middle) / 2}, {left, middle},
+                {right, middle}, {centre, (middle + bottom) / 2}, {left, bottom}, {right, bottom}};
+    case 9:
+        return {{left, top},          {right, top},          {left, upperFour}, {right, upperFour},
+                {centre, middle},     {left, lowerFour},     {right, lowerFour}, {left, bottom},
+                {right, bottom}};
+    case 10:
+        return {{left, top},       {right, top},       {centre, (top + upperFour) / 2},
+                {left, upperFour}, {right, upperFour}, {left, lowerFour},
+                {right, lowerFour}, {centre, (lowerFour + bottom) / 2}, {left, bottom},
+                {right, bottom}};
+    default: return {};
+    }
+}
+
+void PaintCard(QPainter &p, int code)
+{
+    const Suit suit = CardArt::SuitOfCode(code);
+    const int rank = (code - 1) % 13 + 1;
+    PaintCardBlank(p, Qt::white, CardBorder);
+
+    if (rank >= 11) {
+        CardArt::PaintCourtFigure(p, suit, rank, QRectF(15.5, 7.5, 40, 81));
+    } else if (rank == 1) {
+        CardArt::PaintPip(p, suit, QPointF(35.5, 48), suit == Suit::Spades ? 36 : 30);
+    } else {
+        for (const QPointF &at : PipPositions(rank))
+            CardArt::PaintPip(p, suit, at, 12, at.y() > 48.5);
+    }
+
+    PaintCornerIndex(p, rank, suit);
+    p.save();
+    p.translate(71, 96);
+    p.rotate(180);
+    PaintCornerIndex(p, rank, suit);
+    p.restore();
+}
+
+void PaintJoker(QPainter &p, bool red)
+{
+    PaintCardBlank(p, Qt::white, CardBorder);
+    CardArt::PaintJester(p, QRectF(14, 9, 43, 78), red);
+
+    // "JOKER" read downwards in two opposite corners, as on printed jokers.
+    const QFont font = LetterFont(8.5);
+    const QColor ink = red ? QColor(208, 16, 24) : QColor(20, 20, 24);
+    const QString word = QStringLiteral("JOKER");
+    for (int corner = 0; corner < 2; ++corner) {
+        p.save();
+        if (corner == 1) {
+            p.translate(71, 96);
+            p.rotate(180);
+        }
+        p.setPen(ink);
+        for (int i = 0; i < word.size(); ++i)
+            DrawCentredText(p, word.mid(i, 1), font, 7.0, 11.0 + 8.0 * i, 8.0);
+        p.restore();
+    }
+}
+
+void PaintSpentReserve(QPainter &p)
+{
+    PaintCardBlank(p, QColor(0, 255, 0), Qt::black);
+}
+
+void PaintFace(QPainter &p, bool happy)
+{
+    const QPointF centre(16, 16);
+    QRadialGradient shade(QPointF(12.5, 11), 17);
+    if (happy) {
+        shade.setColorAt(0, QColor(255, 244, 120));
+        shade.setColorAt(1, QColor(246, 196, 0));
+    } else {
+        shade.setColorAt(0, QColor(255, 184, 96));
+        shade.setColorAt(1, QColor(232, 110, 0));
+    }
+    p.setPen(QPen(OutlineInk, 1.2));
+    p.setBrush(shade);
+    p.drawEllipse(centre, 14.6, 14.6);
+
+    p.setPen(Qt::NoPen);
+    p.setBrush(OutlineInk);
+    p.drawEllipse(QPointF(11.3, 12.5), 1.9, 2.7);
+    p.drawEllipse(QPointF(20.7, 12.5), 1.9, 2.7);
+
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(OutlineInk, 2.0, Qt::SolidLine, Qt::RoundCap));
+    QPainterPath mouth;
+    if (happy) {
+        mouth.moveTo(9.0, 18.5);
+        mouth.quadTo(16.0, 27.5, 23.0, 18.5);
+    } else {
+        mouth.moveTo(10.0, 24.5);
+        mouth.quadTo(16.0, 17.5, 22.0, 24.5);
+        // Brows raised in the middle make the frown read at a glance.
+        p.setPen(QPen(OutlineInk, 1.4, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(8.5, 9.6), QPointF(13.0, 7.8));
+        p.drawLine(QPointF(19.0, 7.8), QPointF(23.5, 9.6));
+        p.setPen(QPen(OutlineInk, 2.0, Qt::SolidLine, Qt::RoundCap));
+    }
+    p.drawPath(mouth);
+}
+
+void PaintTitle(QPainter &p)
+{
+    // A green baize plaque with the name in gold and the four suits beneath.
+    QLinearGradient baize(0, 0, 0, 55);
+    baize.setColorAt(0, QColor(24, 140, 60));
+    baize.setColorAt(1, QColor(0, 92, 32));
+    p.setPen(QPen(QColor(214, 170, 40), 1.6));
+    p.setBrush(baize);
+    p.drawRoundedRect(QRectF(1, 1, 103, 53), 7, 7);
+
+    const QFont font = LetterFont(19);
+    const QString name = QStringLiteral("Vellomar");
+    const QFontMetricsF metrics(font);
+    const qreal width = metrics.horizontalAdvance(name);
+    QPainterPath letters;
+    letters.addText(QPointF((105 - width) / 2.0, 27), font, name);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 40, 10, 170));
+    p.drawPath(letters.translated(1.0, 1.2));
+    QLinearGradient goldInk(0, 12, 0, 28);
+    goldInk.setColorAt(0, QColor(255, 240, 160));
+    goldInk.setColorAt(1, QColor(230, 170, 20));
+    p.setBrush(goldInk);
+    p.setPen(QPen(QColor(110, 70, 0), 0.6));
+    p.drawPath(letters);
+
+    p.setPen(QPen(QColor(70, 70, 76), 0.7));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(25.5, 34.5, 54, 14), 4, 4);
+    const Suit suits[4] = {Suit::Spades, Suit::Hearts, Suit::Clubs, Suit::Diamonds};
+    for (int i = 0; i < 4; ++i)
+        CardArt::PaintPip(p, suits[i], QPointF(33.5 + 12.7 * i, 41.5), 10);
+}
+
+// A small card for the icon: white, rounded, one large pip and its index letter.
+void PaintIconCard(QPainter &p, const QRectF &rect, Suit suit)
+{
+    p.setPen(QPen(CardBorder, 1.2));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(rect, 4, 4);
+    CardArt::PaintPip(p, suit, rect.center(), rect.height() * 0.5);
+    const QFont font = LetterFont(11);
+    p.setPen(CardArt::SuitInk(suit));
+    DrawCentredText(p, QStringLiteral("A"), font, rect.left() + 6.5, rect.top() + 12.5, 10);
+}
+
+void PaintIcon(QPainter &p)
+{
+    // Two aces fanned, the hearts behind the spades.
+    const QRectF card(-17, -24, 34, 48);
+    p.save();
+    p.translate(25, 34);
+    p.rotate(-14);
+    PaintIconCard(p, card, Suit::Hearts);
+    p.restore();
+    p.save();
+    p.translate(39, 31);
+    p.rotate(10);
+    PaintIconCard(p, card, Suit::Spades);
+    p.restore();
+}
+
+void Paint(QPainter &p, int id)
+{
+    if (id >= 1 && id <= 52)
+        PaintCard(p, id);
+    else if (id == RedJokerPicture || id == BlackJokerPicture)
+        PaintJoker(p, id == RedJokerPicture);
+    else if (id == SpentReservePicture)
+        PaintSpentReserve(p);
+    else if (id == HappyFace || id == SadFace)
+        PaintFace(p, id == HappyFace);
+    else if (id == TitlePicture)
+        PaintTitle(p);
+    else if (id == IconPicture)
+        PaintIcon(p);
+}
+
+using CacheKey = QPair<int, int>;
+QHash<CacheKey, QPixmap> &Cache()
+{
+    static QHash<CacheKey, QPixmap> cache;
+    return cache;
+}
+
+// Pixmaps belong to the application's windowing side: drop them while it still exists.
+void ClearCache()
+{
+    Cache().clear();
+}
+
+} // namespace
+
+QSize PictureSize(int id)
+{
+    if (id >= 1 && id <= 54)
+        return CardSize;
+    switch (id) {
+    case SpentReservePicture: return CardSize;
+    case HappyFace:
+    case SadFace: return FaceSize;
+    case TitlePicture: return TitleSize;
+    case IconPicture: return IconSize;
+    default: return QSize();
+    }
+}
+
+bool HasPicture(int id)
+{
+    return !PictureSize(id).isEmpty();
+}
+
+QImage PaintPicture(int id, qreal devicePixelRatio)
+{
+    const QSize size = PictureSize(id);
+    if (size.isEmpty())
+        return QImage();
+    const qreal ratio = SaneRatio(devicePixelRatio);
+    QImage image(qRound(size.width() * ratio), qRound(size.height() * ratio),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    // The painter picks up the image's ratio, so the drawing works in logical pixels.
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                           QPainter::SmoothPixmapTransform);
+    Paint(painter, id);
+    painter.end();
+    return image;
+}
+
+QPixmap PicturePixmap(int id, qreal devicePixelRatio)
+{
+    if (!HasPicture(id))
+        return QPixmap();
+    const qreal ratio = SaneRatio(devicePixelRatio);
+    const CacheKey key(id, qRound(ratio * 1000));
+    auto &cache = Cache();
+    auto found = cache.constFind(key);
+    if (found != cache.constEnd())
+        return found.value();
+    static bool clearAtExit = false;
+    if (!clearAtExit) {
+        qAddPostRoutine(ClearCache);
+        clearAtExit = true;
+    }
+    QPixmap pixmap = QPixmap::fromImage(PaintPicture(id, ratio));
+    cache.insert(key, pixmap);
+    return pixmap;
+}

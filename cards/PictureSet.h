@@ -6,6 +6,9 @@
 // Sizes are logical pixels; images are painted at the given device pixel ratio
 // so they stay sharp on a HiDPI screen. Outside the rounded outline (cards) or
 // the face, pixels are fully transparent.
+// Any other identifier (a damaged saved game) has no picture: false, an empty
+// size, a null image or pixmap. A ratio that is not a positive number reads as 1,
+// and ratios are kept within 0.5..8. Painting needs a QGuiApplication (letters).
 #include <QImage>
 #include <QPixmap>
 #include <QSize>
