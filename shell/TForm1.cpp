@@ -12,6 +12,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -64,6 +65,8 @@ QString TForm1::SettingsPath()
     const QFileInfo program(QCoreApplication::applicationFilePath());
     return program.absolutePath() + QLatin1Char('/') + program.completeBaseName() + QStringLiteral(".ini");
 }
+
+void TForm1::OverrideSettingsPath(const QString &path) { settingsPathOverride = path; }
 
 // --- Building the window -------------------------------------------------
 
@@ -245,6 +248,16 @@ void TForm1::closeEvent(QCloseEvent *event)
     FormClose();
 }
 
+void TForm1::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (boundsPending_) {
+        boundsPending_ = false;
+        SetOuterBounds(wantedBounds_);
+        boundsPending_ = false;
+    }
+}
+
 void TForm1::FormClose()
 {
     hide();
@@ -423,6 +436,9 @@ QRect TForm1::OuterBounds() const
 
 void TForm1::SetOuterBounds(const QRect &bounds)
 {
+    // The frame's size is known only once the window is shown: ask again then.
+    wantedBounds_ = bounds;
+    boundsPending_ = !isVisible();
     const QRect frame = frameGeometry();
     const QRect inner = geometry();
     const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),

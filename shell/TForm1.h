@@ -115,9 +115,12 @@ public:
 
     // Where the settings live; set before FormCreate by main, or by tests.
     static QString SettingsPath();
+    // Tests keep their settings in a folder of their own.
+    static void OverrideSettingsPath(const QString &path);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void FormCreate();
@@ -138,6 +141,8 @@ private:
     int longOperationDepth_ = 0;
     QCursor savedCursor_;
     bool destroyed_ = false;
+    QRect wantedBounds_;      // outer bounds asked for before the frame was known
+    bool boundsPending_ = false;
     TForm2 *form2_ = nullptr;
     TForm3 *form3_ = nullptr;
     TTemporise *temporise_ = nullptr;

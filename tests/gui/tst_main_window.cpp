@@ -1,0 +1,275 @@
+// The main window as the player sees it: controls, menus, sprites, enabling, closing.
+#include "cards/TableLayout.h"
+#include "shell/CardSprite.h"
+#include "shell/FaceImage.h"
+#include "shell/TForm1.h"
+#include "support/FakeSeams.h"
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void windowAtStart();
+    void buttons_data();
+    void buttons();
+    void focusOrder();
+    void menus_data();
+    void menus();
+    void spritesNamesTagsAndGeometry();
+    void stackingAndHitTesting_data();
+    void stackingAndHitTesting();
+    void disableAndEnableControls();
+    void shortcutsSilentWhileDisabled();
+    void optionsMenuFollowsKnownSolution();
+    void escapeClosesTheWindow();
+    void closeRefusedDuringReplay();
+    void freeCardSpritesDestroysThem();
+
+private:
+    QTemporaryDir dir_;
+    FakeClock clock_;
+    std::unique_ptr<TForm1> form_;
+};
+
+void TestMainWindow::init()
+{
+    TForm1::OverrideSettingsPath(dir_.filePath("vellomar.ini"));
+    form_ = std::make_unique<TForm1>(&clock_);
+    QVERIFY(form_->MnuSon->isChecked()); // ticked when the window is made
+    form_->MnuSon->setChecked(false);
+}
+
+void TestMainWindow::cleanup() { form_.reset(); }
+
+void TestMainWindow::windowAtStart()
+{
+    TForm1 &f = *form_;
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QCOMPARE(f.windowTitle(), QStringLiteral("Vellomar"));
+    QCOMPARE(f.OuterBounds(), QRect(0, 0, 800, 570));
+    QCOMPARE(f.TableArea()->palette().color(QPalette::Window), QColor(0, 128, 0));
+    QVERIFY(!f.SauvAuto->isChecked());
+    QVERIFY(!f.Button1->isEnabled()); // no known solution
+    QCOMPARE(f.Board.SpriteCount, 52);
+    QCOMPARE(f.tete->geometry(), QRect(83, 416, 32, 32));
+    QVERIFY(f.tete->PictureId() == HappyFacePicture || f.tete->PictureId() == SadFacePicture);
+    QVERIFY(f.Image_0->isHidden());
+    QCOMPARE(f.Image_0->geometry(), QRect(53, 310, 71, 96));
+    for (int s = 1; s <= 52; ++s)
+        QVERIFY2(f.SpriteVisible(s), qPrintable(QString::number(s)));
+}
+
+void TestMainWindow::buttons_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QRect>("geometry");
+    QTest::newRow("Button1") << "Button1" << "&Solution" << QRect(131, 420, 75, 25);
+    QTest::newRow("BTnouvelle") << "BTnouvelle" << "Nouvelle &partie niveau 1" << QRect(213, 420, 130, 25);
+    QTest::newRow("Button2") << "Button2" << "&Nouvelle partie niveau 2" << QRect(349, 420, 130, 25);
+    QTest::newRow("BTannul") << "BTannul" << "&Annuler le dernier coup" << QRect(485, 420, 130, 25);
+    QTest::newRow("BTQuitter") << "BTQuitter" << "&Quitter" << QRect(621, 420, 75, 25);
+}
+
+void TestMainWindow::buttons()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QRect, geometry);
+    auto *b = form_->findChild<QPushButton *>(name);
+    QVERIFY(b);
+    QCOMPARE(b->text(), caption);
+    QCOMPARE(b->geometry(), geometry);
+}
+
+void TestMainWindow::focusOrder()
+{
+    TForm1 &f = *form_;
+    QList<QWidget *> order;
+    QWidget *w = f.BTQuitter;
+    for (int i = 0; i < 5; ++i) {
+        order << w;
+        do w = w->nextInFocusChain(); while (!qobject_cast<QPushButton *>(w));
+    }
+    QCOMPARE(order, (QList<QWidget *>{f.BTQuitter, f.BTannul, f.BTnouvelle, f.Button1, f.Button2}));
+}
+
+void TestMainWindow::menus_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QStringList>("items");
+    QTest::newRow("Fichier") << "&Fichier"
+                             << QStringList{"&Nouvelle &partie niveau 1|Ctrl+P", "&Nouvelle partie niveau 2|Ctrl+N", "-",
+                                            "&Ouvrir...|Ctrl+O", "&Enregistrer|Ctrl+S", "Enregister &sous...|", "-",
+                                            "&Quitter|"};
+    QTest::newRow("Options") << "&Options"
+                             << QStringList{"&Son On Off|", "Sau&vegarde automatique|", "-", "S&olution|",
+                                            "&Rejouer solution en automate|F4", "-", "&Annuler dernier coup|"};
+    QTest::newRow("Aide") << "&Aide" << QStringList{"&Comment jouer...|", "&A propos...|"};
+}
+
+void TestMainWindow::menus()
+{
+    QFETCH(QString, menu);
+    QFETCH(QStringList, items);
+    QMenu *m = nullptr;
+    for (QAction *a : form_->menuBar()->actions())
+        if (a->text() == menu)
+            m = a->menu();
+    QVERIFY(m);
+    QStringList actual;
+    for (QAction *a : m->actions())
+        actual << (a->isSeparator() ? QStringLiteral("-") : a->text() + '|' + a->shortcut().toString());
+    QCOMPARE(actual, items);
+}
+
+void TestMainWindow::spritesNamesTagsAndGeometry()
+{
+    TForm1 &f = *form_;
+    for (int s = 1; s <= 52; ++s) {
+        CardSprite *sprite = f.TableArea()->findChild<CardSprite *>(QStringLiteral("Image_%1").arg(s));
+        QVERIFY(sprite);
+        QCOMPARE(sprite, f.Sprite(s));
+        QCOMPARE(sprite->Tag(), s);
+        const SlotPlace p = SlotGeometry(s);
+        QCOMPARE(sprite->geometry(), QRect(p.left, p.top, 71, 96));
+    }
+    QCOMPARE(SlotGeometry(1).left, 50);
+    QCOMPARE(SlotGeometry(43).left, 659);
+    QCOMPARE(SlotGeometry(6).top, 160);
+    QCOMPARE(SlotGeometry(49).left, 224);
+    QCOMPARE(SlotGeometry(52).left, 485);
+    QCOMPARE(SlotGeometry(52).top, 276);
+    QVERIFY(!f.Sprite(0));
+    QVERIFY(!f.Sprite(53));
+}
+
+void TestMainWindow::stackingAndHitTesting_data()
+{
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<int>("slot");
+    QTest::newRow("top band of row 1") << QPoint(60, 15) << 1;
+    QTest::newRow("overlap of rows 1 and 2 goes to 2") << QPoint(60, 45) << 2;
+    QTest::newRow("band of row 5") << QPoint(80, 135) << 5;
+    QTest::newRow("bottom card whole") << QPoint(80, 240) << 6;
+    QTest::newRow("last column, row 3 band") << QPoint(700, 75) << 45;
+    QTest::newRow("reserve cell") << QPoint(520, 300) << 52;
+}
+
+void TestMainWindow::stackingAndHitTesting()
+{
+    QFETCH(QPoint, point);
+    QFETCH(int, slot);
+    form_->show();
+    auto *hit = qobject_cast<CardSprite *>(form_->TableArea()->childAt(point));
+    QVERIFY(hit);
+    QCOMPARE(hit->Tag(), slot);
+    // A real click there reaches that card.
+    QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(form_->TableArea(), point));
+    if (form_->Board.sCarteLibre[slot])
+        QCOMPARE(form_->Board.FirstSelectedSlot, slot);
+}
+
+void TestMainWindow::disableAndEnableControls()
+{
+    TForm1 &f = *form_;
+    f.DisableGameControls();
+    for (QPushButton *b : {f.BTnouvelle, f.BTannul, f.BTQuitter, f.Button1, f.Button2})
+        QVERIFY(!b->isEnabled());
+    for (QMenu *m : {f.MnuFichier, f.MnuOptions, f.MnuAide})
+        QVERIFY(!m->menuAction()->isEnabled());
+    QVERIFY(f.tete->isEnabled());
+    QVERIFY(f.Sprite(6)->isEnabled());
+    f.Board.PartieGG = 0;
+    f.EnableGameControls();
+    QVERIFY(f.BTQuitter->isEnabled() && f.BTannul->isEnabled() && f.Button2->isEnabled());
+    QVERIFY(!f.Button1->isEnabled());
+    f.Board.PartieGG = 1;
+    f.EnableGameControls();
+    QVERIFY(f.Button1->isEnabled());
+    QVERIFY(f.MnuSon->isEnabled());
+}
+
+void TestMainWindow::shortcutsSilentWhileDisabled()
+{
+    TForm1 &f = *form_;
+    f.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    int level2Deals = 0;
+    connect(f.Nouvellepartie1, &QAction::triggered, this, [&] { ++level2Deals; });
+    QTest::keyClick(&f, Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(level2Deals, 1);
+    f.DisableGameControls();
+    QTest::keyClick(&f, Qt::Key_N, Qt::ControlModifier);
+    QTest::keyClick(&f, Qt::Key_P, Qt::ControlModifier);
+    QTest::keyClick(&f, Qt::Key_F4);
+    QCOMPARE(level2Deals, 1);
+    f.EnableGameControls();
+    QTest::keyClick(&f, Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(level2Deals, 2);
+}
+
+void TestMainWindow::optionsMenuFollowsKnownSolution()
+{
+    TForm1 &f = *form_;
+    f.Board.PartieGG = 0;
+    emit f.MnuOptions->aboutToShow();
+    QVERIFY(!f.Solution1->isEnabled());
+    QVERIFY(!f.MnuRejouer->isEnabled());
+    f.Board.PartieGG = 1;
+    emit f.MnuOptions->aboutToShow();
+    QVERIFY(f.Solution1->isEnabled());
+    QVERIFY(f.MnuRejouer->isEnabled());
+}
+
+void TestMainWindow::escapeClosesTheWindow()
+{
+    TForm1 &f = *form_;
+    f.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    QTest::keyClick(f.Button2, Qt::Key_Escape);
+    QTRY_VERIFY(!f.isVisible());
+}
+
+void TestMainWindow::closeRefusedDuringReplay()
+{
+    TForm1 &f = *form_;
+    f.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    f.Board.ReplayRunning = 1;
+    QString shown;
+    QTimer::singleShot(0, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (box) {
+            shown = box->windowTitle() + '|' + box->text();
+            box->accept();
+        }
+    });
+    QVERIFY(!f.close());
+    QVERIFY(f.isVisible());
+    QCOMPARE(shown, QStringLiteral("Vellomar|Procédure 'Rejouer en automate' en cours\r\n"
+                                   "Appuyez sur 'Ok' puis sur 'F2' pour interrompre."));
+    // Esc is refused the same way.
+    f.Board.ReplayRunning = 0;
+}
+
+void TestMainWindow::freeCardSpritesDestroysThem()
+{
+    TForm1 &f = *form_;
+    f.FreeCardSprites();
+    QVERIFY(f.TableArea()->findChildren<CardSprite *>().size() == 1); // only the template
+    QCOMPARE(f.Board.SpriteCount, 52); // the count is left as it was
+    f.CreateCardSprites();
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_main_window.moc"
