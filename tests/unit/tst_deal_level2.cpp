@@ -225,7 +225,7 @@ void TestDealLevel2::watchdog()
     QFETCH(int, step);
     QFETCH(int, rejections);
 
-    // Columns 1..6 take the tens to kings of every suit and the four spades
+    // Columns 1..6 take the sixes to kings of every suit and the four spades
     // 1..4, column 7 the clubs 1..5; its last slot then meets eleven cards all
     // of ranks 1..5, a dead end that only the time limit ends.
     Deck deck;
