@@ -1,0 +1,128 @@
+#include "deals/DealLevel2.h"
+#include "cards/GameStatus.h"
+#include "cards/TableLayout.h"
+#include "deals/Shuffle.h"
+#include "deals/Watchdog.h"
+#include <algorithm>
+#include <array>
+
+namespace {
+
+int NextPosition(int position) { return position >= SlotCount ? 1 : position + 1; }
+
+int DistinctRanksLeft(const SlotArray<CardCode> &deck)
+{
+    std::array<bool, 14> seen{};
+    int distinct = 0;
+    for (int p = 1; p <= SlotCount; ++p) {
+        const int rank = CardRank(deck[p]);
+        if (rank != 0 && !seen[rank]) {
+            seen[rank] = true;
+            ++distinct;
+        }
+    }
+    return distinct;
+}
+
+// One try at the tableau and the reserve. False on a dead end: the caller
+// shuffles again and starts over.
+bool TryDeal(BoardState &board, TablePort &table, Random &random, Clock &clock)
+{
+    board.PartieGG = 0;
+    board.Cgagne = 0;
+    ShuffleDeck(board, random);
+    SlotArray<CardCode> deck = board.UndoCopy.nCardArray;
+    board.CardWidth = CardPixelWidth;
+    board.CardHeight = CardPixelHeight;
+    ClearSelectionAndLastMove(board);
+    for (int s = 1; s <= SlotCount; ++s) {
+        board.nCardArray[s] = NoCard;
+        board.sCarteLibre[s] = 0;
+        board.sCVisible[s] = 1;
+    }
+
+    int column = 0;
+    int cursor = 1;
+    std::array<int, 7> columnRanks{}; // by row 1..6; 0 = not dealt yet
+    for (int s = 1; s <= TableauSlotCount; ++s) {
+        int row = s % 6;
+        if (row == 1) {
+            ++column;
+            columnRanks.fill(0);
+        }
+        if (row == 0)
+            row = 6;
+        if (row == 6)
+            board.sCarteLibre[s] = 1;
+
+        const SlotPlace place = SlotGeometry(s);
+        table.PlaceSprite(s, place.left, place.top, board.CardWidth, board.CardHeight);
+
+        // With six distinct ranks among the ten cards left, every slot of the
+        // last column finds a card; with fewer the column could not be completed.
+        if (column == 8 && row == 1 && DistinctRanksLeft(deck) < 6)
+            return false;
+
+        SearchWatchdog watchdog(clock.TimeOfDayMs());
+        for (;;) {
+            const CardCode card = deck[cursor];
+            const bool rejected = card == NoCard
+                || std::find(columnRanks.begin() + 1, columnRanks.end(), CardRank(card)) != columnRanks.end();
+            if (!rejected)
+                break;
+            cursor = NextPosition(cursor);
+            // A dead end before the last column shows only as a search that never ends.
+            if (watchdog.Expired(clock.TimeOfDayMs()))
+                return false;
+        }
+
+        const CardCode card = deck[cursor];
+        columnRanks[row] = CardRank(card);
+        board.nCardArray[s] = card;
+        table.LoadCardPicture(s, card);
+        deck[cursor] = NoCard;
+        // Not reset between slots: the next search starts after the card just taken.
+        cursor = NextPosition(cursor);
+
+        table.BringToFront(s);
+        if (!table.SpriteVisible(s))
+            table.ShowSprite(s, true);
+    }
+
+    // The reserve takes the cards left in deck order, whatever the cursor says.
+    for (int s = FirstReserveSlot; s <= SlotCount; ++s) {
+        const SlotPlace place = SlotGeometry(s);
+        table.PlaceSprite(s, place.left, place.top, board.CardWidth, board.CardHeight);
+        int position = 1;
+        while (position <= SlotCount && deck[position] == NoCard)
+            ++position;
+        if (position > SlotCount)
+            return false; // cannot happen: four cards are left for four cells
+        cursor = position;
+        board.nCardArray[s] = deck[cursor];
+        table.LoadCardPicture(s, deck[cursor]);
+        deck[cursor] = NoCard;
+        board.sCarteLibre[s] = 1;
+        if (!table.SpriteVisible(s))
+            table.ShowSprite(s, true);
+    }
+    return true;
+}
+
+} // namespace
+
+void DealLevel2(BoardState &board, TablePort &table, Random &random, Clock &clock, DealStats *stats)
+{
+    if (board.SpriteCount == 0)
+        return;
+    table.BeginLongOperation();
+    int attempts = 1;
+    while (!TryDeal(board, table, random, clock))
+        ++attempts;
+    if (stats)
+        stats->attempts = attempts;
+    SaveUndoCopy(board);
+    UpdateStatusFace(board, table);
+    // Re-enables the controls; the Solution button stays off since PartieGG is 0.
+    table.EndLongOperation();
+}

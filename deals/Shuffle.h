@@ -1,0 +1,10 @@
+#pragma once
+// The shuffle both deals start from.
+#include "cards/BoardState.h"
+#include "deals/Random.h"
+
+// Reseeds the generator, writes the codes 1..52 into positions 1..52 of
+// UndoCopy.nCardArray (the deck buffer) and mixes them: 10 passes, each
+// exchanging every position i with a position drawn among all 52.
+// Entry 0 and the other UndoCopy arrays are left alone.
+void ShuffleDeck(BoardState &board, Random &random);
