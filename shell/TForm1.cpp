@@ -4,6 +4,8 @@
 #include "cards/PictureSet.h"
 #include "cards/TableLayout.h"
 #include "cards/UndoRestore.h"
+#include "deals/DealLevel1.h"
+#include "deals/DealLevel2.h"
 #include "shell/BoitDial.h"
 #include "shell/CardSprite.h"
 #include "shell/FaceImage.h"
@@ -407,6 +409,8 @@ void TForm1::Solution1Click()
     ResetToDeal();
 }
 
+void TForm1::DealLevel1() { ::DealLevel1(Board, *this, *random_, *clock_); }
+void TForm1::DealLevel2() { ::DealLevel2(Board, *this, *random_, *clock_); }
 void TForm1::UndoLastMove() { ::UndoLastMove(Board, *this); }
 void TForm1::RestoreBoard() { ::RestoreBoard(Board, *this); }
 void TForm1::SaveUndoCopy() { ::SaveUndoCopy(Board); }
@@ -497,25 +501,6 @@ void TForm1::PumpMessages() { QCoreApplication::processEvents(); }
 
 // --- Commands wired as their modules arrive ----------------------------------------
 
-void TForm1::DealLevel2()
-{
-    if (Board.SpriteCount == 0)
-        return;
-    BeginLongOperation();
-    LayoutCardSprites();
-    for (int s = 1; s <= SlotCount; ++s) {
-        Board.nCardArray[s] = s;
-        ShowSprite(s, true);
-        DrawCard(s, s);
-    }
-    ApplyFreshDealPattern(Board);
-    Board.PartieGG = 0;
-    ::SaveUndoCopy(Board);
-    UpdateStatusFace(Board, *this);
-    EndLongOperation();
-}
-
-void TForm1::DealLevel1() {}
 void TForm1::ReplaySolution() {}
 void TForm1::ResetToDeal() {}
 void TForm1::MnuRejouerClick() {}
