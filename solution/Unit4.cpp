@@ -126,7 +126,9 @@ TTemporise::TTemporise(QWidget *parent) : QDialog(parent)
 
     Button2 = new QPushButton(QStringLiteral("&Valeur par défaut"), this);
     Button2->setObjectName(QStringLiteral("Button2"));
-    Button2->setGeometry(145, 45, 94, 25);
+    // The designed width was made for a narrower font: the button grows to the right
+    // rather than cut its caption.
+    Button2->setGeometry(145, 45, std::max(94, Button2->sizeHint().width()), 25);
     connect(Button2, &QPushButton::clicked, this, &TTemporise::Button2Click);
 
     Label2 = new QLabel(
