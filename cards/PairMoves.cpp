@@ -1,0 +1,123 @@
+#include "cards/PairMoves.h"
+#include "cards/GameStatus.h"
+
+namespace {
+
+enum class Outcome { Deselect, Reject, Pair };
+
+void Deselect(BoardState &board, TablePort &table, int t)
+{
+    ClearSelection(board);
+    table.DrawCard(t, board.nCardArray[t]);
+}
+
+void RemovePair(BoardState &board, TablePort &table, int t, int f)
+{
+    SaveUndoCopy(board);
+    board.LastMove = {t, f};
+    if (IsTableauSlot(t) && IsTableauSlot(f)) {
+        RemoveTableauCard(board, table, f);
+        RemoveTableauCard(board, table, t);
+    } else if (IsReserveSlot(t)) {
+        RemoveTableauCard(board, table, f);
+        SpendReserveCard(board, table, t);
+    } else {
+        RemoveTableauCard(board, table, t);
+        SpendReserveCard(board, table, f);
+    }
+    ClearSelection(board);
+    FinishPairMove(board, table);
+}
+
+// The second-click table: t clicked now, f selected before.
+Outcome SecondClick(const BoardState &board, int t, int f)
+{
+    const bool sameRank = CardRank(board.nCardArray[t]) == CardRank(board.nCardArray[f]);
+    if (IsReserveSlot(t) && IsReserveSlot(f))
+        return t == f ? Outcome::Deselect : Outcome::Reject; // two reserve cards never pair
+    if (t == f)
+        return Outcome::Deselect;
+    return sameRank ? Outcome::Pair : Outcome::Reject;
+}
+
+} // namespace
+
+void ClickCard(BoardState &board, TablePort &table, int t)
+{
+    if (!IsSlot(t))
+        return;
+    if (board.Cgagne)
+        return;
+    if (!board.sCarteLibre[t] || !IsPlayingCard(board.nCardArray[t])) {
+        table.PlaySoundIfEnabled(2);
+        return;
+    }
+    if (!board.SelectionActive) {
+        board.SelectionActive = 1;
+        board.FirstSelectedSlot = t;
+        table.DrawCardInverted(t, board.nCardArray[t]);
+        board.HighlightedSlot = t;
+        return;
+    }
+    const int f = board.FirstSelectedSlot;
+    if (!IsSlot(f) || !IsPlayingCard(board.nCardArray[f])) {
+        // A selection that names no card cannot come from play; drop it and start over from t.
+        ClearSelection(board);
+        ClickCard(board, table, t);
+        return;
+    }
+    switch (SecondClick(board, t, f)) {
+    case Outcome::Deselect:
+        Deselect(board, table, t);
+        break;
+    case Outcome::Reject:
+        RejectPair(board, table, t, f);
+        break;
+    case Outcome::Pair:
+        RemovePair(board, table, t, f);
+        break;
+    }
+}
+
+void ClearSelection(BoardState &board)
+{
+    board.SelectionActive = 0;
+    board.HighlightedSlot = 0;
+    board.FirstSelectedSlot = 0;
+}
+
+void RejectPair(BoardState &board, TablePort &table, int t, int f)
+{
+    table.FlashCard(t, board.nCardArray[t]);
+    table.FlashCard(f, board.nCardArray[f]);
+    ClearSelection(board);
+    table.PlaySoundIfEnabled(1);
+}
+
+void RemoveTableauCard(BoardState &board, TablePort &table, int s)
+{
+    table.ShowSprite(s, false);
+    board.sCVisible[s] = 0;
+    board.nCardArray[s] = 0;
+    board.sCarteLibre[s] = 0;
+    if (!IsColumnTop(s))
+        board.sCarteLibre[s - 1] = 1;
+}
+
+void SpendReserveCard(BoardState &board, TablePort &table, int s)
+{
+    board.nCardArray[s] = SpentReserveCard;
+    table.DrawCard(s, SpentReserveCard);
+    board.sCarteLibre[s] = 0;
+}
+
+void FinishPairMove(BoardState &board, TablePort &table)
+{
+    board.Cgagne = AllTableauCleared(board) ? 1 : 0;
+    if (board.Cgagne) {
+        table.PlaySoundIfEnabled(6);
+        table.ShowNotice(QStringLiteral("Bravo, vous avez gagné !"));
+    } else {
+        UpdateStatusFace(board, table);
+    }
+}

@@ -1,0 +1,24 @@
+#pragma once
+// A small transparent image control showing one picture of the picture set,
+// clickable (the status face of the table, the face of the About box).
+#include <QWidget>
+
+class FaceImage : public QWidget {
+    Q_OBJECT
+public:
+    explicit FaceImage(QWidget *parent = nullptr);
+    void SetPicture(int pictureId);
+    int PictureId() const { return pictureId_; }
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    int pictureId_ = 0;
+    bool pressed_ = false;
+};

@@ -1,0 +1,7 @@
+#pragma once
+#include <QFont>
+#include <QStringList>
+
+// The game's small sans-serif face: Liberation Sans has the metrics the captions
+// were laid out for; DejaVu Sans stands in where it is missing.
+QFont GameFont(int pixelSize = 11, bool bold = false);

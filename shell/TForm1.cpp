@@ -1,0 +1,516 @@
+#include "shell/TForm1.h"
+#include "cards/GameStatus.h"
+#include "cards/PairMoves.h"
+#include "cards/PictureSet.h"
+#include "cards/TableLayout.h"
+#include "cards/UndoRestore.h"
+#include "shell/BoitDial.h"
+#include "shell/CardSprite.h"
+#include "shell/FaceImage.h"
+#include "shell/GameFont.h"
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QShortcut>
+
+namespace {
+const QColor TableGreen(0, 128, 0);
+QString settingsPathOverride;
+}
+
+TForm1::TForm1(Clock *clock, Random *random, QWidget *parent)
+    : QMainWindow(parent), clock_(clock ? clock : &systemClock_), random_(random ? random : &systemRandom_)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Vellomar"));
+    setWindowIcon(QIcon(PicturePixmap(IconPicture, 2.0)));
+    setFont(GameFont());
+
+    table_ = new QWidget(this);
+    table_->setObjectName(QStringLiteral("Table"));
+    QPalette pal = table_->palette();
+    pal.setColor(QPalette::Window, TableGreen);
+    table_->setPalette(pal);
+    table_->setAutoFillBackground(true);
+    setCentralWidget(table_);
+
+    BuildMenus();
+    BuildControls();
+    SetNoticeAnchor(this);
+    FormCreate();
+}
+
+TForm1::~TForm1()
+{
+    FormDestroy();
+}
+
+void TForm1::SetOtherWindows(TForm2 *about, TForm3 *solution, TTemporise *delay)
+{
+    form2_ = about;
+    form3_ = solution;
+    temporise_ = delay;
+}
+
+QString TForm1::SettingsPath()
+{
+    if (!settingsPathOverride.isEmpty())
+        return settingsPathOverride;
+    const QFileInfo program(QCoreApplication::applicationFilePath());
+    return program.absolutePath() + QLatin1Char('/') + program.completeBaseName() + QStringLiteral(".ini");
+}
+
+// --- Building the window -------------------------------------------------
+
+void TForm1::BuildMenus()
+{
+    auto addItem = [this](QMenu *menu, QActionGroup *group, const char *name, const QString &caption,
+                          const QKeySequence &shortcut = {}) {
+        QAction *a = menu->addAction(caption);
+        a->setObjectName(QLatin1String(name));
+        a->setShortcut(shortcut);
+        group->addAction(a);
+        return a;
+    };
+    auto newGroup = [this]() {
+        auto *g = new QActionGroup(this);
+        g->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
+        return g;
+    };
+    // Every item sits in its menu's action group: disabling the group greys the items and
+    // silences their shortcuts, and enabling it gives back each item's own state.
+    fichierGroup_ = newGroup();
+    optionsGroup_ = newGroup();
+    aideGroup_ = newGroup();
+
+    MnuFichier = menuBar()->addMenu(QStringLiteral("&Fichier"));
+    MnuFichier->setObjectName(QStringLiteral("MnuFichier"));
+    Nouvellepartieniveau11 = addItem(MnuFichier, fichierGroup_, "Nouvellepartieniveau11",
+                                     QStringLiteral("&Nouvelle &partie niveau 1"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    Nouvellepartie1 = addItem(MnuFichier, fichierGroup_, "Nouvellepartie1", QStringLiteral("&Nouvelle partie niveau 2"),
+                              QKeySequence(Qt::CTRL | Qt::Key_N));
+    MnuFichier->addSeparator()->setObjectName(QStringLiteral("N2"));
+    Ouvrir1 = addItem(MnuFichier, fichierGroup_, "Ouvrir1", QStringLiteral("&Ouvrir..."), QKeySequence(Qt::CTRL | Qt::Key_O));
+    Enregistrer1 = addItem(MnuFichier, fichierGroup_, "Enregistrer1", QStringLiteral("&Enregistrer"),
+                           QKeySequence(Qt::CTRL | Qt::Key_S));
+    Enregistersous1 = addItem(MnuFichier, fichierGroup_, "Enregistersous1", QStringLiteral("Enregister &sous..."));
+    MnuFichier->addSeparator()->setObjectName(QStringLiteral("N3"));
+    Quitter1 = addItem(MnuFichier, fichierGroup_, "Quitter1", QStringLiteral("&Quitter"));
+
+    MnuOptions = menuBar()->addMenu(QStringLiteral("&Options"));
+    MnuOptions->setObjectName(QStringLiteral("MnuOptions"));
+    MnuSon = addItem(MnuOptions, optionsGroup_, "MnuSon", QStringLiteral("&Son On Off"));
+    MnuSon->setCheckable(true);
+    MnuSon->setChecked(true);
+    SauvAuto = addItem(MnuOptions, optionsGroup_, "SauvAuto", QStringLiteral("Sau&vegarde automatique"));
+    SauvAuto->setCheckable(true);
+    SauvAuto->setChecked(false);
+    MnuOptions->addSeparator()->setObjectName(QStringLiteral("N1"));
+    Solution1 = addItem(MnuOptions, optionsGroup_, "Solution1", QStringLiteral("S&olution"));
+    MnuRejouer = addItem(MnuOptions, optionsGroup_, "MnuRejouer", QStringLiteral("&Rejouer solution en automate"),
+                         QKeySequence(Qt::Key_F4));
+    // F4 first runs the Options menu's own handler, as opening the menu would: the window-wide
+    // shortcut below does that, so the item's own key only labels the menu.
+    MnuRejouer->setShortcutContext(Qt::WidgetShortcut);
+    MnuOptions->addSeparator()->setObjectName(QStringLiteral("N4"));
+    Annulerderniercoup1 = addItem(MnuOptions, optionsGroup_, "Annulerderniercoup1", QStringLiteral("&Annuler dernier coup"));
+
+    MnuAide = menuBar()->addMenu(QStringLiteral("&Aide"));
+    MnuAide->setObjectName(QStringLiteral("MnuAide"));
+    Rubriqued1 = addItem(MnuAide, aideGroup_, "Rubriqued1", QStringLiteral("&Comment jouer..."));
+    Apropos1 = addItem(MnuAide, aideGroup_, "Apropos1", QStringLiteral("&A propos..."));
+
+    connect(Nouvellepartieniveau11, &QAction::triggered, this, &TForm1::BTnouvelleClick);
+    connect(Nouvellepartie1, &QAction::triggered, this, &TForm1::Button2Click);
+    connect(Ouvrir1, &QAction::triggered, this, &TForm1::Ouvrir1Click);
+    connect(Enregistrer1, &QAction::triggered, this, &TForm1::Enregistrer1Click);
+    connect(Enregistersous1, &QAction::triggered, this, &TForm1::Enregistersous1Click);
+    connect(Quitter1, &QAction::triggered, this, &QWidget::close);
+    connect(MnuOptions, &QMenu::aboutToShow, this, &TForm1::MnuOptionsClick);
+    connect(Solution1, &QAction::triggered, this, &TForm1::Solution1Click);
+    connect(MnuRejouer, &QAction::triggered, this, &TForm1::MnuRejouerClick);
+    connect(Annulerderniercoup1, &QAction::triggered, this, &TForm1::Annulerderniercoup1Click);
+    connect(Rubriqued1, &QAction::triggered, this, &TForm1::Rubriqued1Click);
+    connect(Apropos1, &QAction::triggered, this, &TForm1::Apropos1Click);
+
+    auto *f4 = new QShortcut(QKeySequence(Qt::Key_F4), this);
+    connect(f4, &QShortcut::activated, this, [this] {
+        if (!MnuOptions->isEnabled())
+            return;
+        MnuOptionsClick();
+        if (MnuRejouer->isEnabled())
+            MnuRejouer->trigger();
+    });
+    // Key preview: F2 stops the replay whatever has the focus, Esc presses Quitter.
+    auto *f2 = new QShortcut(QKeySequence(Qt::Key_F2), this);
+    connect(f2, &QShortcut::activated, this, [this] {
+        if (Board.ReplayRunning)
+            Board.ReplayRunning = 0;
+    });
+    auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(esc, &QShortcut::activated, this, [this] {
+        if (BTQuitter->isEnabled())
+            BTQuitter->click();
+    });
+    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(f1, &QShortcut::activated, this, &TForm1::HelpTopic);
+}
+
+void TForm1::BuildControls()
+{
+    auto button = [this](const char *name, const QString &caption, int left, int top, int width) {
+        auto *b = new QPushButton(caption, table_);
+        b->setObjectName(QLatin1String(name));
+        b->setGeometry(left, top, width, 25);
+        b->setAutoDefault(false);
+        return b;
+    };
+    Image_0 = new CardSprite(table_);
+    Image_0->setObjectName(QStringLiteral("Image_0"));
+    Image_0->setGeometry(53, 310, 71, 96);
+    Image_0->hide();
+
+    tete = new FaceImage(table_);
+    tete->setObjectName(QStringLiteral("tete"));
+    tete->setGeometry(83, 416, 32, 32);
+    connect(tete, &FaceImage::clicked, this, &TForm1::teteClick);
+
+    Button1 = button("Button1", QStringLiteral("&Solution"), 131, 420, 75);
+    BTnouvelle = button("BTnouvelle", QStringLiteral("Nouvelle &partie niveau 1"), 213, 420, 130);
+    Button2 = button("Button2", QStringLiteral("&Nouvelle partie niveau 2"), 349, 420, 130);
+    BTannul = button("BTannul", QStringLiteral("&Annuler le dernier coup"), 485, 420, 130);
+    BTQuitter = button("BTQuitter", QStringLiteral("&Quitter"), 621, 420, 75);
+    setTabOrder(BTQuitter, BTannul);
+    setTabOrder(BTannul, BTnouvelle);
+    setTabOrder(BTnouvelle, Button1);
+    setTabOrder(Button1, Button2);
+
+    connect(Button1, &QPushButton::clicked, this, &TForm1::ResetToDeal);
+    connect(BTnouvelle, &QPushButton::clicked, this, &TForm1::BTnouvelleClick);
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(BTannul, &QPushButton::clicked, this, &TForm1::BTannulClick);
+    connect(BTQuitter, &QPushButton::clicked, this, &QWidget::close);
+}
+
+// --- Start-up and shut-down ----------------------------------------------
+
+void TForm1::FormCreate()
+{
+    Board.ReplayRunning = 0;
+    Image_0->resize(71, 96);
+    Board.PartieGG = 0;
+    Button1->setEnabled(false);
+    Solution1->setEnabled(false);
+    Board.SpriteCount = 0;
+    SetOuterBounds(QRect(0, 0, 800, 570));
+    ClearSelectionAndLastMove(Board);
+    Board.CurrentGameFile.clear();
+    const QFileInfo program(QCoreApplication::applicationFilePath());
+    Board.HelpFilePath = program.absolutePath() + QLatin1Char('/') + program.completeBaseName() + QStringLiteral(".HLP");
+    CreateCardSprites();
+    LoadSettings();
+    if (SauvAuto->isChecked()) {
+        LayoutCardSprites();
+        RestoreBoard();
+    } else {
+        DealLevel2();
+    }
+    show();
+}
+
+bool TForm1::FormCloseQuery()
+{
+    if (!Board.ReplayRunning)
+        return true;
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Vellomar"),
+                    QStringLiteral("Procédure 'Rejouer en automate' en cours\r\nAppuyez sur 'Ok' puis sur 'F2' pour interrompre."),
+                    QMessageBox::NoButton, this);
+    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.exec();
+    return false;
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    if (!FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    FormClose();
+}
+
+void TForm1::FormClose()
+{
+    hide();
+    HideSolutionWindow();
+    QCoreApplication::processEvents();
+    QCoreApplication::quit();
+}
+
+void TForm1::QuitFromSolutionWindow()
+{
+    // Closing the solution window ends the game without asking the table's close query.
+    hide();
+    HideSolutionWindow();
+    QCoreApplication::processEvents();
+    QCoreApplication::quit();
+}
+
+void TForm1::FormDestroy()
+{
+    if (destroyed_)
+        return;
+    destroyed_ = true;
+    if (SauvAuto->isChecked())
+        SaveUndoCopy();
+    SaveSettings();
+    FreeCardSprites();
+}
+
+// --- Sprites ---------------------------------------------------------------
+
+CardSprite *TForm1::Sprite(int slot) const
+{
+    if (!IsSlot(slot) || slot > Board.SpriteCount)
+        return nullptr;
+    return table_->findChild<CardSprite *>(QStringLiteral("Image_%1").arg(slot), Qt::FindDirectChildrenOnly);
+}
+
+void TForm1::CreateCardSprites()
+{
+    Board.SpriteCount = 0;
+    for (int i = 0; i < SlotCount; ++i) {
+        Board.SpriteCount = Board.SpriteCount + 1;
+        auto *sprite = new CardSprite(table_);
+        sprite->setGeometry(Image_0->geometry());
+        sprite->setObjectName(QStringLiteral("Image_%1").arg(Board.SpriteCount));
+        connect(sprite, &CardSprite::clicked, this, &TForm1::Image_0Click);
+        sprite->CopyPictureFrom(*Image_0);
+        sprite->SetTag(Board.SpriteCount);
+        sprite->raise();
+        sprite->show();
+    }
+}
+
+void TForm1::FreeCardSprites()
+{
+    for (int n = Board.SpriteCount; n >= 1; --n)
+        delete table_->findChild<CardSprite *>(QStringLiteral("Image_%1").arg(n), Qt::FindDirectChildrenOnly);
+}
+
+void TForm1::LayoutCardSprites() { ::LayoutCardSprites(Board, *this); }
+
+// --- The long-operation bracket --------------------------------------------
+
+void TForm1::DisableGameControls()
+{
+    for (QPushButton *b : {BTnouvelle, BTannul, BTQuitter, Button1, Button2})
+        b->setEnabled(false);
+    for (QMenu *m : {MnuFichier, MnuOptions, MnuAide})
+        m->menuAction()->setEnabled(false);
+    for (QActionGroup *g : {fichierGroup_, optionsGroup_, aideGroup_})
+        g->setEnabled(false);
+}
+
+void TForm1::EnableGameControls()
+{
+    for (QPushButton *b : {BTnouvelle, BTannul, BTQuitter, Button2})
+        b->setEnabled(true);
+    Button1->setEnabled(Board.PartieGG != 0);
+    for (QMenu *m : {MnuFichier, MnuOptions, MnuAide})
+        m->menuAction()->setEnabled(true);
+    for (QActionGroup *g : {fichierGroup_, optionsGroup_, aideGroup_})
+        g->setEnabled(true);
+}
+
+void TForm1::BeginLongOperation()
+{
+    if (longOperationDepth_++ > 0)
+        return;
+    DisableGameControls();
+    savedCursor_ = cursor();
+    setCursor(Qt::WaitCursor);
+}
+
+void TForm1::EndLongOperation()
+{
+    if (longOperationDepth_ == 0 || --longOperationDepth_ > 0)
+        return;
+    setCursor(savedCursor_);
+    EnableGameControls();
+}
+
+// --- Game commands -----------------------------------------------------------
+
+void TForm1::Image_0Click(CardSprite *sender)
+{
+    if (sender)
+        ClickCard(Board, *this, sender->Tag());
+}
+
+void TForm1::teteClick()
+{
+    if (Board.ReplayRunning)
+        Board.ReplayRunning = 0;
+}
+
+void TForm1::BTnouvelleClick()
+{
+    HideSolutionWindow();
+    DealLevel1();
+}
+
+void TForm1::Button2Click()
+{
+    HideSolutionWindow();
+    DealLevel2();
+}
+
+void TForm1::BTannulClick()
+{
+    if (Board.Cgagne)
+        return;
+    UndoLastMove();
+}
+
+void TForm1::Annulerderniercoup1Click() { BTannulClick(); }
+
+void TForm1::MnuOptionsClick()
+{
+    Solution1->setEnabled(Board.PartieGG != 0);
+    MnuRejouer->setEnabled(Board.PartieGG != 0);
+}
+
+void TForm1::Solution1Click()
+{
+    if (Board.ReplayRunning)
+        return;
+    ResetToDeal();
+}
+
+void TForm1::UndoLastMove() { ::UndoLastMove(Board, *this); }
+void TForm1::RestoreBoard() { ::RestoreBoard(Board, *this); }
+void TForm1::SaveUndoCopy() { ::SaveUndoCopy(Board); }
+bool TForm1::HasPairAvailable() const { return ::HasPairAvailable(Board, *this); }
+void TForm1::HappyFace() { ::HappyFace(*this); }
+void TForm1::SadFace() { ::SadFace(*this); }
+
+void TForm1::PlaySoundIfEnabled(int soundId)
+{
+    if (!MnuSon->isChecked())
+        return;
+    (void)soundId;
+}
+
+// --- Window bounds -------------------------------------------------------------
+
+QRect TForm1::OuterBounds() const
+{
+    if (isMinimized() || isMaximized()) {
+        const QRect normal = normalGeometry();
+        const QMargins frame(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
+                             frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
+        return normal.marginsAdded(frame);
+    }
+    return frameGeometry();
+}
+
+void TForm1::SetOuterBounds(const QRect &bounds)
+{
+    const QRect frame = frameGeometry();
+    const QRect inner = geometry();
+    const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                           frame.bottom() - inner.bottom());
+    resize(bounds.size().shrunkBy(margins));
+    move(bounds.topLeft());
+}
+
+// --- TablePort ----------------------------------------------------------------------
+
+bool TForm1::SpriteVisible(int slot) const
+{
+    const CardSprite *s = Sprite(slot);
+    return s && !s->isHidden();
+}
+
+void TForm1::ShowSprite(int slot, bool visible)
+{
+    if (CardSprite *s = Sprite(slot))
+        s->setVisible(visible);
+}
+
+void TForm1::PlaceSprite(int slot, int left, int top, int width, int height)
+{
+    if (CardSprite *s = Sprite(slot))
+        s->setGeometry(left, top, width, height);
+}
+
+void TForm1::BringToFront(int slot)
+{
+    if (CardSprite *s = Sprite(slot))
+        s->raise();
+}
+
+void TForm1::LoadCardPicture(int slot, CardCode code) { ::LoadCardPicture(Sprite(slot), code); }
+void TForm1::DrawCard(int slot, CardCode code) { ::DrawCard(Sprite(slot), code); }
+void TForm1::DrawCardInverted(int slot, CardCode code) { ::DrawCardInverted(Sprite(slot), code); }
+
+void TForm1::FlashCard(int slot, CardCode code)
+{
+    CardSprite *s = Sprite(slot);
+    if (!s)
+        return;
+    s->DrawCardInverted(code);
+    s->repaint();
+    clock_->Wait(100);
+    s->DrawCard(code);
+    s->repaint();
+    clock_->Wait(100);
+}
+
+void TForm1::SetFace(int picture) { tete->SetPicture(picture); }
+void TForm1::ShowNotice(const QString &text) { ::ShowNotice(text); }
+void TForm1::FocusTable() { activateWindow(); setFocus(); }
+void TForm1::PumpMessages() { QCoreApplication::processEvents(); }
+
+// --- Commands wired as their modules arrive ----------------------------------------
+
+void TForm1::DealLevel2()
+{
+    if (Board.SpriteCount == 0)
+        return;
+    BeginLongOperation();
+    LayoutCardSprites();
+    for (int s = 1; s <= SlotCount; ++s) {
+        Board.nCardArray[s] = s;
+        ShowSprite(s, true);
+        DrawCard(s, s);
+    }
+    ApplyFreshDealPattern(Board);
+    Board.PartieGG = 0;
+    ::SaveUndoCopy(Board);
+    UpdateStatusFace(Board, *this);
+    EndLongOperation();
+}
+
+void TForm1::DealLevel1() {}
+void TForm1::ReplaySolution() {}
+void TForm1::ResetToDeal() {}
+void TForm1::MnuRejouerClick() {}
+void TForm1::SaveSettings() {}
+void TForm1::LoadSettings() {}
+void TForm1::Apropos1Click() { PlaySoundIfEnabled(2); }
+void TForm1::Rubriqued1Click() {}
+void TForm1::HelpTopic() {}
+void TForm1::Enregistersous1Click() {}
+void TForm1::Enregistrer1Click() {}
+void TForm1::Ouvrir1Click() {}
+void TForm1::ShowSolutionWindow() {}
+void TForm1::SetSolutionWindowEnabled(bool) {}
+void TForm1::HideSolutionWindow() {}

@@ -1,0 +1,144 @@
+#pragma once
+// The main window: the green card table with its buttons, menus, status face
+// and the 52 card sprites. It owns the one BoardState of the program and is the
+// table the game logic draws on.
+#include "cards/BoardState.h"
+#include "cards/TablePort.h"
+#include "deals/Random.h"
+#include "shell/SystemClock.h"
+#include <QCursor>
+#include <QMainWindow>
+
+class CardSprite;
+class QAction;
+class QActionGroup;
+class QLabel;
+class QMenu;
+class QPushButton;
+class FaceImage;
+class TForm3;
+class TTemporise;
+class TForm2;
+class HelpWindow;
+
+class TForm1 : public QMainWindow, public TablePort {
+    Q_OBJECT
+public:
+    // The clock and generator may be replaced by tests; by default the real ones.
+    explicit TForm1(Clock *clock = nullptr, Random *random = nullptr, QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    BoardState Board;
+
+    // The other windows, created after this one (see main).
+    void SetOtherWindows(TForm2 *about, TForm3 *solution, TTemporise *delay);
+
+    // Controls, by the names the game knows them.
+    CardSprite *Image_0 = nullptr;
+    FaceImage *tete = nullptr;
+    QPushButton *Button1 = nullptr;     // "&Solution"
+    QPushButton *BTnouvelle = nullptr;  // level 1
+    QPushButton *Button2 = nullptr;     // level 2
+    QPushButton *BTannul = nullptr;
+    QPushButton *BTQuitter = nullptr;
+    QMenu *MnuFichier = nullptr;
+    QMenu *MnuOptions = nullptr;
+    QMenu *MnuAide = nullptr;
+    QAction *Nouvellepartieniveau11 = nullptr, *Nouvellepartie1 = nullptr, *Ouvrir1 = nullptr,
+            *Enregistrer1 = nullptr, *Enregistersous1 = nullptr, *Quitter1 = nullptr;
+    QAction *MnuSon = nullptr, *SauvAuto = nullptr, *Solution1 = nullptr, *MnuRejouer = nullptr,
+            *Annulerderniercoup1 = nullptr;
+    QAction *Rubriqued1 = nullptr, *Apropos1 = nullptr;
+
+    // The sprite of a slot, found by its name "Image_" + slot; nullptr outside 1..52.
+    CardSprite *Sprite(int slot) const;
+    QWidget *TableArea() const { return table_; }
+
+    // Plain methods of the main window.
+    void ReplaySolution();
+    void DealLevel1();
+    void UndoLastMove();
+    void LayoutCardSprites();
+    void SaveSettings();
+    void LoadSettings();
+    void DisableGameControls();
+    void EnableGameControls();
+    void RestoreBoard();
+    void SaveUndoCopy();
+    void PlaySoundIfEnabled(int soundId) override;
+    bool HasPairAvailable() const;
+    void HappyFace();
+    void SadFace();
+    void DealLevel2();
+    void CreateCardSprites();
+    void FreeCardSprites();
+    void ResetToDeal();
+
+    // Handlers.
+    void Image_0Click(CardSprite *sender);
+    void teteClick();
+    void BTnouvelleClick();
+    void Button2Click();
+    void BTannulClick();
+    void Annulerderniercoup1Click();
+    void MnuOptionsClick();
+    void Solution1Click();
+    void MnuRejouerClick();
+    void Apropos1Click();
+    void Rubriqued1Click();
+    void Enregistersous1Click();
+    void Enregistrer1Click();
+    void Ouvrir1Click();
+    void HelpTopic();
+
+    // Window bounds as the settings file keeps them: the frame, restored bounds when minimised.
+    QRect OuterBounds() const;
+    void SetOuterBounds(const QRect &bounds);
+
+    // TablePort.
+    bool SpriteVisible(int slot) const override;
+    void ShowSprite(int slot, bool visible) override;
+    void PlaceSprite(int slot, int left, int top, int width, int height) override;
+    void BringToFront(int slot) override;
+    void LoadCardPicture(int slot, CardCode code) override;
+    void DrawCard(int slot, CardCode code) override;
+    void DrawCardInverted(int slot, CardCode code) override;
+    void FlashCard(int slot, CardCode code) override;
+    void SetFace(int picture) override;
+    void ShowNotice(const QString &text) override;
+    void BeginLongOperation() override;
+    void EndLongOperation() override;
+    void ShowSolutionWindow() override;
+    void SetSolutionWindowEnabled(bool enabled) override;
+    void FocusTable() override;
+    void PumpMessages() override;
+
+    // Where the settings live; set before FormCreate by main, or by tests.
+    static QString SettingsPath();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void FormCreate();
+    bool FormCloseQuery();
+    void FormClose();
+    void FormDestroy();
+    void BuildMenus();
+    void BuildControls();
+    void HideSolutionWindow();
+    void QuitFromSolutionWindow();
+
+    QWidget *table_ = nullptr;
+    QActionGroup *fichierGroup_ = nullptr, *optionsGroup_ = nullptr, *aideGroup_ = nullptr;
+    SystemClock systemClock_;
+    SystemRandom systemRandom_;
+    Clock *clock_;
+    Random *random_;
+    int longOperationDepth_ = 0;
+    QCursor savedCursor_;
+    bool destroyed_ = false;
+    TForm2 *form2_ = nullptr;
+    TForm3 *form3_ = nullptr;
+    TTemporise *temporise_ = nullptr;
+};
