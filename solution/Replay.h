@@ -1,0 +1,20 @@
+#pragma once
+// The automatic replay of a level-1 solution, card by card, through the ordinary click.
+#include "cards/BoardState.h"
+#include "cards/Clock.h"
+#include "cards/TablePort.h"
+#include <functional>
+
+constexpr int MinReplayDelay = 1;
+constexpr int MaxReplayDelay = 9;
+constexpr int DefaultReplayDelay = 2;
+
+// Plays nSolution from step 52 down to step 1, clicking each recorded slot.
+// delaySeconds is asked before every wait but the first (the dialog's current
+// position), clamped to 1..9. Does nothing during a replay or in a game without
+// known solution. A replay stopped through StopReplay ends back at the deal.
+void ReplaySolution(BoardState &board, TablePort &table, Clock &clock,
+                    const std::function<int()> &delaySeconds);
+
+// The stop request of F2 and the face: clears ReplayRunning when it is set.
+void StopReplay(BoardState &board);

@@ -1,0 +1,61 @@
+#pragma once
+// The delay dialog of the automatic replay: the seconds between two cards, 1 to 9.
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+// A small up-down control: two arrow buttons stepping a position within a range,
+// without wrapping. The Up and Down keys step it too when it has the focus.
+class TUpDown : public QWidget {
+    Q_OBJECT
+public:
+    explicit TUpDown(QWidget *parent = nullptr);
+    int Position() const { return position_; }
+    int Min() const { return min_; }
+    int Max() const { return max_; }
+    void SetRange(int min, int max);
+    void SetPosition(int position);   // clamped to the range
+    QToolButton *UpButton = nullptr;
+    QToolButton *DownButton = nullptr;
+
+signals:
+    void positionChanged(int position);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+
+private:
+    int min_ = 0;
+    int max_ = 100;
+    int position_ = 0;
+};
+
+class TTemporise : public QDialog {
+    Q_OBJECT
+public:
+    explicit TTemporise(QWidget *parent = nullptr);
+
+    // The delay in seconds, the position of UpDown1.
+    int Position() const;
+    void SetPosition(int seconds);   // clamped to 1..9
+
+    // Place and size including the window frame (only the place is stored).
+    QRect OuterBounds() const;
+    void SetOuterBounds(const QRect &bounds);
+
+    QLabel *Label1 = nullptr;
+    QLineEdit *Edit1 = nullptr;
+    TUpDown *UpDown1 = nullptr;
+    QPushButton *Button2 = nullptr;
+    QLabel *Label2 = nullptr;
+    QPushButton *Button1 = nullptr;
+    QPushButton *Button3 = nullptr;
+
+private:
+    void Button2Click();
+};

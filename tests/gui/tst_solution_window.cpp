@@ -1,0 +1,396 @@
+// The solution window and the delay dialog.
+#include "solution/SolutionListing.h"
+#include "solution/TForm3.h"
+#include "solution/Unit4.h"
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+// A solution of `pairs` pairs: pair p puts its first card on slot p and its partner on slot 24 + p.
+BoardState BoardWithPairs(int pairs, int rankShift = 0)
+{
+    BoardState b;
+    b.PartieGG = 1;
+    for (int s = 1; s <= SlotCount; ++s)
+        b.vSolution[s] = s;
+    for (int p = 1; p <= pairs; ++p) {
+        b.nSolution[2 * p - 1] = p;
+        b.nSolution[2 * p] = 24 + p;
+        b.vSolution[p] = (p + rankShift - 1) % 13 + 1;
+        b.vSolution[24 + p] = b.vSolution[p] + 13;
+    }
+    return b;
+}
+
+QString Shown(const QString &listing)
+{
+    QString s = listing;
+    return s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+}
+
+class TestSolutionWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void WindowAsDesigned()
+    {
+        BoardState b;
+        TForm3 form(b);
+        QCOMPARE(form.windowTitle(), QStringLiteral("Solution"));
+        QVERIFY(form.isWindow());
+        QVERIFY(form.windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(form.isHidden());   // created hidden: only the reset shows it
+        QCOMPARE(form.toolTip(), QStringLiteral("Menu accessible avec\nclic droit de la souris."));
+        QCOMPARE(form.OuterBounds(), QRect(422, 260, 380, 380));
+
+        QCOMPARE(form.Panel1->geometry(), QRect(121, 12, 80, 27));
+        QCOMPARE(form.Panel1->text(), QStringLiteral("Solution"));
+        QVERIFY(form.Panel1->font().bold());
+        QCOMPARE(form.Panel1->font().pixelSize(), 13);
+        QCOMPARE(form.Panel1->palette().color(QPalette::WindowText), QColor(Qt::blue));
+        QCOMPARE(form.Panel1->frameShadow(), QFrame::Sunken);
+
+        QCOMPARE(form.Label1->pos(), QPoint(31, 49));
+        QCOMPARE(form.Label1->text(), QStringLiteral("Rien pour l'instant"));
+        QCOMPARE(form.Label1->palette().color(QPalette::WindowText), QColor(Qt::blue));
+        QVERIFY(!form.Label1->autoFillBackground());
+        QVERIFY(form.ScrollBox->isAncestorOf(form.Label1));
+    }
+
+    void PopupItemsInOrder()
+    {
+        BoardState b;
+        TForm3 form(b);
+        const QList<QAction *> actions = form.PopupMenu1->actions();
+        QStringList names, captions;
+        for (QAction *a : actions) {
+            names << a->objectName();
+            captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        }
+        QCOMPARE(names, (QStringList{"Mettr1", "rinitialiserlapartie1", "Quitter1", "N1", "Rejouerenautomate1",
+                                     "N2", "Quitterlejeu1"}));
+        QCOMPARE(captions, (QStringList{QStringLiteral("Réduire le fenêtre"), QStringLiteral("Réinitialiser la partie"),
+                                        QStringLiteral("Fermer la fenêtre"), "-",
+                                        QStringLiteral("Rejouer solution en automate"), "-",
+                                        QStringLiteral("Quitter le jeu")}));
+    }
+
+    void RightClickAnywhereOpensThePopup()
+    {
+        BoardState b;
+        TForm3 form(b);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), form.Label1->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(form.Label1, &event);
+        QVERIFY(form.PopupMenu1->isVisible());
+        form.PopupMenu1->hide();
+    }
+
+    void ListingBuiltWhenShownFromHidden()
+    {
+        BoardState b = BoardWithPairs(24);
+        TForm3 form(b);
+        form.show();
+        const QString first = BuildSolutionListing(b);
+        QCOMPARE(form.ListingText(), first);
+        QCOMPARE(form.Label1->text(), Shown(first));
+        QCOMPARE(form.Label1->size(), form.Label1->sizeHint());   // its size follows its text
+        QCOMPARE(form.Label1->pos(), QPoint(31, 49));
+
+        // A new game while the window stays visible: the text stays.
+        b = BoardWithPairs(25, 3);
+        form.show();
+        form.ShowOrRaise();
+        QCOMPARE(form.ListingText(), first);
+
+        // Minimised and brought back: still the same text.
+        form.Mettr1->trigger();
+        QVERIFY(form.windowState() & Qt::WindowMinimized);
+        form.ShowOrRaise();
+        QVERIFY(!(form.windowState() & Qt::WindowMinimized));
+        QVERIFY(form.isVisible());
+        QCOMPARE(form.ListingText(), first);
+
+        // Hidden, then shown again: the listing of the new game.
+        form.Quitter1->trigger();
+        QVERIFY(form.isHidden());
+        form.ShowOrRaise();
+        QVERIFY(form.isVisible());
+        QCOMPARE(form.ListingText(), BuildSolutionListing(b));
+        QVERIFY(form.ListingText() != first);
+    }
+
+    void LongListingScrolls()
+    {
+        BoardState b = BoardWithPairs(26);
+        TForm3 form(b);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QScrollBar *bar = form.ScrollBox->verticalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        // Scrolled to the end, the last line is within the viewport.
+        bar->setValue(bar->maximum());
+        QWidget *viewport = form.ScrollBox->viewport();
+        const QPoint bottom = form.Label1->mapTo(viewport, QPoint(0, form.Label1->height()));
+        QVERIFY(bottom.y() <= viewport->height());
+    }
+
+    void HideOnlyHidesAndCloseQuits()
+    {
+        BoardState b;
+        TForm3 form(b);
+        QSignalSpy quit(&form, &TForm3::quitRequested);
+        form.show();
+        form.Quitter1->trigger();
+        QVERIFY(form.isHidden());
+        QCOMPARE(quit.count(), 0);
+
+        form.show();
+        QVERIFY(form.close());   // the close box
+        QCOMPARE(quit.count(), 1);
+
+        form.show();
+        form.Quitterlejeu1->trigger();
+        QCOMPARE(quit.count(), 2);
+        QVERIFY(form.isHidden());
+    }
+
+    void DisabledDuringReplayCannotClose()
+    {
+        BoardState b;
+        TForm3 form(b);
+        QSignalSpy quit(&form, &TForm3::quitRequested);
+        form.show();
+        form.setEnabled(false);
+        QVERIFY(!form.close());
+        QVERIFY(form.isVisible());
+        QCOMPARE(quit.count(), 0);
+    }
+
+    void F4StartsTheReplayCommand_data()
+    {
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("plain") << int(Qt::NoModifier);
+        QTest::newRow("shift") << int(Qt::ShiftModifier);
+        QTest::newRow("control") << int(Qt::ControlModifier);
+    }
+
+    void F4StartsTheReplayCommand()
+    {
+        QFETCH(int, modifiers);
+        BoardState b;
+        TForm3 form(b);
+        QSignalSpy replay(&form, &TForm3::replayRequested);
+        form.show();
+        QTest::keyClick(&form, Qt::Key_F3, Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(replay.count(), 0);
+        QTest::keyClick(&form, Qt::Key_F4, Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(replay.count(), 1);
+        form.Rejouerenautomate1->trigger();
+        QCOMPARE(replay.count(), 2);
+    }
+
+    void ResetOnlyForAKnownSolution()
+    {
+        BoardState b;
+        TForm3 form(b);
+        QSignalSpy reset(&form, &TForm3::resetRequested);
+        form.rinitialiserlapartie1->trigger();
+        QCOMPARE(reset.count(), 0);
+        b.PartieGG = 1;
+        form.rinitialiserlapartie1->trigger();
+        QCOMPARE(reset.count(), 1);
+    }
+
+    void OuterBoundsRoundTrip()
+    {
+        BoardState b;
+        TForm3 form(b);
+        form.SetOuterBounds(QRect(100, 120, 300, 420));
+        QCOMPARE(form.OuterBounds(), QRect(100, 120, 300, 420));
+    }
+
+    // The delay dialog.
+
+    void DelayDialogAsDesigned()
+    {
+        TTemporise dialog;
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Délai entre chaque carte"));
+        QCOMPARE(dialog.minimumSize(), QSize(317, 160));
+        QCOMPARE(dialog.maximumSize(), QSize(317, 160));
+        QCOMPARE(dialog.OuterBounds().topLeft(), QPoint(461, 385));
+        QVERIFY(dialog.isHidden());
+
+        QCOMPARE(dialog.Label1->text(),
+                 QStringLiteral("Délai d'attente entre chaque carte.\nValeur par défaut : 2 secondes."));
+        QVERIFY(dialog.Label1->font().bold());
+        QCOMPARE(dialog.Label1->palette().color(QPalette::WindowText), QColor(Qt::blue));
+        QCOMPARE(dialog.Label2->text(),
+                 QStringLiteral("Pour arrêter le jeu automatique cliquez\nsur l'icone 'sourire' ou appuyez sur F2"));
+        QVERIFY(dialog.Edit1->isReadOnly());
+        QCOMPARE(dialog.Edit1->text(), QStringLiteral("2"));
+        QCOMPARE(dialog.Position(), 2);
+        QCOMPARE(dialog.UpDown1->Min(), 1);
+        QCOMPARE(dialog.UpDown1->Max(), 9);
+        QCOMPARE(dialog.Button2->text(), QStringLiteral("&Valeur par défaut"));
+        QCOMPARE(dialog.Button1->text(), QStringLiteral("&Continuer"));
+        QCOMPARE(dialog.Button3->text(), QStringLiteral("&Annuler"));
+        QVERIFY(dialog.Button1->isDefault());
+        QVERIFY(!dialog.Button3->isDefault());
+    }
+
+    void DelayDialogPlaces_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("place");
+        QTest::newRow("Edit1") << "Edit1" << QRect(78, 46, 31, 21);
+        QTest::newRow("UpDown1") << "UpDown1" << QRect(109, 46, 16, 21);
+        QTest::newRow("Button2") << "Button2" << QRect(145, 45, 94, 25);
+        QTest::newRow("Button1") << "Button1" << QRect(76, 123, 75, 25);
+        QTest::newRow("Button3") << "Button3" << QRect(167, 123, 75, 25);
+        QTest::newRow("Label1") << "Label1" << QRect(58, 7, 200, 26);
+        QTest::newRow("Label2") << "Label2" << QRect(68, 82, 180, 26);
+    }
+
+    void DelayDialogPlaces()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, place);
+        TTemporise dialog;
+        auto *w = dialog.findChild<QWidget *>(name);
+        QVERIFY(w);
+        if (auto *label = qobject_cast<QLabel *>(w)) {
+            // A centred label keeps its top and its centre, and never cuts its text.
+            QCOMPARE(label->y(), place.y());
+            QVERIFY(qAbs(label->geometry().center().x() - place.center().x()) <= 1);
+            QVERIFY(label->width() >= place.width());
+            QVERIFY(label->width() >= label->sizeHint().width());
+            QVERIFY(label->geometry().left() >= 0 && label->geometry().right() < 317);
+        } else if (name == QLatin1String("Button2")) {
+            // Its caption is never cut: it may only grow to the right.
+            QCOMPARE(w->pos(), place.topLeft());
+            QCOMPARE(w->height(), place.height());
+            QVERIFY(w->width() >= qMax(place.width(), w->sizeHint().width()));
+            QVERIFY(w->geometry().right() < 317);
+        } else {
+            QCOMPARE(w->geometry(), place);
+        }
+    }
+
+    void DelayDialogTabOrder()
+    {
+        TTemporise dialog;
+        QStringList order;
+        QWidget *w = dialog.Button1;
+        do {
+            if (w->focusPolicy() & Qt::TabFocus)
+                order << w->objectName();
+            w = w->nextInFocusChain();
+        } while (w != dialog.Button1);
+        QCOMPARE(order, (QStringList{"Button1", "Edit1", "UpDown1", "Button2", "Button3"}));
+    }
+
+    void DelayIsClamped_data()
+    {
+        QTest::addColumn<int>("set");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("0") << 0 << 1;
+        QTest::newRow("1") << 1 << 1;
+        QTest::newRow("5") << 5 << 5;
+        QTest::newRow("9") << 9 << 9;
+        QTest::newRow("15") << 15 << 9;
+        QTest::newRow("negative") << -20 << 1;
+    }
+
+    void DelayIsClamped()
+    {
+        QFETCH(int, set);
+        QFETCH(int, expected);
+        TTemporise dialog;
+        dialog.SetPosition(set);
+        QCOMPARE(dialog.Position(), expected);
+        QCOMPARE(dialog.Edit1->text(), QString::number(expected));
+    }
+
+    void ArrowsStepWithoutWrapping()
+    {
+        TTemporise dialog;
+        dialog.show();
+        for (int i = 0; i < 12; ++i)
+            dialog.UpDown1->UpButton->click();
+        QCOMPARE(dialog.Position(), 9);
+        QCOMPARE(dialog.Edit1->text(), QStringLiteral("9"));
+        dialog.UpDown1->DownButton->click();
+        QCOMPARE(dialog.Position(), 8);
+        dialog.UpDown1->setFocus();
+        for (int i = 0; i < 12; ++i)
+            QTest::keyClick(dialog.UpDown1, Qt::Key_Down);
+        QCOMPARE(dialog.Position(), 1);
+        QCOMPARE(dialog.Edit1->text(), QStringLiteral("1"));
+        QTest::keyClick(dialog.UpDown1, Qt::Key_Up);
+        QCOMPARE(dialog.Position(), 2);
+    }
+
+    void DefaultValueKeepsTheDialogOpen()
+    {
+        TTemporise dialog;
+        dialog.SetPosition(7);
+        bool stillOpen = false;
+        QTimer::singleShot(0, &dialog, [&] {
+            dialog.Button2->click();
+            stillOpen = dialog.isVisible();
+            QCOMPARE(dialog.Position(), 2);
+            QCOMPARE(dialog.Edit1->text(), QStringLiteral("2"));
+            dialog.Button1->click();
+        });
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QVERIFY(stillOpen);
+        QCOMPARE(dialog.Position(), 2);
+    }
+
+    void DialogResults_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("result");
+        QTest::newRow("Continuer") << "Button1" << int(QDialog::Accepted);
+        QTest::newRow("Annuler") << "Button3" << int(QDialog::Rejected);
+        QTest::newRow("Enter") << "enter" << int(QDialog::Accepted);
+        QTest::newRow("Esc") << "escape" << int(QDialog::Rejected);
+        QTest::newRow("close box") << "close" << int(QDialog::Rejected);
+    }
+
+    void DialogResults()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, result);
+        TTemporise dialog;
+        dialog.SetPosition(6);
+        QTimer::singleShot(0, &dialog, [&] {
+            if (how == QLatin1String("enter"))
+                QTest::keyClick(&dialog, Qt::Key_Return);
+            else if (how == QLatin1String("escape"))
+                QTest::keyClick(&dialog, Qt::Key_Escape);
+            else if (how == QLatin1String("close"))
+                dialog.close();
+            else
+                dialog.findChild<QPushButton *>(how)->click();
+        });
+        QCOMPARE(dialog.exec(), result);
+        // The delay stays as set, whatever the answer: the next opening shows it again.
+        QCOMPARE(dialog.Position(), 6);
+    }
+};
+
+QTEST_MAIN(TestSolutionWindow)
+#include "tst_solution_window.moc"
