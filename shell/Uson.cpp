@@ -37,6 +37,21 @@ QString WithTrailingSlash(QString folder)
     return folder;
 }
 
+// Centred on the screen, frame included: the frame is only known once the box
+// is shown.
+class CentredMessageBox final : public QMessageBox {
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QMessageBox::showEvent(event);
+        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            move(frame.topLeft());
+        }
+    }
+};
+
 } // namespace
 
 QString SoundFileName(SoundId id)
@@ -156,16 +171,26 @@ QSoundEffect *QtSoundBackend::LoadEffect(const QString &path)
             return kept;
         // A file that failed once may have been replaced since: load it afresh.
         // Later, not now: we may be inside that effect's own signal.
+        // Its sample must be let go now, or the sample cache would hand the
+        // failed one back.
         effects_.remove(path);
+        QObject::disconnect(kept, nullptr, holder_, nullptr);
         kept->stop();
+        kept->setSource(QUrl());
         kept->deleteLater();
+        ++reloads_;
     }
     auto *effect = new QSoundEffect(holder_);
     QObject::connect(effect, &QSoundEffect::statusChanged, holder_, [this, effect, path] {
         if (effect->status() == QSoundEffect::Error)
             Message(PlayFailureMessage(path));
     });
-    effect->setSource(QUrl::fromLocalFile(path));
+    QUrl source = QUrl::fromLocalFile(path);
+    // Qt's sample cache keeps a failed load under its address and never tries
+    // it again; a fresh fragment makes it read the file anew.
+    if (reloads_ > 0)
+        source.setFragment(QString::number(reloads_));
+    effect->setSource(source);
     effects_.insert(path, effect);
     return effect;
 }
@@ -187,7 +212,7 @@ void QtSoundBackend::Message(const QString &text)
     // Widgets need a QApplication; without one there is nowhere to show it.
     if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
         return;
-    QMessageBox box;
+    CentredMessageBox box;
     box.setIcon(QMessageBox::NoIcon);
     QString title = QGuiApplication::applicationDisplayName();
     if (title.isEmpty())
@@ -196,11 +221,5 @@ void QtSoundBackend::Message(const QString &text)
     box.setText(text);
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setWindowModality(Qt::ApplicationModal);
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        box.adjustSize();
-        QRect frame = box.frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        box.move(frame.topLeft());
-    }
     box.exec();
 }

@@ -72,6 +72,7 @@ private:
     QPointer<QObject> holder_;  // parent of the effects
     QHash<QString, QPointer<QSoundEffect>> effects_;
     QPointer<QSoundEffect> current_;  // the effect last started
+    int reloads_ = 0;
 };
 
 // The backend in use; the real one unless a test has installed its own.
