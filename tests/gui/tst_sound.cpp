@@ -439,23 +439,36 @@ void TestSound::streamReachesTheSoundServer()
     SetSoundFolderForTests(BinFolder());
     QVERIFY2(SoundDeviceAvailable(), "Qt sees no audio output on the test server");
 
-    const auto sinkInputs = [] {
-        QProcess pactl;
-        pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("short"),
-                                              QStringLiteral("sink-inputs")});
-        pactl.waitForFinished(3000);
-        return QString::fromLocal8Bit(pactl.readAllStandardOutput()).trimmed();
+    const auto pactl = [](const QString &what) {
+        QProcess p;
+        p.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("short"), what});
+        p.waitForFinished(3000);
+        return QString::fromLocal8Bit(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     };
-    QCOMPARE(sinkInputs(), QString());
+    // The stream's own number comes first on each line.
+    const auto streamIds = [&] {
+        QStringList ids;
+        for (const QString &line : pactl(QStringLiteral("sink-inputs")))
+            ids << line.section(QLatin1Char('\t'), 0, 0);
+        return ids;
+    };
+    QCOMPARE(streamIds(), QStringList());
 
+    QElapsedTimer sinceFirst;
+    sinceFirst.start();
     PlaySoundEffect(6);
-    QTRY_VERIFY_WITH_TIMEOUT(!sinkInputs().isEmpty(), 5000);
-    qInfo("stream while playing gagne.wav: %s", qPrintable(sinkInputs()));
-    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    QTRY_COMPARE_WITH_TIMEOUT(streamIds().size(), 1, 5000);
+    const QString first = streamIds().value(0);
 
-    // Cutting off: right after the next sound starts, one stream is left.
+    // The next sound replaces the first: its stream goes well before
+    // gagne.wav (1.1 s) could have ended by itself, and a new one comes.
     PlaySoundEffect(7);
-    QTRY_VERIFY_WITH_TIMEOUT(sinkInputs().split(QLatin1Char('\n'), Qt::SkipEmptyParts).size() == 1, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!streamIds().contains(first), 5000);
+    const qint64 firstGoneAt = sinceFirst.elapsed();
+    QVERIFY2(firstGoneAt < 1100, qPrintable(QStringLiteral("first stream gone after %1 ms").arg(firstGoneAt)));
+    QTRY_COMPARE_WITH_TIMEOUT(streamIds().size(), 1, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(pactl(QStringLiteral("sinks")).join(' ').contains(QLatin1String("RUNNING")), 5000);
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
     SetSoundFolderForTests(QString());
 }
 
