@@ -469,7 +469,6 @@ void TestSound::streamReachesTheSoundServer()
     QTRY_COMPARE_WITH_TIMEOUT(streamIds().size(), 1, 5000);
     QTRY_VERIFY_WITH_TIMEOUT(pactl(QStringLiteral("sinks")).join(' ').contains(QLatin1String("RUNNING")), 5000);
     QVERIFY(QApplication::activeModalWidget() == nullptr);
-    SetSoundFolderForTests(QString());
 }
 
 QTEST_MAIN(TestSound)
