@@ -169,10 +169,9 @@ QSoundEffect *QtSoundBackend::LoadEffect(const QString &path)
     if (QSoundEffect *kept = effects_.value(path)) {
         if (kept->status() != QSoundEffect::Error)
             return kept;
-        // A file that failed once may have been replaced since: load it afresh.
-        // Later, not now: we may be inside that effect's own signal.
-        // Its sample must be let go now, or the sample cache would hand the
-        // failed one back.
+        // A file that failed once may have been repaired since: load it afresh.
+        // The old effect lets go of its sample now, but is deleted later, as
+        // we may be inside its own signal (the failure box).
         effects_.remove(path);
         QObject::disconnect(kept, nullptr, holder_, nullptr);
         kept->stop();
