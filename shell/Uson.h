@@ -1,0 +1,80 @@
+#pragma once
+// Sound effects: each SoundId names one wave file in the program's folder.
+// A missing file or a missing output device plays nothing and says nothing;
+// only a playback that fails to start is reported to the player.
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QSoundEffect;
+
+using SoundId = int;
+
+// "rien.wav", "clic.wav", "accueil.wav", "err.wav", "fin.wav", "gagne.wav",
+// "perdu.wav" for ids 1..7; empty for any other id.
+QString SoundFileName(SoundId id);
+
+// The folder of the running program, ending with '/'.
+QString ProgramFolder();
+
+// The folder the wave files are looked up in: the program's folder, unless a
+// test has set its own.
+QString SoundFolder();
+void SetSoundFolderForTests(const QString &folder);  // empty: back to the program's folder
+
+// Looks the file up and plays it; a missing file is silence.
+void PlaySoundEffect(SoundId id);
+
+// Starts the file playing and returns at once; the new sound cuts off the one
+// still playing. No output device: silence.
+void PlayWaveFile(const QString &path);
+
+// True when the system has at least one audio output.
+bool SoundDeviceAvailable();
+
+// The text shown when a file cannot be played.
+QString PlayFailureMessage(const QString &path);
+
+// What the sound module needs from the system, so its decisions can be checked
+// without audio hardware.
+class SoundBackend {
+public:
+    virtual ~SoundBackend() = default;
+    virtual int AudioOutputCount() = 0;
+    // Starts playback and returns at once; false when it could not be started.
+    virtual bool Play(const QString &path) = 0;
+    // Shows a modal message and returns once the player has closed it.
+    virtual void Message(const QString &text) = 0;
+};
+
+// The real thing: Qt Multimedia and a QMessageBox.
+class QtSoundBackend : public SoundBackend {
+public:
+    QtSoundBackend();
+    ~QtSoundBackend() override;
+    QtSoundBackend(const QtSoundBackend &) = delete;
+    QtSoundBackend &operator=(const QtSoundBackend &) = delete;
+
+    int AudioOutputCount() override;
+    bool Play(const QString &path) override;
+    // A plain box: no icon, one "OK" button, the application's title, centred on the screen.
+    void Message(const QString &text) override;
+
+    // The effect kept for a path, or nullptr when that path was never played.
+    QSoundEffect *EffectFor(const QString &path) const;
+    // Drops every loaded effect (stopping any sound); also done when the application ends.
+    void ReleaseEffects();
+
+private:
+    QSoundEffect *LoadEffect(const QString &path);
+
+    QPointer<QObject> holder_;  // parent of the effects
+    QHash<QString, QPointer<QSoundEffect>> effects_;
+    QPointer<QSoundEffect> current_;  // the effect last started
+    int reloads_ = 0;
+};
+
+// The backend in use; the real one unless a test has installed its own.
+SoundBackend &CurrentSoundBackend();
+void SetSoundBackend(SoundBackend *backend);  // nullptr: back to the real one
