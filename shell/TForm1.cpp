@@ -10,6 +10,11 @@
 #include "shell/CardSprite.h"
 #include "shell/FaceImage.h"
 #include "shell/GameFont.h"
+#include "shell/Uson.h"
+#include "solution/Replay.h"
+#include "solution/ResetToDeal.h"
+#include "solution/TForm3.h"
+#include "solution/Unit4.h"
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -58,6 +63,14 @@ void TForm1::SetOtherWindows(TForm2 *about, TForm3 *solution, TTemporise *delay)
     form2_ = about;
     form3_ = solution;
     temporise_ = delay;
+    if (form3_) {
+        connect(form3_, &TForm3::resetRequested, this, [this] {
+            if (Board.PartieGG)
+                ResetToDeal();
+        });
+        connect(form3_, &TForm3::replayRequested, this, &TForm1::MnuRejouerClick);
+        connect(form3_, &TForm3::quitRequested, this, &TForm1::QuitFromSolutionWindow);
+    }
 }
 
 QString TForm1::SettingsPath()
@@ -153,10 +166,7 @@ void TForm1::BuildMenus()
     });
     // Key preview: F2 stops the replay whatever has the focus, Esc presses Quitter.
     auto *f2 = new QShortcut(QKeySequence(Qt::Key_F2), this);
-    connect(f2, &QShortcut::activated, this, [this] {
-        if (Board.ReplayRunning)
-            Board.ReplayRunning = 0;
-    });
+    connect(f2, &QShortcut::activated, this, [this] { StopReplay(Board); });
     auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(esc, &QShortcut::activated, this, [this] {
         if (BTQuitter->isEnabled())
@@ -369,11 +379,7 @@ void TForm1::Image_0Click(CardSprite *sender)
         ClickCard(Board, *this, sender->Tag());
 }
 
-void TForm1::teteClick()
-{
-    if (Board.ReplayRunning)
-        Board.ReplayRunning = 0;
-}
+void TForm1::teteClick() { StopReplay(Board); }
 
 void TForm1::BTnouvelleClick()
 {
@@ -420,9 +426,44 @@ void TForm1::SadFace() { ::SadFace(*this); }
 
 void TForm1::PlaySoundIfEnabled(int soundId)
 {
-    if (!MnuSon->isChecked())
+    if (MnuSon->isChecked())
+        PlaySoundEffect(soundId);
+}
+
+// --- Solution window and replay ------------------------------------------------
+
+void TForm1::ResetToDeal() { ::ResetToDeal(Board, *this); }
+
+void TForm1::ReplaySolution()
+{
+    ::ReplaySolution(Board, *this, *clock_, [this] { return temporise_ ? temporise_->Position() : DefaultReplayDelay; });
+}
+
+void TForm1::MnuRejouerClick()
+{
+    if (Board.ReplayRunning || !temporise_)
         return;
-    (void)soundId;
+    if (temporise_->exec() == QDialog::Rejected)
+        return;
+    ReplaySolution();
+}
+
+void TForm1::ShowSolutionWindow()
+{
+    if (form3_)
+        form3_->ShowOrRaise();
+}
+
+void TForm1::SetSolutionWindowEnabled(bool enabled)
+{
+    if (form3_)
+        form3_->setEnabled(enabled);
+}
+
+void TForm1::HideSolutionWindow()
+{
+    if (form3_)
+        form3_->hide();
 }
 
 // --- Window bounds -------------------------------------------------------------
@@ -501,9 +542,6 @@ void TForm1::PumpMessages() { QCoreApplication::processEvents(); }
 
 // --- Commands wired as their modules arrive ----------------------------------------
 
-void TForm1::ReplaySolution() {}
-void TForm1::ResetToDeal() {}
-void TForm1::MnuRejouerClick() {}
 void TForm1::SaveSettings() {}
 void TForm1::LoadSettings() {}
 void TForm1::Apropos1Click() { PlaySoundIfEnabled(2); }
@@ -512,6 +550,3 @@ void TForm1::HelpTopic() {}
 void TForm1::Enregistersous1Click() {}
 void TForm1::Enregistrer1Click() {}
 void TForm1::Ouvrir1Click() {}
-void TForm1::ShowSolutionWindow() {}
-void TForm1::SetSolutionWindowEnabled(bool) {}
-void TForm1::HideSolutionWindow() {}

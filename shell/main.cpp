@@ -1,4 +1,6 @@
 #include "shell/TForm1.h"
+#include "solution/TForm3.h"
+#include "solution/Unit4.h"
 #include <QApplication>
 
 int main(int argc, char **argv)
@@ -7,10 +9,13 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Vellomar"));
     QApplication::setApplicationDisplayName(QStringLiteral("Vellomar"));
     QApplication::setApplicationVersion(QStringLiteral(VELLOMAR_VERSION));
-    // Closing the main window quits explicitly, after its own close handling.
+    // The main window and the solution window end the game themselves, after their own close handling.
     app.setQuitOnLastWindowClosed(false);
 
+    // The four windows, in this order; each reads its settings as it is made and writes them when destroyed.
     TForm1 form1;
-    const int result = app.exec();
-    return result;
+    TForm3 form3(form1.Board);
+    TTemporise temporise;
+    form1.SetOtherWindows(nullptr, &form3, &temporise);
+    return app.exec();
 }
