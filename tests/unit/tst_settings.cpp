@@ -148,8 +148,12 @@ void TestSettings::settingsFilePath()
 
 void TestSettings::runningProgramKeepsSettingsBesideIt()
 {
-    // The test program lies in the build folder, which is writable.
-    QCOMPARE(SettingsFilePath(), QCoreApplication::applicationFilePath() + QStringLiteral(".ini"));
+    // The test program lies in the build folder, writable unless the tests run as another user.
+    const QString program = QCoreApplication::applicationFilePath();
+    if (QFileInfo(QFileInfo(program).absolutePath()).isWritable())
+        QCOMPARE(SettingsFilePath(), program + QStringLiteral(".ini"));
+    else
+        QCOMPARE(SettingsFilePath(), QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/vellomar.ini"));
     QVERIFY(!QFile::exists(SettingsFilePath()));
 }
 
