@@ -114,31 +114,58 @@ IniFile::Line IniFile::ParseLine(QString text, QString eol, bool first)
     Line line;
     line.text = std::move(text);
     line.eol = std::move(eol);
-    QStringView view(line.text);
+    const QStringView whole(line.text);
+    QStringView view = whole;
     if (first && view.startsWith(Utf8Bom))
         view = view.mid(Utf8Bom.size());
     view = view.trimmed();
+    const auto place = [&whole](QStringView part, qsizetype &start, qsizetype &length) {
+        part = part.trimmed();
+        start = part.isNull() ? 0 : part.data() - whole.data();
+        length = part.size();
+    };
     if (view.startsWith(u'[')) {
         const qsizetype close = view.indexOf(u']');
         line.kind = Kind::Section;
-        line.name = (close < 0 ? view.mid(1) : view.mid(1, close - 1)).trimmed().toString();
+        place(close < 0 ? view.mid(1) : view.mid(1, close - 1), line.nameStart, line.nameLength);
     } else if (!view.startsWith(u';')) {
         const qsizetype eq = view.indexOf(u'=');
         if (eq > 0) {
             line.kind = Kind::Entry;
-            line.name = view.left(eq).trimmed().toString();
-            line.value = view.mid(eq + 1).trimmed().toString();
+            place(view.left(eq), line.nameStart, line.nameLength);
+            place(view.mid(eq + 1), line.valueStart, line.valueLength);
         }
     }
     return line;
 }
 
+const IniFile::Index &IniFile::Lookup() const
+{
+    if (index_)
+        return *index_;
+    Index index;
+    QString current;        // folded name of the section being read, when it is the first of its name
+    bool indexing = false;
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        const Line &line = lines_[i];
+        if (line.kind == Kind::Section) {
+            current = line.Name().toString().toCaseFolded();
+            indexing = !index.sections.contains(current);
+            if (indexing)
+                index.sections.insert(current, static_cast<int>(i));
+        } else if (line.kind == Kind::Entry && indexing) {
+            const QString key = current + u'\n' + line.Name().toString().toCaseFolded();
+            if (!index.entries.contains(key))
+                index.entries.insert(key, static_cast<int>(i));
+        }
+    }
+    index_ = std::move(index);
+    return *index_;
+}
+
 int IniFile::FindSection(const QString &section) const
 {
-    for (std::size_t i = 0; i < lines_.size(); ++i)
-        if (lines_[i].kind == Kind::Section && lines_[i].name.compare(section, Qt::CaseInsensitive) == 0)
-            return static_cast<int>(i);
-    return -1;
+    return Lookup().sections.value(section.toCaseFolded(), -1);
 }
 
 int IniFile::SectionEnd(int header) const
@@ -151,13 +178,8 @@ int IniFile::SectionEnd(int header) const
 
 int IniFile::FindKey(int header, const QString &key) const
 {
-    const int end = SectionEnd(header);
-    for (int i = header + 1; i < end; ++i) {
-        const Line &line = lines_[static_cast<std::size_t>(i)];
-        if (line.kind == Kind::Entry && line.name.compare(key, Qt::CaseInsensitive) == 0)
-            return i;
-    }
-    return -1;
+    const QString folded = lines_[static_cast<std::size_t>(header)].Name().toString().toCaseFolded() + u'\n' + key.toCaseFolded();
+    return Lookup().entries.value(folded, -1);
 }
 
 int IniFile::ReadInteger(const QString &section, const QString &key, int def) const
@@ -169,7 +191,7 @@ int IniFile::ReadInteger(const QString &section, const QString &key, int def) co
     if (k < 0)
         return def;
     int value = 0;
-    return ParseIniInteger(lines_[static_cast<std::size_t>(k)].value, &value) ? value : def;
+    return ParseIniInteger(lines_[static_cast<std::size_t>(k)].Value(), &value) ? value : def;
 }
 
 void IniFile::WriteInteger(const QString &section, const QString &key, int value)
@@ -185,7 +207,8 @@ void IniFile::WriteInteger(const QString &section, const QString &key, int value
             while (start < line.text.size() && (line.text[start] == u' ' || line.text[start] == u'\t'))
                 ++start;
             line.text = line.text.left(start) + number;
-            line.value = number;
+            line.valueStart = start;
+            line.valueLength = number.size();
             return;
         }
         // After the section's last entry, before the blank lines that separate it from the next one.
@@ -196,12 +219,14 @@ void IniFile::WriteInteger(const QString &section, const QString &key, int value
         if (previous.eol.isEmpty())
             previous.eol = eol_;
         lines_.insert(lines_.begin() + at, ParseLine(key + u'=' + number, eol_, false));
+        index_.reset();
         return;
     }
     if (!lines_.empty() && lines_.back().eol.isEmpty())
         lines_.back().eol = eol_;
     lines_.push_back(ParseLine(u'[' + section + u']', eol_, false));
     lines_.push_back(ParseLine(key + u'=' + number, eol_, false));
+    index_.reset();
 }
 
 QByteArray IniFile::Content() const

@@ -14,8 +14,10 @@
 //
 // Section and key names are matched without regard to case. When a section or a
 // key appears twice, the first one is read and the first one is updated.
+#include <QHash>
 #include <QString>
 #include <QStringView>
+#include <optional>
 #include <vector>
 
 // Reads the integer text of an ini value (already trimmed or not). Returns false
@@ -48,8 +50,10 @@ private:
         QString text;   // without its line ending
         QString eol;    // "\n", "\r\n", or empty for a last line without one
         Kind kind = Kind::Other;
-        QString name;   // section or key name, trimmed
-        QString value;  // entry value, trimmed
+        // The trimmed section or key name and entry value, as places in text.
+        qsizetype nameStart = 0, nameLength = 0, valueStart = 0, valueLength = 0;
+        QStringView Name() const { return QStringView(text).mid(nameStart, nameLength); }
+        QStringView Value() const { return QStringView(text).mid(valueStart, valueLength); }
     };
 
     static Line ParseLine(QString text, QString eol, bool first);
@@ -57,8 +61,17 @@ private:
     int SectionEnd(int header) const;                       // index past the section's last line
     int FindKey(int header, const QString &key) const;      // entry line, or -1
 
+    // Where the first section of each name and the first entry of each key in it
+    // lie, by case-folded name; built on the first look-up after lines moved.
+    struct Index {
+        QHash<QString, int> sections;
+        QHash<QString, int> entries;  // folded section name, '\n', folded key
+    };
+    const Index &Lookup() const;
+
     QString path_;
     std::vector<Line> lines_;
+    mutable std::optional<Index> index_;
     QString eol_ = QStringLiteral("\n");
     bool unreadable_ = false;
 };
