@@ -1,0 +1,17 @@
+#pragma once
+// Saved game files ("*.vlm"): the won flag, the known-solution flag, the board
+// and, for a game with a known solution, that solution. Any other content of an
+// existing file (a settings file, say) stays as it was.
+#include "cards/BoardState.h"
+#include <QString>
+
+// Writes the live board in one go: "Form1" "Cgagne" and "PartieGG", the three
+// board sections, then the two solution sections when PartieGG is on (solution
+// sections of an older game stay otherwise). On a refused write returns false
+// with *error "Ne peut écrire dans <path>", and the old file is unchanged.
+bool WriteGameFile(const QString &path, const BoardState &board, QString *error);
+
+// Reads Cgagne and PartieGG into the live flags (0/1), the board into UndoCopy
+// (RestoreBoard brings it onto the table), and vSolution/nSolution only when the
+// PartieGG just read is on. Missing keys read as 0; nothing is validated.
+void ReadGameFile(const QString &path, BoardState &board);

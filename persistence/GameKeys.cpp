@@ -1,0 +1,54 @@
+#include "persistence/GameKeys.h"
+
+namespace {
+const QString SCarteLibre = QStringLiteral("sCarteLibre");
+const QString SCVisible = QStringLiteral("sCVisible");
+const QString NCardArray = QStringLiteral("nCardArray");
+const QString VSolution = QStringLiteral("vSolution");
+const QString NSolution = QStringLiteral("nSolution");
+} // namespace
+
+QString CarteKey(int n) { return QStringLiteral("carte") + QString::number(n); }
+
+Flag ReadFlag(const IniFile &ini, const QString &section, const QString &key, int def)
+{
+    return (ini.ReadInteger(section, key, def) & 0xFF) != 0 ? 1 : 0;
+}
+
+void WriteBoardKeys(IniFile &ini, const SlotArrays &arrays)
+{
+    for (int n = 1; n <= SlotCount; ++n) {
+        const QString key = CarteKey(n);
+        ini.WriteInteger(SCarteLibre, key, arrays.sCarteLibre[n] ? 1 : 0);
+        ini.WriteInteger(SCVisible, key, arrays.sCVisible[n] ? 1 : 0);
+        ini.WriteInteger(NCardArray, key, arrays.nCardArray[n]);
+    }
+}
+
+void ReadBoardKeys(const IniFile &ini, SlotArrays &arrays)
+{
+    for (int n = 1; n <= SlotCount; ++n) {
+        const QString key = CarteKey(n);
+        arrays.sCarteLibre[n] = ReadFlag(ini, SCarteLibre, key, 0);
+        arrays.sCVisible[n] = ReadFlag(ini, SCVisible, key, 0);
+        arrays.nCardArray[n] = ini.ReadInteger(NCardArray, key, 0);
+    }
+}
+
+void WriteSolutionKeys(IniFile &ini, const SlotArray<CardCode> &vSolution, const SlotArray<std::int32_t> &nSolution)
+{
+    for (int n = 1; n <= SlotCount; ++n) {
+        const QString key = CarteKey(n);
+        ini.WriteInteger(VSolution, key, vSolution[n]);
+        ini.WriteInteger(NSolution, key, nSolution[n]);
+    }
+}
+
+void ReadSolutionKeys(const IniFile &ini, SlotArray<CardCode> &vSolution, SlotArray<std::int32_t> &nSolution)
+{
+    for (int n = 1; n <= SlotCount; ++n) {
+        const QString key = CarteKey(n);
+        vSolution[n] = ini.ReadInteger(VSolution, key, 0);
+        nSolution[n] = ini.ReadInteger(NSolution, key, 0);
+    }
+}

@@ -1,0 +1,147 @@
+#include "persistence/SettingsFile.h"
+#include "persistence/GameKeys.h"
+#include "persistence/IniFile.h"
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <algorithm>
+
+namespace {
+
+const QString Form1 = QStringLiteral("Form1");
+const QString Form3 = QStringLiteral("Form3");
+const QString Temporise = QStringLiteral("Temporise");
+const QString Gauche = QStringLiteral("Gauche");
+const QString Haut = QStringLiteral("Haut");
+const QString Largeur = QStringLiteral("Largeur");
+const QString Hauteur = QStringLiteral("Hauteur");
+
+// The extension of the file name (not of a folder) replaced, or appended when there is none.
+QString ReplaceExtension(const QString &path, const QString &extension)
+{
+    const qsizetype slash = path.lastIndexOf(u'/');
+    const qsizetype dot = path.lastIndexOf(u'.');
+    return (dot > slash + 1 ? path.left(dot) : path) + extension;
+}
+
+bool ProgramFolderWritable(const QString &programPath)
+{
+    return QFileInfo(QFileInfo(programPath).absolutePath()).isWritable();
+}
+
+QString ConfigFolder() { return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation); }
+
+} // namespace
+
+QString SettingsFilePathFor(const QString &programPath, bool folderWritable)
+{
+    if (folderWritable)
+        return ReplaceExtension(QFileInfo(programPath).absoluteFilePath(), QStringLiteral(".ini"));
+    return ConfigFolder() + QStringLiteral("/vellomar.ini");
+}
+
+QString SettingsFilePath()
+{
+    const QString program = QCoreApplication::applicationFilePath();
+    const bool writable = ProgramFolderWritable(program);
+    if (!writable)
+        QDir().mkpath(ConfigFolder());
+    return SettingsFilePathFor(program, writable);
+}
+
+QString GameFolderFor(const QString &programPath, bool folderWritable)
+{
+    QString folder = folderWritable ? QFileInfo(programPath).absolutePath()
+                                    : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty())
+        folder = QDir::homePath();
+    if (!folder.endsWith(u'/'))
+        folder += u'/';
+    return folder;
+}
+
+QString GameFolder()
+{
+    const QString program = QCoreApplication::applicationFilePath();
+    return GameFolderFor(program, ProgramFolderWritable(program));
+}
+
+MainWindowSettings LoadMainSettings(const QString &path, BoardState &board, const MainWindowSettings &current)
+{
+    const IniFile ini(path);
+    MainWindowSettings s;
+    s.sauvAuto = ReadFlag(ini, Form1, QStringLiteral("SauvAuto"), 0);
+    s.left = ini.ReadInteger(Form1, Gauche, 0);
+    s.top = ini.ReadInteger(Form1, Haut, 0);
+    s.width = ini.ReadInteger(Form1, Largeur, current.width);
+    s.height = ini.ReadInteger(Form1, Hauteur, current.height);
+    s.mnuSon = ReadFlag(ini, Form1, QStringLiteral("MnuSon"), 1);
+    board.PartieGG = ReadFlag(ini, Form1, QStringLiteral("PartieGG"), 0);
+    if (board.PartieGG && s.sauvAuto)
+        ReadSolutionKeys(ini, board.vSolution, board.nSolution);
+    if (s.sauvAuto) {
+        board.Cgagne = ReadFlag(ini, Form1, QStringLiteral("Cgagne"), 0);
+        ReadBoardKeys(ini, board.UndoCopy);
+    }
+    return s;
+}
+
+bool SaveMainSettings(const QString &path, const MainWindowSettings &s, const BoardState &board, QString *error)
+{
+    IniFile ini(path);
+    ini.WriteInteger(Form1, QStringLiteral("SauvAuto"), s.sauvAuto ? 1 : 0);
+    ini.WriteInteger(Form1, Gauche, s.left);
+    ini.WriteInteger(Form1, Haut, s.top);
+    ini.WriteInteger(Form1, Largeur, s.width);
+    ini.WriteInteger(Form1, Hauteur, s.height);
+    ini.WriteInteger(Form1, QStringLiteral("MnuSon"), s.mnuSon ? 1 : 0);
+    ini.WriteInteger(Form1, QStringLiteral("PartieGG"), board.PartieGG ? 1 : 0);
+    if (board.PartieGG && s.sauvAuto)
+        WriteSolutionKeys(ini, board.vSolution, board.nSolution);
+    if (s.sauvAuto) {
+        ini.WriteInteger(Form1, QStringLiteral("Cgagne"), board.Cgagne ? 1 : 0);
+        WriteBoardKeys(ini, board.UndoCopy);
+    }
+    return ini.Save(error);
+}
+
+WindowBounds LoadForm3Settings(const QString &path, const WindowBounds &current)
+{
+    const IniFile ini(path);
+    WindowBounds b;
+    b.left = ini.ReadInteger(Form3, Gauche, 0);
+    b.top = ini.ReadInteger(Form3, Haut, 0);
+    b.width = ini.ReadInteger(Form3, Largeur, current.width);
+    b.height = ini.ReadInteger(Form3, Hauteur, current.height);
+    return b;
+}
+
+bool SaveForm3Settings(const QString &path, const WindowBounds &bounds, QString *error)
+{
+    IniFile ini(path);
+    ini.WriteInteger(Form3, Gauche, bounds.left);
+    ini.WriteInteger(Form3, Haut, bounds.top);
+    ini.WriteInteger(Form3, Largeur, bounds.width);
+    ini.WriteInteger(Form3, Hauteur, bounds.height);
+    return ini.Save(error);
+}
+
+TemporiseSettings LoadTemporiseSettings(const QString &path)
+{
+    const IniFile ini(path);
+    TemporiseSettings s;
+    s.left = ini.ReadInteger(Temporise, Gauche, 0);
+    s.top = ini.ReadInteger(Temporise, Haut, 0);
+    s.tempo = std::clamp(ini.ReadInteger(Temporise, QStringLiteral("tempo"), 2), MinTempo, MaxTempo);
+    return s;
+}
+
+bool SaveTemporiseSettings(const QString &path, const TemporiseSettings &s, QString *error)
+{
+    IniFile ini(path);
+    ini.WriteInteger(Temporise, Gauche, s.left);
+    ini.WriteInteger(Temporise, Haut, s.top);
+    ini.WriteInteger(Temporise, QStringLiteral("tempo"), s.tempo);
+    return ini.Save(error);
+}

@@ -1,0 +1,58 @@
+#pragma once
+// The settings file: window places and sizes, the switches, the replay delay and,
+// with automatic save on, the game in progress. Each window reads its keys when
+// it is created and writes them when it is destroyed; each routine reads or
+// writes the file once, and a write replaces the file in one go.
+#include "cards/BoardState.h"
+#include <QString>
+
+// Beside the program (its path with the extension replaced by ".ini") when the
+// program's folder is writable; otherwise, for a copy installed system-wide,
+// "vellomar.ini" in the per-user configuration folder of the application.
+QString SettingsFilePathFor(const QString &programPath, bool folderWritable);
+// The same for the running program; creates the configuration folder when that is the one used.
+QString SettingsFilePath();
+
+// Where the save and open dialogs start: the program's folder (with a trailing
+// separator), or the user's documents folder when the program's folder is not writable.
+QString GameFolderFor(const QString &programPath, bool folderWritable);
+QString GameFolder();
+
+struct MainWindowSettings {
+    bool sauvAuto = false;
+    int left = 0, top = 0, width = 800, height = 570;
+    bool mnuSon = true;
+};
+
+// Section "Form1" and, with automatic save on, the saved game. Defaults: left and
+// top 0, the size of `current`, sound on. PartieGG goes into board.PartieGG
+// always; the solution into vSolution/nSolution when PartieGG and automatic save
+// are both on; with automatic save on, Cgagne into board.Cgagne and the board into
+// board.UndoCopy (never the live arrays: RestoreBoard brings it onto the table).
+MainWindowSettings LoadMainSettings(const QString &path, BoardState &board, const MainWindowSettings &current);
+// Writes "Form1" (SauvAuto, Gauche, Haut, Largeur, Hauteur, MnuSon, PartieGG),
+// the solution when PartieGG and automatic save are on, and with automatic save
+// on "Cgagne" and the board from board.UndoCopy (the caller refreshes it first).
+bool SaveMainSettings(const QString &path, const MainWindowSettings &s, const BoardState &board, QString *error);
+
+struct WindowBounds {
+    int left = 0, top = 0, width = 0, height = 0;
+    bool operator==(const WindowBounds &) const = default;
+};
+
+// Section "Form3", the solution window: defaults 0, 0 and the size of `current`.
+WindowBounds LoadForm3Settings(const QString &path, const WindowBounds &current);
+bool SaveForm3Settings(const QString &path, const WindowBounds &bounds, QString *error);
+
+struct TemporiseSettings {
+    int left = 0, top = 0, tempo = 2;
+    bool operator==(const TemporiseSettings &) const = default;
+};
+
+constexpr int MinTempo = 1;
+constexpr int MaxTempo = 9;
+
+// Section "Temporise", the delay dialog: "Gauche", "Haut", "tempo" (defaults 0, 0, 2).
+// The up-down control only holds 1..9, so tempo is brought to the nearer bound.
+TemporiseSettings LoadTemporiseSettings(const QString &path);
+bool SaveTemporiseSettings(const QString &path, const TemporiseSettings &s, QString *error);

@@ -1,0 +1,126 @@
+// Feeds arbitrary bytes to the settings and game file readers, then hands what
+// they read to the logic that consumes a loaded board. Any crash, sanitizer
+// report, or broken promise below (abort) is a finding.
+#include "cards/BoardState.h"
+#include "cards/GameStatus.h"
+#include "cards/PairMoves.h"
+#include "cards/TablePort.h"
+#include "cards/UndoRestore.h"
+#include "persistence/GameFile.h"
+#include "persistence/IniFile.h"
+#include "persistence/SettingsFile.h"
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+// The table promises its callers only slots 1..52: hold the logic to that.
+class CheckingPort final : public TablePort {
+public:
+    std::array<bool, SlotCount + 1> visible{};
+
+    bool SpriteVisible(int slot) const override { return Check(slot), visible[static_cast<std::size_t>(slot)]; }
+    void ShowSprite(int slot, bool v) override { Check(slot), visible[static_cast<std::size_t>(slot)] = v; }
+    void PlaceSprite(int slot, int, int, int, int) override { Check(slot); }
+    void BringToFront(int slot) override { Check(slot); }
+    void LoadCardPicture(int slot, CardCode) override { Check(slot); }
+    void DrawCard(int slot, CardCode) override { Check(slot); }
+    void DrawCardInverted(int slot, CardCode) override { Check(slot); }
+    void FlashCard(int slot, CardCode) override { Check(slot); }
+    void SetFace(int picture) override
+    {
+        if (picture != HappyFacePicture && picture != SadFacePicture)
+            std::abort();
+    }
+    void PlaySoundIfEnabled(int soundId) override
+    {
+        if (soundId < 1 || soundId > 7)
+            std::abort();
+    }
+    void ShowNotice(const QString &) override {}
+    void BeginLongOperation() override { ++depth; }
+    void EndLongOperation() override
+    {
+        if (--depth < 0)
+            std::abort();
+    }
+    void ShowSolutionWindow() override {}
+    void SetSolutionWindowEnabled(bool) override {}
+    void FocusTable() override {}
+    void PumpMessages() override {}
+
+    int depth = 0;
+
+private:
+    static void Check(int slot)
+    {
+        if (!IsSlot(slot))
+            std::abort();
+    }
+};
+
+void RequireFlags(const SlotArrays &a)
+{
+    for (int s = 1; s <= SlotCount; ++s)
+        if (a.sCarteLibre[static_cast<std::size_t>(s)] > 1 || a.sCVisible[static_cast<std::size_t>(s)] > 1)
+            std::abort();
+}
+
+void Play(BoardState &board, const std::uint8_t *data, std::size_t size)
+{
+    CheckingPort port;
+    RestoreBoard(board, port);
+    AllTableauCleared(board);
+    UpdateStatusFace(board, port);
+    // Clicks chosen by the input itself, including slots outside the table.
+    for (std::size_t i = 0; i < size && i < 64; ++i)
+        ClickCard(board, port, static_cast<int>(data[i] % 60) - 3);
+    UndoLastMove(board, port);
+    CopyUndoIntoBoard(board);
+    HasPairAvailable(board, port);
+    if (port.depth != 0)
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    static QTemporaryDir dir;
+    static const QString path = dir.filePath(QStringLiteral("entree.ini"));
+    const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+            return 0;
+    }
+
+    // Loading and saving untouched gives the same bytes back.
+    IniFile ini(path);
+    if (ini.Content() != bytes)
+        std::abort();
+    // A value written reads back.
+    ini.WriteInteger(QStringLiteral("Form1"), QStringLiteral("Cgagne"), -12345);
+    if (ini.ReadInteger(QStringLiteral("form1"), QStringLiteral("CGAGNE"), 0) != -12345)
+        std::abort();
+
+    BoardState board;
+    const MainWindowSettings settings = LoadMainSettings(path, board, MainWindowSettings{});
+    RequireFlags(board.UndoCopy);
+    if (board.PartieGG > 1 || board.Cgagne > 1)
+        std::abort();
+    const int tempo = LoadTemporiseSettings(path).tempo;
+    if (tempo < MinTempo || tempo > MaxTempo)
+        std::abort();
+    LoadForm3Settings(path, WindowBounds{0, 0, 380, 380});
+    if (settings.sauvAuto)
+        Play(board, data, size);
+
+    BoardState game;
+    ReadGameFile(path, game);
+    RequireFlags(game.UndoCopy);
+    Play(game, data + size / 2, size - size / 2);
+    return 0;
+}

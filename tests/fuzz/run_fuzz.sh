@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Builds the file fuzzer with clang in build/fuzz and runs it for the given number
+# of seconds on a copy of the seed corpus. Findings land in build/fuzz/findings/.
+#   tests/fuzz/run_fuzz.sh 60
+set -euo pipefail
+seconds=${1:-60}
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build="$root/build/fuzz"
+
+CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELLOMAR_FUZZ=ON -DVELLOMAR_TESTS=OFF
+cmake --build "$build" -j 1 --target fuzz_files
+
+corpus=$(mktemp -d)
+trap 'rm -rf "$corpus"' EXIT
+cp "$root"/tests/fuzz/corpus/* "$corpus"/
+mkdir -p "$build/findings"
+# Qt keeps some allocations for the life of the process; leaks are not what we hunt here.
+ASAN_OPTIONS=detect_leaks=0:max_malloc_fill_size=0 UBSAN_OPTIONS=print_stacktrace=1 \
+  "$build/bin/fuzz_files" -max_total_time="$seconds" -max_len=16384 \
+  -dict="$root/tests/fuzz/files.dict" -artifact_prefix="$build/findings/" "$corpus"

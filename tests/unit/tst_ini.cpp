@@ -1,0 +1,325 @@
+#include "persistence/IniFile.h"
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <unistd.h>
+
+namespace {
+
+void WriteBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+QByteArray ReadBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+bool IsRoot() { return geteuid() == 0; }
+
+constexpr int Def = -99;
+
+} // namespace
+
+class TestIni : public QObject {
+    Q_OBJECT
+private slots:
+    void readInteger_data();
+    void readInteger();
+    void write_data();
+    void write();
+    void loadAndSaveKeepsEveryByte_data();
+    void loadAndSaveKeepsEveryByte();
+    void manyWritesInOneSave();
+    void saveKeepsPermissions();
+    void refusedWhenFolderCannotHoldFiles();
+    void refusedReadOnlyFolderKeepsOldFile();
+    void refusedReadOnlyFileKeepsOldFile();
+    void refusedDirectoryInPlaceOfFile();
+    void refusedUnreadableFileKeepsIt();
+
+private:
+    QTemporaryDir dir_;
+};
+
+void TestIni::readInteger_data()
+{
+    QTest::addColumn<bool>("createFile");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("expected");
+
+    auto value = [](const char *name, const QByteArray &text, int expected) {
+        QTest::newRow(name) << true << QByteArray("[Form1]\nGauche=" + text + "\n") << "Form1" << "Gauche" << expected;
+    };
+    value("decimal", "42", 42);
+    value("hex 0x20", "0x20", 32);
+    value("hex 0X1f", "0X1f", 31);
+    value("hex 0x7fffffff", "0x7fffffff", 2147483647);
+    value("hex 0xFFFFFFFF is two's complement", "0xFFFFFFFF", -1);
+    value("hex 0x80000000 is two's complement", "0x80000000", -2147483647 - 1);
+    value("hex with leading zeros", "0x0000000020", 32);
+    value("hex beyond 32 bits", "0x100000000", Def);
+    value("hex bad digit", "0x2g", Def);
+    value("hex with sign", "0x-1", Def);
+    value("signed hex", "+0x20", Def);
+    value("0x alone", "0x", Def);
+    value("-0", "-0", 0);
+    value("+5", "+5", 5);
+    value("leading zeros", "007", 7);
+    value("2147483647", "2147483647", 2147483647);
+    value("2147483648", "2147483648", Def);
+    value("-2147483648", "-2147483648", -2147483647 - 1);
+    value("-2147483649", "-2147483649", Def);
+    value("twenty digits", "99999999999999999999", Def);
+    value("12abc", "12abc", Def);
+    value("spaces around value", " 7 ", 7);
+    value("tab before value", "\t7", 7);
+    value("space inside", "1 2", Def);
+    value("sign alone", "-", Def);
+    value("empty value", "", Def);
+    value("value with second =", "=5", Def);
+    value("high byte", "\xff", Def);
+    value("nul byte", QByteArray("1\0", 2), Def);
+
+    QTest::newRow("section and key case") << true << QByteArray("[FORM1]\ngauche=3\n") << "Form1" << "GAUCHE" << 3;
+    QTest::newRow("spaces around names") << true << QByteArray("  [ Form1 ]  \n  Gauche  =  3  \n") << "Form1" << "Gauche" << 3;
+    QTest::newRow("CRLF lines") << true << QByteArray("[Form1]\r\nGauche=3\r\n") << "Form1" << "Gauche" << 3;
+    QTest::newRow("no final line end") << true << QByteArray("[Form1]\nGauche=3") << "Form1" << "Gauche" << 3;
+    QTest::newRow("UTF-8 byte order mark") << true << QByteArray("\xEF\xBB\xBF[Form1]\nGauche=3\n") << "Form1" << "Gauche" << 3;
+    QTest::newRow("missing key") << true << QByteArray("[Form1]\nHaut=3\n") << "Form1" << "Gauche" << Def;
+    QTest::newRow("missing section") << true << QByteArray("[Form3]\nGauche=3\n") << "Form1" << "Gauche" << Def;
+    QTest::newRow("missing file") << false << QByteArray() << "Form1" << "Gauche" << Def;
+    QTest::newRow("empty file") << true << QByteArray() << "Form1" << "Gauche" << Def;
+    QTest::newRow("key of another section") << true << QByteArray("[Form3]\nGauche=3\n[Form1]\nHaut=4\n") << "Form1" << "Gauche" << Def;
+    QTest::newRow("key before any section") << true << QByteArray("Gauche=3\n[Form1]\n") << "Form1" << "Gauche" << Def;
+    QTest::newRow("commented key") << true << QByteArray("[Form1]\n;Gauche=3\n") << "Form1" << "Gauche" << Def;
+    QTest::newRow("first of duplicate keys") << true << QByteArray("[Form1]\nGauche=3\ngauche=4\n") << "Form1" << "Gauche" << 3;
+    QTest::newRow("first of duplicate sections") << true << QByteArray("[Form1]\nGauche=3\n[form1]\nGauche=4\n") << "Form1" << "Gauche" << 3;
+    QTest::newRow("header without bracket") << true << QByteArray("[Form1\nGauche=3\n") << "Form1" << "Gauche" << 3;
+}
+
+void TestIni::readInteger()
+{
+    QFETCH(bool, createFile);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(int, expected);
+    const QString path = dir_.filePath(QStringLiteral("read.ini"));
+    QFile::remove(path);
+    if (createFile)
+        WriteBytes(path, content);
+    const IniFile ini(path);
+    QCOMPARE(ini.ReadInteger(section, key, Def), expected);
+}
+
+void TestIni::write_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QByteArray>("after");
+
+    QTest::newRow("replace in place, everything else kept")
+        << QByteArray("; mes réglages\n[Form1]\nGauche=5\nInconnu=abc\n\n[Autre]\nGauche=1\n")
+        << "Form1" << "Gauche" << -7
+        << QByteArray("; mes réglages\n[Form1]\nGauche=-7\nInconnu=abc\n\n[Autre]\nGauche=1\n");
+    QTest::newRow("replace keeps the key's own spelling and spacing")
+        << QByteArray("[form1]\n  GAUCHE = 5  \n") << "Form1" << "Gauche" << 12
+        << QByteArray("[form1]\n  GAUCHE = 12\n");
+    QTest::newRow("replace only the first of duplicates")
+        << QByteArray("[A]\nk=1\nk=2\n[a]\nk=3\n") << "A" << "k" << 9
+        << QByteArray("[A]\nk=9\nk=2\n[a]\nk=3\n");
+    QTest::newRow("add key after the last entry, before blank lines")
+        << QByteArray("[A]\nx=1\n\n\n[B]\ny=2\n") << "A" << "k" << 3
+        << QByteArray("[A]\nx=1\nk=3\n\n\n[B]\ny=2\n");
+    QTest::newRow("add key to an empty section")
+        << QByteArray("[A]\n[B]\n") << "a" << "k" << 3
+        << QByteArray("[A]\nk=3\n[B]\n");
+    QTest::newRow("add key after a last line without line end")
+        << QByteArray("[A]\nx=1") << "A" << "k" << 3
+        << QByteArray("[A]\nx=1\nk=3\n");
+    QTest::newRow("add section at the end")
+        << QByteArray("[A]\nx=1\n") << "B" << "k" << 3
+        << QByteArray("[A]\nx=1\n[B]\nk=3\n");
+    QTest::newRow("add section after a last line without line end")
+        << QByteArray("; note") << "B" << "k" << 3
+        << QByteArray("; note\n[B]\nk=3\n");
+    QTest::newRow("new file")
+        << QByteArray() << "B" << "k" << 3
+        << QByteArray("[B]\nk=3\n");
+    QTest::newRow("CRLF file: replace")
+        << QByteArray("[A]\r\nk=1\r\n") << "A" << "k" << 2
+        << QByteArray("[A]\r\nk=2\r\n");
+    QTest::newRow("CRLF file: add key")
+        << QByteArray("[A]\r\nx=1\r\n\r\n[B]\r\n") << "A" << "k" << 3
+        << QByteArray("[A]\r\nx=1\r\nk=3\r\n\r\n[B]\r\n");
+    QTest::newRow("CRLF file: add section")
+        << QByteArray("[A]\r\nx=1\r\n") << "B" << "k" << 3
+        << QByteArray("[A]\r\nx=1\r\n[B]\r\nk=3\r\n");
+    QTest::newRow("8-bit bytes kept")
+        << QByteArray("; \xe9t\xe9 \xff\n[A]\nk=1\nnom=\xc9\x80\n") << "A" << "k" << 2
+        << QByteArray("; \xe9t\xe9 \xff\n[A]\nk=2\nnom=\xc9\x80\n");
+}
+
+void TestIni::write()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(int, value);
+    QFETCH(QByteArray, after);
+    const QString path = dir_.filePath(QStringLiteral("write.ini"));
+    QFile::remove(path);
+    if (!before.isEmpty())
+        WriteBytes(path, before);
+    IniFile ini(path);
+    ini.WriteInteger(section, key, value);
+    QString error;
+    QVERIFY(ini.Save(&error));
+    QVERIFY(error.isEmpty());
+    QCOMPARE(ReadBytes(path), after);
+    QCOMPARE(IniFile(path).ReadInteger(section, key, Def), value);
+}
+
+void TestIni::loadAndSaveKeepsEveryByte_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("mixed line ends, no final line end")
+        << QByteArray("[A]\r\nk=1\nx\r\r\n  \n;c\r\n[B]");
+    QTest::newRow("binary") << QByteArray("\0\xff\n\x80[\n=\r", 9);
+    QTest::newRow("blank lines only") << QByteArray("\n\n\r\n");
+}
+
+void TestIni::loadAndSaveKeepsEveryByte()
+{
+    QFETCH(QByteArray, content);
+    const QString path = dir_.filePath(QStringLiteral("same.ini"));
+    WriteBytes(path, content);
+    IniFile ini(path);
+    QVERIFY(ini.Save());
+    QCOMPARE(ReadBytes(path), content);
+}
+
+void TestIni::manyWritesInOneSave()
+{
+    // Writes reuse the sections they created, and only Save touches the disk.
+    const QString path = dir_.filePath(QStringLiteral("many.ini"));
+    QFile::remove(path);
+    IniFile ini(path);
+    for (int n = 1; n <= 3; ++n) {
+        ini.WriteInteger(QStringLiteral("A"), QStringLiteral("carte%1").arg(n), n);
+        ini.WriteInteger(QStringLiteral("B"), QStringLiteral("carte%1").arg(n), -n);
+    }
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(ini.Save());
+    QCOMPARE(ReadBytes(path), QByteArray("[A]\ncarte1=1\ncarte2=2\ncarte3=3\n[B]\ncarte1=-1\ncarte2=-2\ncarte3=-3\n"));
+}
+
+void TestIni::saveKeepsPermissions()
+{
+    const QString path = dir_.filePath(QStringLiteral("perm.ini"));
+    WriteBytes(path, "[A]\nk=1\n");
+    const auto perms = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    QVERIFY(QFile::setPermissions(path, perms));
+    IniFile ini(path);
+    ini.WriteInteger(QStringLiteral("A"), QStringLiteral("k"), 2);
+    QVERIFY(ini.Save());
+    // The "user" bits depend on who runs the test; owner, group and other are the file's own.
+    const QFileDevice::Permissions fileBits(0x7077);
+    QCOMPARE(QFile::permissions(path) & fileBits, perms & fileBits);
+    QCOMPARE(ReadBytes(path), QByteArray("[A]\nk=2\n"));
+}
+
+void TestIni::refusedWhenFolderCannotHoldFiles()
+{
+    // A regular file where the folder should be: nothing can be created there, root or not.
+    WriteBytes(dir_.filePath(QStringLiteral("fichier")), "x");
+    const QString saved = QDir::currentPath();
+    QDir::setCurrent(dir_.path());
+    IniFile ini(QStringLiteral("fichier/vellomar.ini"));  // relative: the message gives the full path
+    ini.WriteInteger(QStringLiteral("Form1"), QStringLiteral("Gauche"), 1);
+    QString error;
+    const bool ok = ini.Save(&error);
+    QDir::setCurrent(saved);
+    QVERIFY(!ok);
+    QCOMPARE(error, QStringLiteral("Ne peut écrire dans ") + dir_.path() + QStringLiteral("/fichier/vellomar.ini"));
+    QCOMPARE(ReadBytes(dir_.filePath(QStringLiteral("fichier"))), QByteArray("x"));
+}
+
+void TestIni::refusedReadOnlyFolderKeepsOldFile()
+{
+    if (IsRoot())
+        QSKIP("root may create files in a read-only folder");
+    QTemporaryDir locked;
+    const QString path = locked.filePath(QStringLiteral("vellomar.ini"));
+    WriteBytes(path, "[Form1]\nGauche=5\n");
+    QVERIFY(QFile::setPermissions(locked.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    IniFile ini(path);
+    ini.WriteInteger(QStringLiteral("Form1"), QStringLiteral("Gauche"), 6);
+    QString error;
+    const bool ok = ini.Save(&error);
+    QFile::setPermissions(locked.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QVERIFY(!ok);
+    QCOMPARE(error, QStringLiteral("Ne peut écrire dans ") + path);
+    QCOMPARE(ReadBytes(path), QByteArray("[Form1]\nGauche=5\n"));
+    QCOMPARE(QDir(locked.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("vellomar.ini")});
+}
+
+void TestIni::refusedReadOnlyFileKeepsOldFile()
+{
+    // The rename would replace it even though it is marked read-only; the mark must win, for root too.
+    const QString path = dir_.filePath(QStringLiteral("lecture seule.ini"));
+    WriteBytes(path, "[Form1]\nGauche=5\n");
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    IniFile ini(path);
+    ini.WriteInteger(QStringLiteral("Form1"), QStringLiteral("Gauche"), 6);
+    QString error;
+    QVERIFY(!ini.Save(&error));
+    QCOMPARE(error, QStringLiteral("Ne peut écrire dans ") + path);
+    QCOMPARE(ReadBytes(path), QByteArray("[Form1]\nGauche=5\n"));
+    QCOMPARE(QDir(dir_.path()).entryList({QStringLiteral("lecture seule.ini*")}, QDir::Files | QDir::Hidden).size(), 1);
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+void TestIni::refusedDirectoryInPlaceOfFile()
+{
+    const QString path = dir_.filePath(QStringLiteral("dossier.ini"));
+    QVERIFY(QDir().mkpath(path + QStringLiteral("/dedans")));
+    IniFile ini(path);
+    QCOMPARE(ini.ReadInteger(QStringLiteral("A"), QStringLiteral("k"), Def), Def);
+    ini.WriteInteger(QStringLiteral("A"), QStringLiteral("k"), 1);
+    QString error;
+    QVERIFY(!ini.Save(&error));
+    QCOMPARE(error, QStringLiteral("Ne peut écrire dans ") + path);
+    QVERIFY(QFileInfo(path + QStringLiteral("/dedans")).isDir());
+}
+
+void TestIni::refusedUnreadableFileKeepsIt()
+{
+    if (IsRoot())
+        QSKIP("root reads every file");
+    // Saving what we could not read would replace the file by our few keys.
+    const QString path = dir_.filePath(QStringLiteral("illisible.ini"));
+    WriteBytes(path, "[Form1]\nGauche=5\n[Autre]\nk=1\n");
+    QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    IniFile ini(path);
+    ini.WriteInteger(QStringLiteral("Form1"), QStringLiteral("Gauche"), 6);
+    QString error;
+    const bool ok = ini.Save(&error);
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QVERIFY(!ok);
+    QCOMPARE(error, QStringLiteral("Ne peut écrire dans ") + path);
+    QCOMPARE(ReadBytes(path), QByteArray("[Form1]\nGauche=5\n[Autre]\nk=1\n"));
+}
+
+QTEST_APPLESS_MAIN(TestIni)
+#include "tst_ini.moc"

@@ -1,0 +1,411 @@
+#include "persistence/IniFile.h"
+#include "persistence/SettingsFile.h"
+#include <QCoreApplication>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+void WriteBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+QByteArray ReadBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+enum class Game { Level1, Level2, Won };
+
+// A game in progress at exit, its board already copied into UndoCopy as the exit handler does.
+BoardState MakeGame(Game game)
+{
+    BoardState b;
+    for (int s = 1; s <= SlotCount; ++s) {
+        b.nCardArray[s] = s;
+        b.sCVisible[s] = 1;
+        b.sCarteLibre[s] = (s % 6 == 0 || s >= FirstReserveSlot) ? 1 : 0;
+        b.vSolution[s] = 53 - s;
+        b.nSolution[s] = (s * 7) % 52 + 1;
+    }
+    // Two pairs gone: a column bottom and a reserve cell among them.
+    b.nCardArray[6] = 0;
+    b.sCVisible[6] = 0;
+    b.sCarteLibre[6] = 0;
+    b.sCarteLibre[5] = 1;
+    b.nCardArray[49] = SpentReserveCard;
+    b.sCarteLibre[49] = 0;
+    b.PartieGG = game == Game::Level2 ? 0 : 1;
+    if (game == Game::Won) {
+        for (int s = 1; s <= TableauSlotCount; ++s) {
+            b.nCardArray[s] = 0;
+            b.sCVisible[s] = 0;
+            b.sCarteLibre[s] = 0;
+        }
+        b.Cgagne = 1;
+    }
+    SaveUndoCopy(b);
+    return b;
+}
+
+// A board whose every value differs from anything a load could produce, to see what a load leaves alone.
+BoardState Sentinel()
+{
+    BoardState b;
+    b.nCardArray.fill(77);
+    b.sCarteLibre.fill(7);
+    b.sCVisible.fill(7);
+    b.vSolution.fill(88);
+    b.nSolution.fill(88);
+    b.UndoCopy.nCardArray.fill(99);
+    b.UndoCopy.sCarteLibre.fill(9);
+    b.UndoCopy.sCVisible.fill(9);
+    b.Cgagne = 5;
+    b.PartieGG = 5;
+    return b;
+}
+
+// Index 0 is never stored, so only slots 1..52 travel through a file.
+bool SameSlots(const SlotArrays &a, const SlotArrays &b)
+{
+    for (int s = 1; s <= SlotCount; ++s)
+        if (a.nCardArray[s] != b.nCardArray[s] || a.sCarteLibre[s] != b.sCarteLibre[s] || a.sCVisible[s] != b.sCVisible[s])
+            return false;
+    return true;
+}
+
+template <typename T>
+bool SameFrom1(const SlotArray<T> &a, const SlotArray<T> &b)
+{
+    return std::equal(a.begin() + 1, a.end(), b.begin() + 1);
+}
+
+const MainWindowSettings Current{};  // what the window holds when it reads: 800 x 570
+
+} // namespace
+
+class TestSettings : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void settingsFilePath_data();
+    void settingsFilePath();
+    void runningProgramKeepsSettingsBesideIt();
+    void gameFolder_data();
+    void gameFolder();
+    void firstStartWithoutFile();
+    void autoSaveRoundTrip_data();
+    void autoSaveRoundTrip();
+    void autoSaveSwitchedOffAfterLevel1();
+    void flagsUseLowEightBits_data();
+    void flagsUseLowEightBits();
+    void boardSectionsMissing();
+    void windowPlaceInHex();
+    void tempoBroughtIntoRange_data();
+    void tempoBroughtIntoRange();
+    void threeWindowsShareOneFile();
+    void refusedSaveReportsPath();
+
+private:
+    QTemporaryDir dir_;
+    QString Ini(const QString &name = QStringLiteral("vellomar.ini")) const { return dir_.filePath(name); }
+};
+
+void TestSettings::initTestCase()
+{
+    // Never the developer's own configuration folder.
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(dir_.isValid());
+}
+
+void TestSettings::settingsFilePath_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<bool>("writable");
+    QTest::addColumn<QString>("expected");
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    QTest::newRow("beside, no extension") << "/home/jo/jeux/vellomar" << true << "/home/jo/jeux/vellomar.ini";
+    QTest::newRow("beside, extension replaced") << "/home/jo/jeux/vellomar.exe" << true << "/home/jo/jeux/vellomar.ini";
+    QTest::newRow("dot in the folder only") << "/home/jo/jeux.v2/vellomar" << true << "/home/jo/jeux.v2/vellomar.ini";
+    QTest::newRow("installed system-wide") << "/usr/games/vellomar" << false << config + "/vellomar.ini";
+}
+
+void TestSettings::settingsFilePath()
+{
+    QFETCH(QString, program);
+    QFETCH(bool, writable);
+    QFETCH(QString, expected);
+    QCOMPARE(SettingsFilePathFor(program, writable), expected);
+    if (!writable)
+        QVERIFY(!expected.startsWith(QStringLiteral("/usr/games")));
+}
+
+void TestSettings::runningProgramKeepsSettingsBesideIt()
+{
+    // The test program lies in the build folder, writable unless the tests run as another user.
+    const QString program = QCoreApplication::applicationFilePath();
+    if (QFileInfo(QFileInfo(program).absolutePath()).isWritable())
+        QCOMPARE(SettingsFilePath(), program + QStringLiteral(".ini"));
+    else
+        QCOMPARE(SettingsFilePath(), QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/vellomar.ini"));
+    QVERIFY(!QFile::exists(SettingsFilePath()));
+}
+
+void TestSettings::gameFolder_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<bool>("writable");
+    QTest::addColumn<QString>("expected");
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.endsWith(u'/'))
+        documents += u'/';
+    QTest::newRow("program folder") << "/home/jo/jeux/vellomar" << true << "/home/jo/jeux/";
+    QTest::newRow("documents") << "/usr/games/vellomar" << false << documents;
+}
+
+void TestSettings::gameFolder()
+{
+    QFETCH(QString, program);
+    QFETCH(bool, writable);
+    QFETCH(QString, expected);
+    QCOMPARE(GameFolderFor(program, writable), expected);
+}
+
+void TestSettings::firstStartWithoutFile()
+{
+    const QString path = Ini(QStringLiteral("premier.ini"));
+    BoardState board;
+    const MainWindowSettings s = LoadMainSettings(path, board, Current);
+    QCOMPARE(s.sauvAuto, false);
+    QCOMPARE(s.left, 0);
+    QCOMPARE(s.top, 0);
+    QCOMPARE(s.width, 800);
+    QCOMPARE(s.height, 570);
+    QCOMPARE(s.mnuSon, true);
+    QCOMPARE(board.PartieGG, Flag(0));
+    QVERIFY(!QFile::exists(path));
+
+    // At exit, with a level-2 game on the table: the window keys only, no board.
+    const BoardState level2 = MakeGame(Game::Level2);
+    QString error;
+    QVERIFY(SaveMainSettings(path, s, level2, &error));
+    QCOMPARE(ReadBytes(path), QByteArray("[Form1]\nSauvAuto=0\nGauche=0\nHaut=0\nLargeur=800\nHauteur=570\nMnuSon=1\nPartieGG=0\n"));
+}
+
+void TestSettings::autoSaveRoundTrip_data()
+{
+    QTest::addColumn<int>("game");
+    QTest::newRow("level-1 game") << int(Game::Level1);
+    QTest::newRow("level-2 game") << int(Game::Level2);
+    QTest::newRow("won game") << int(Game::Won);
+}
+
+void TestSettings::autoSaveRoundTrip()
+{
+    QFETCH(int, game);
+    const QString path = Ini(QStringLiteral("auto%1.ini").arg(game));
+    const BoardState saved = MakeGame(Game(game));
+    MainWindowSettings s;
+    s.sauvAuto = true;
+    s.left = 12;
+    s.top = -3;
+    s.width = 900;
+    s.height = 600;
+    s.mnuSon = false;
+    QString error;
+    QVERIFY(SaveMainSettings(path, s, saved, &error));
+
+    const QByteArray content = ReadBytes(path);
+    QCOMPARE(content.contains("[vSolution]"), saved.PartieGG == 1);
+    QCOMPARE(content.contains("[nSolution]"), saved.PartieGG == 1);
+
+    BoardState loaded = Sentinel();
+    const MainWindowSettings r = LoadMainSettings(path, loaded, Current);
+    QCOMPARE(r.sauvAuto, true);
+    QCOMPARE(r.left, 12);
+    QCOMPARE(r.top, -3);
+    QCOMPARE(r.width, 900);
+    QCOMPARE(r.height, 600);
+    QCOMPARE(r.mnuSon, false);
+    QCOMPARE(loaded.PartieGG, saved.PartieGG);
+    QCOMPARE(loaded.Cgagne, saved.Cgagne);
+    QVERIFY(SameSlots(loaded.UndoCopy, saved.UndoCopy));
+    QCOMPARE(loaded.UndoCopy.nCardArray[0], 99);
+    // The live board waits for RestoreBoard.
+    QCOMPARE(loaded.nCardArray[1], 77);
+    QCOMPARE(loaded.sCVisible[1], Flag(7));
+    if (saved.PartieGG) {
+        QVERIFY(SameFrom1(loaded.vSolution, saved.vSolution));
+        QVERIFY(SameFrom1(loaded.nSolution, saved.nSolution));
+    } else {
+        QCOMPARE(loaded.vSolution[1], 88);
+        QCOMPARE(loaded.nSolution[52], 88);
+    }
+}
+
+void TestSettings::autoSaveSwitchedOffAfterLevel1()
+{
+    const QString path = Ini(QStringLiteral("eteint.ini"));
+    MainWindowSettings s;
+    s.sauvAuto = true;
+    const BoardState first = MakeGame(Game::Level1);
+    QVERIFY(SaveMainSettings(path, s, first, nullptr));
+
+    // Later exit with the switch off, still a level-1 game but other cards.
+    s.sauvAuto = false;
+    BoardState second = MakeGame(Game::Level1);
+    second.UndoCopy.nCardArray[1] = 40;
+    second.vSolution[1] = 40;
+    QVERIFY(SaveMainSettings(path, s, second, nullptr));
+    const IniFile ini(path);
+    QCOMPARE(ini.ReadInteger(QStringLiteral("Form1"), QStringLiteral("PartieGG"), -1), 1);
+    QCOMPARE(ini.ReadInteger(QStringLiteral("Form1"), QStringLiteral("SauvAuto"), -1), 0);
+    // The older game stays in the file, unread.
+    QCOMPARE(ini.ReadInteger(QStringLiteral("nCardArray"), QStringLiteral("carte1"), -1), first.UndoCopy.nCardArray[1]);
+    QCOMPARE(ini.ReadInteger(QStringLiteral("vSolution"), QStringLiteral("carte1"), -1), first.vSolution[1]);
+
+    BoardState loaded = Sentinel();
+    const MainWindowSettings r = LoadMainSettings(path, loaded, Current);
+    QCOMPARE(r.sauvAuto, false);
+    QCOMPARE(loaded.PartieGG, Flag(1));
+    QCOMPARE(loaded.Cgagne, Flag(5));
+    QCOMPARE(loaded.UndoCopy.nCardArray[1], 99);
+    QCOMPARE(loaded.vSolution[1], 88);
+}
+
+void TestSettings::flagsUseLowEightBits_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<bool>("on");
+    QTest::newRow("1") << QByteArray("1") << true;
+    QTest::newRow("2") << QByteArray("2") << true;
+    QTest::newRow("256") << QByteArray("256") << false;
+    QTest::newRow("257") << QByteArray("257") << true;
+    QTest::newRow("-1") << QByteArray("-1") << true;
+    QTest::newRow("-256") << QByteArray("-256") << false;
+    QTest::newRow("0x100") << QByteArray("0x100") << false;
+    QTest::newRow("0") << QByteArray("0") << false;
+}
+
+void TestSettings::flagsUseLowEightBits()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(bool, on);
+    const QString path = Ini(QStringLiteral("drapeaux.ini"));
+    WriteBytes(path, "[Form1]\nSauvAuto=" + stored + "\nMnuSon=" + stored + "\nPartieGG=" + stored
+                         + "\nCgagne=" + stored + "\n[sCarteLibre]\ncarte1=" + stored + "\n[sCVisible]\ncarte52=" + stored + "\n");
+    BoardState board = Sentinel();
+    const MainWindowSettings s = LoadMainSettings(path, board, Current);
+    QCOMPARE(s.sauvAuto, on);
+    QCOMPARE(s.mnuSon, on);
+    QCOMPARE(board.PartieGG, Flag(on ? 1 : 0));
+    if (on) {  // the board is read only with automatic save on
+        QCOMPARE(board.Cgagne, Flag(1));
+        QCOMPARE(board.UndoCopy.sCarteLibre[1], Flag(1));
+        QCOMPARE(board.UndoCopy.sCVisible[52], Flag(1));
+    }
+}
+
+void TestSettings::boardSectionsMissing()
+{
+    const QString path = Ini(QStringLiteral("sansplateau.ini"));
+    WriteBytes(path, "[Form1]\nSauvAuto=1\nPartieGG=1\n");
+    BoardState board = Sentinel();
+    LoadMainSettings(path, board, Current);
+    for (int s = 1; s <= SlotCount; ++s) {
+        QCOMPARE(board.UndoCopy.nCardArray[s], 0);
+        QCOMPARE(board.UndoCopy.sCarteLibre[s], Flag(0));
+        QCOMPARE(board.UndoCopy.sCVisible[s], Flag(0));
+        QCOMPARE(board.vSolution[s], 0);
+        QCOMPARE(board.nSolution[s], 0);
+    }
+    QCOMPARE(board.Cgagne, Flag(0));
+    QCOMPARE(board.PartieGG, Flag(1));
+}
+
+void TestSettings::windowPlaceInHex()
+{
+    const QString path = Ini(QStringLiteral("hex.ini"));
+    WriteBytes(path, "[Form1]\nGauche=0x20\nHaut= 0X10 \nLargeur=abc\n[Form3]\nGauche=0x20\n");
+    BoardState board;
+    const MainWindowSettings s = LoadMainSettings(path, board, Current);
+    QCOMPARE(s.left, 32);
+    QCOMPARE(s.top, 16);
+    QCOMPARE(s.width, 800);  // not a number: the current width
+    QCOMPARE(LoadForm3Settings(path, {0, 0, 380, 380}), (WindowBounds{32, 0, 380, 380}));
+}
+
+void TestSettings::tempoBroughtIntoRange_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("tempo");
+    QTest::newRow("15") << QByteArray("[Temporise]\ntempo=15\n") << 9;
+    QTest::newRow("0") << QByteArray("[Temporise]\ntempo=0\n") << 1;
+    QTest::newRow("-2147483648") << QByteArray("[Temporise]\ntempo=-2147483648\n") << 1;
+    QTest::newRow("5") << QByteArray("[Temporise]\ntempo=5\n") << 5;
+    QTest::newRow("0x9") << QByteArray("[Temporise]\ntempo=0x9\n") << 9;
+    QTest::newRow("not a number") << QByteArray("[Temporise]\ntempo=vite\n") << 2;
+    QTest::newRow("missing") << QByteArray("[Form1]\ntempo=7\n") << 2;
+}
+
+void TestSettings::tempoBroughtIntoRange()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, tempo);
+    const QString path = Ini(QStringLiteral("tempo.ini"));
+    WriteBytes(path, content);
+    QCOMPARE(LoadTemporiseSettings(path).tempo, tempo);
+}
+
+void TestSettings::threeWindowsShareOneFile()
+{
+    const QString path = Ini(QStringLiteral("trois.ini"));
+    QCOMPARE(LoadForm3Settings(path, {0, 0, 380, 380}), (WindowBounds{0, 0, 380, 380}));
+    QCOMPARE(LoadTemporiseSettings(path), (TemporiseSettings{0, 0, 2}));
+
+    MainWindowSettings main;
+    main.sauvAuto = true;
+    const BoardState game = MakeGame(Game::Level1);
+    QVERIFY(SaveMainSettings(path, main, game, nullptr));
+    QVERIFY(SaveForm3Settings(path, {10, 20, 300, 400}, nullptr));
+    QVERIFY(SaveTemporiseSettings(path, {5, 6, 4}, nullptr));
+    // A second exit rewrites the same keys in place: nothing doubles.
+    const QByteArray once = ReadBytes(path);
+    QVERIFY(SaveMainSettings(path, main, game, nullptr));
+    QVERIFY(SaveForm3Settings(path, {10, 20, 300, 400}, nullptr));
+    QVERIFY(SaveTemporiseSettings(path, {5, 6, 4}, nullptr));
+    QCOMPARE(ReadBytes(path), once);
+
+    QCOMPARE(LoadForm3Settings(path, {0, 0, 380, 380}), (WindowBounds{10, 20, 300, 400}));
+    QCOMPARE(LoadTemporiseSettings(path), (TemporiseSettings{5, 6, 4}));
+    BoardState loaded;
+    QVERIFY(LoadMainSettings(path, loaded, Current).sauvAuto);
+    QVERIFY(SameSlots(loaded.UndoCopy, game.UndoCopy));
+    QVERIFY(once.startsWith("[Form1]\nSauvAuto=1\nGauche=0\nHaut=0\nLargeur=800\nHauteur=570\nMnuSon=1\nPartieGG=1\nCgagne=0\n[vSolution]\n"));
+    QVERIFY(once.endsWith("[Form3]\nGauche=10\nHaut=20\nLargeur=300\nHauteur=400\n[Temporise]\nGauche=5\nHaut=6\ntempo=4\n"));
+}
+
+void TestSettings::refusedSaveReportsPath()
+{
+    WriteBytes(Ini(QStringLiteral("pasundossier")), "x");
+    const QString path = Ini(QStringLiteral("pasundossier/vellomar.ini"));
+    const QString expected = QStringLiteral("Ne peut écrire dans ") + path;
+    QString error;
+    QVERIFY(!SaveMainSettings(path, MainWindowSettings{}, MakeGame(Game::Level1), &error));
+    QCOMPARE(error, expected);
+    error.clear();
+    QVERIFY(!SaveForm3Settings(path, {}, &error));
+    QCOMPARE(error, expected);
+    error.clear();
+    QVERIFY(!SaveTemporiseSettings(path, {}, &error));
+    QCOMPARE(error, expected);
+}
+
+QTEST_GUILESS_MAIN(TestSettings)
+#include "tst_settings.moc"
