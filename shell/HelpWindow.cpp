@@ -35,11 +35,11 @@ HelpWindow::HelpWindow(const QString &helpFilePath, QWidget *parent) : QWidget(p
 {
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(QStringLiteral("Aide de Vellomar"));
-    setFont(GameFont(12));
+    setFont(GameFont(13));
     resize(780, 540);
 
     auto *sommaire = new QLabel(QStringLiteral("&Sommaire"), this);
-    sommaire->setFont(GameFont(12, true));
+    sommaire->setFont(GameFont(13, true));
     topics_ = new QListWidget(this);
     topics_->setObjectName(QStringLiteral("Topics"));
     topics_->setFixedWidth(230);

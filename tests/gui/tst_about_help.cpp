@@ -455,8 +455,6 @@ void TestAboutHelp::otherLinksAreIgnored()
                        "<h2><a name=\"t2\"></a>Deux</h2>%2")
             .arg(href.toHtmlEscaped(), QStringLiteral("<p>ligne</p>").repeated(80)));
     HelpWindow help(path);
-    QVERIFY(!help.Browser()->openExternalLinks());
-    QVERIFY(!help.Browser()->openLinks());
     help.ShowTopics();
     QVERIFY(QTest::qWaitForWindowExposed(&help));
     const QString before = help.Browser()->toHtml();
@@ -470,6 +468,8 @@ void TestAboutHelp::otherLinksAreIgnored()
     QCOMPARE(help.Browser()->toHtml(), before);
     QCOMPARE(help.CurrentAnchor(), QStringLiteral("t1"));
     QCOMPARE(help.Browser()->verticalScrollBar()->value(), 0);
+    QVERIFY(!help.Browser()->openExternalLinks());
+    QVERIFY(!help.Browser()->openLinks());
 }
 
 void TestAboutHelp::unreadableHelpFile()
