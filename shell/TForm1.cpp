@@ -10,7 +10,9 @@
 #include "shell/CardSprite.h"
 #include "shell/FaceImage.h"
 #include "shell/GameFont.h"
+#include "shell/HelpWindow.h"
 #include "shell/Uson.h"
+#include "shell/dial.h"
 #include "solution/Replay.h"
 #include "solution/ResetToDeal.h"
 #include "solution/TForm3.h"
@@ -227,6 +229,7 @@ void TForm1::FormCreate()
     Board.CurrentGameFile.clear();
     const QFileInfo program(QCoreApplication::applicationFilePath());
     Board.HelpFilePath = program.absolutePath() + QLatin1Char('/') + program.completeBaseName() + QStringLiteral(".HLP");
+    helpAvailable_ = HelpFileAvailable(Board.HelpFilePath); // looked at once: a file added later waits for the next start
     CreateCardSprites();
     LoadSettings();
     if (SauvAuto->isChecked()) {
@@ -544,9 +547,31 @@ void TForm1::PumpMessages() { QCoreApplication::processEvents(); }
 
 void TForm1::SaveSettings() {}
 void TForm1::LoadSettings() {}
-void TForm1::Apropos1Click() { PlaySoundIfEnabled(2); }
-void TForm1::Rubriqued1Click() {}
-void TForm1::HelpTopic() {}
+void TForm1::Apropos1Click()
+{
+    PlaySoundIfEnabled(2);
+    if (form2_)
+        form2_->exec();
+}
+
+void TForm1::Rubriqued1Click()
+{
+    if (!helpAvailable_)
+        return;
+    if (!helpWindow_)
+        helpWindow_ = new HelpWindow(Board.HelpFilePath, this);
+    helpWindow_->ShowTopics();
+}
+
+// F1 in the main window: its help topic, "how to play".
+void TForm1::HelpTopic()
+{
+    if (!helpAvailable_)
+        return;
+    if (!helpWindow_)
+        helpWindow_ = new HelpWindow(Board.HelpFilePath, this);
+    helpWindow_->ShowTopic(105);
+}
 void TForm1::Enregistersous1Click() {}
 void TForm1::Enregistrer1Click() {}
 void TForm1::Ouvrir1Click() {}

@@ -146,4 +146,6 @@ private:
     TForm2 *form2_ = nullptr;
     TForm3 *form3_ = nullptr;
     TTemporise *temporise_ = nullptr;
+    HelpWindow *helpWindow_ = nullptr; // made on first use
+    bool helpAvailable_ = false;       // a help file was beside the program at start
 };
