@@ -41,8 +41,16 @@ QString SettingsFilePathFor(const QString &programPath, bool folderWritable)
     return ConfigFolder() + QStringLiteral("/vellomar.ini");
 }
 
+namespace {
+QString settingsPathForTests;
+}
+
+void SetSettingsFilePathForTests(const QString &path) { settingsPathForTests = path; }
+
 QString SettingsFilePath()
 {
+    if (!settingsPathForTests.isEmpty())
+        return settingsPathForTests;
     const QString program = QCoreApplication::applicationFilePath();
     const bool writable = ProgramFolderWritable(program);
     if (!writable)

@@ -12,6 +12,9 @@
 QString SettingsFilePathFor(const QString &programPath, bool folderWritable);
 // The same for the running program; creates the configuration folder when that is the one used.
 QString SettingsFilePath();
+// Tests keep their settings in a folder of their own: a non-empty path here is
+// what SettingsFilePath() gives from then on.
+void SetSettingsFilePathForTests(const QString &path);
 
 // Where the save and open dialogs start: the program's folder (with a trailing
 // separator), or the user's documents folder when the program's folder is not writable.

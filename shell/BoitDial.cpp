@@ -23,6 +23,15 @@ QPoint NoticePosition(const QRect &mainFrame, const QSize &boxSize, const QRect 
     return {x, y};
 }
 
+QString LowerAsciiLetters(const QString &text)
+{
+    QString out = text;
+    for (QChar &c : out)
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            c = QChar(c.unicode() + ('a' - 'A'));
+    return out;
+}
+
 void ShowNotice(const QString &text)
 {
     QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), text, QMessageBox::NoButton, anchor);

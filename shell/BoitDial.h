@@ -14,5 +14,8 @@ void SetNoticeAnchor(QWidget *mainWindow);
 // offset below zero is replaced by centring on the screen along that axis.
 QPoint NoticePosition(const QRect &mainFrame, const QSize &boxSize, const QRect &screen);
 
+// A path as the messages show it: the letters A to Z lowered, every other character kept.
+QString LowerAsciiLetters(const QString &text);
+
 // "Information" box with the text and one "OK" button (Enter and Escape close it).
 void ShowNotice(const QString &text);

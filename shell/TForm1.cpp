@@ -6,6 +6,8 @@
 #include "cards/UndoRestore.h"
 #include "deals/DealLevel1.h"
 #include "deals/DealLevel2.h"
+#include "persistence/SettingsFile.h"
+#include "persistence/WriteErrorBox.h"
 #include "shell/BoitDial.h"
 #include "shell/CardSprite.h"
 #include "shell/FaceImage.h"
@@ -30,7 +32,6 @@
 
 namespace {
 const QColor TableGreen(0, 128, 0);
-QString settingsPathOverride;
 }
 
 TForm1::TForm1(Clock *clock, Random *random, QWidget *parent)
@@ -51,6 +52,7 @@ TForm1::TForm1(Clock *clock, Random *random, QWidget *parent)
 
     BuildMenus();
     BuildControls();
+    BuildFileDialogs();
     SetNoticeAnchor(this);
     FormCreate();
 }
@@ -75,15 +77,9 @@ void TForm1::SetOtherWindows(TForm2 *about, TForm3 *solution, TTemporise *delay)
     }
 }
 
-QString TForm1::SettingsPath()
-{
-    if (!settingsPathOverride.isEmpty())
-        return settingsPathOverride;
-    const QFileInfo program(QCoreApplication::applicationFilePath());
-    return program.absolutePath() + QLatin1Char('/') + program.completeBaseName() + QStringLiteral(".ini");
-}
+QString TForm1::SettingsPath() { return SettingsFilePath(); }
 
-void TForm1::OverrideSettingsPath(const QString &path) { settingsPathOverride = path; }
+void TForm1::OverrideSettingsPath(const QString &path) { SetSettingsFilePathForTests(path); }
 
 // --- Building the window -------------------------------------------------
 
@@ -543,10 +539,38 @@ void TForm1::ShowNotice(const QString &text) { ::ShowNotice(text); }
 void TForm1::FocusTable() { activateWindow(); setFocus(); }
 void TForm1::PumpMessages() { QCoreApplication::processEvents(); }
 
-// --- Commands wired as their modules arrive ----------------------------------------
+// --- About and help ------------------------------------------------------------------
 
-void TForm1::SaveSettings() {}
-void TForm1::LoadSettings() {}
+// --- Settings ------------------------------------------------------------------------
+
+void TForm1::LoadSettings()
+{
+    const QRect current = OuterBounds();
+    MainWindowSettings now;
+    now.width = current.width();
+    now.height = current.height();
+    const MainWindowSettings s = LoadMainSettings(SettingsPath(), Board, now);
+    SauvAuto->setChecked(s.sauvAuto);
+    SetOuterBounds(QRect(s.left, s.top, s.width, s.height));
+    MnuSon->setChecked(s.mnuSon);
+    Button1->setEnabled(Board.PartieGG != 0);
+    Solution1->setEnabled(Board.PartieGG != 0);
+}
+
+void TForm1::SaveSettings()
+{
+    const QRect bounds = OuterBounds();
+    MainWindowSettings s;
+    s.sauvAuto = SauvAuto->isChecked();
+    s.left = bounds.left();
+    s.top = bounds.top();
+    s.width = bounds.width();
+    s.height = bounds.height();
+    s.mnuSon = MnuSon->isChecked();
+    QString error;
+    if (!SaveMainSettings(SettingsPath(), s, Board, &error))
+        ReportWriteError(error);
+}
 void TForm1::Apropos1Click()
 {
     PlaySoundIfEnabled(2);
@@ -572,6 +596,3 @@ void TForm1::HelpTopic()
         helpWindow_ = new HelpWindow(Board.HelpFilePath, this);
     helpWindow_->ShowTopic(105);
 }
-void TForm1::Enregistersous1Click() {}
-void TForm1::Enregistrer1Click() {}
-void TForm1::Ouvrir1Click() {}

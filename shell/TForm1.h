@@ -11,6 +11,7 @@
 
 class CardSprite;
 class QAction;
+class QFileDialog;
 class QActionGroup;
 class QLabel;
 class QMenu;
@@ -49,6 +50,12 @@ public:
     QAction *MnuSon = nullptr, *SauvAuto = nullptr, *Solution1 = nullptr, *MnuRejouer = nullptr,
             *Annulerderniercoup1 = nullptr;
     QAction *Rubriqued1 = nullptr, *Apropos1 = nullptr;
+
+    // The file dialogs of the game files; each keeps its own file name from one use to the next.
+    QFileDialog *SaveDialog1 = nullptr;
+    QFileDialog *OpenDialog1 = nullptr;
+    // The overwrite question of Save as; tests may answer it.
+    static bool AskOverwrite(QWidget *mainWindow, const QString &path);
 
     // The sprite of a slot, found by its name "Image_" + slot; nullptr outside 1..52.
     CardSprite *Sprite(int slot) const;
@@ -129,6 +136,9 @@ private:
     void FormDestroy();
     void BuildMenus();
     void BuildControls();
+    void BuildFileDialogs();
+    bool RunFileDialog(QFileDialog *dialog, QString *path);
+    bool WriteGame(const QString &path);
     void HideSolutionWindow();
     void QuitFromSolutionWindow();
 

@@ -1,4 +1,5 @@
 #include "shell/TForm1.h"
+#include "shell/dial.h"
 #include "solution/TForm3.h"
 #include "solution/Unit4.h"
 #include <QApplication>
@@ -12,10 +13,12 @@ int main(int argc, char **argv)
     // The main window and the solution window end the game themselves, after their own close handling.
     app.setQuitOnLastWindowClosed(false);
 
-    // The four windows, in this order; each reads its settings as it is made and writes them when destroyed.
+    // The four windows, in this order; each reads its settings as it is made and
+    // writes them when it is destroyed, in the reverse order.
     TForm1 form1;
+    TForm2 form2(&form1);
     TForm3 form3(form1.Board);
     TTemporise temporise;
-    form1.SetOtherWindows(nullptr, &form3, &temporise);
+    form1.SetOtherWindows(&form2, &form3, &temporise);
     return app.exec();
 }

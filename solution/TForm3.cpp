@@ -1,4 +1,6 @@
 #include "solution/TForm3.h"
+#include "persistence/SettingsFile.h"
+#include "persistence/WriteErrorBox.h"
 #include "solution/SolutionListing.h"
 #include <QAction>
 #include <QCloseEvent>
@@ -98,6 +100,24 @@ TForm3::TForm3(const BoardState &board, QWidget *parent)
 
     // FormCreate: the height, then the width; the stored place comes later from the settings.
     SetOuterBounds(DefaultBounds);
+    LoadSettings();
+}
+
+TForm3::~TForm3() { SaveSettings(); }
+
+void TForm3::LoadSettings()
+{
+    const QRect current = OuterBounds();
+    const WindowBounds b = LoadForm3Settings(SettingsFilePath(), {0, 0, current.width(), current.height()});
+    SetOuterBounds(QRect(b.left, b.top, b.width, b.height));
+}
+
+void TForm3::SaveSettings()
+{
+    const QRect r = OuterBounds();
+    QString error;
+    if (!SaveForm3Settings(SettingsFilePath(), {r.left(), r.top(), r.width(), r.height()}, &error))
+        ReportWriteError(error);
 }
 
 QRect TForm3::OuterBounds() const

@@ -14,6 +14,11 @@ class TForm3 : public QWidget {
     Q_OBJECT
 public:
     explicit TForm3(const BoardState &board, QWidget *parent = nullptr);
+    ~TForm3() override;
+
+    // Its place and size in the settings file: read when it is made, written when destroyed.
+    void LoadSettings();
+    void SaveSettings();
 
     // Place and size including the window frame; for a minimised or maximised
     // window, the bounds it has when shown normally.

@@ -1,4 +1,6 @@
 #include "solution/Unit4.h"
+#include "persistence/SettingsFile.h"
+#include "persistence/WriteErrorBox.h"
 #include "solution/Replay.h"
 #include <QKeyEvent>
 #include <QLabel>
@@ -156,6 +158,7 @@ TTemporise::TTemporise(QWidget *parent) : QDialog(parent)
 
     setFixedSize(ClientSize);
     move(DefaultPlace);   // a top-level window's position is that of its frame
+    LoadSettings();
 }
 
 int TTemporise::Position() const { return UpDown1->Position(); }
@@ -165,6 +168,23 @@ void TTemporise::SetPosition(int seconds) { UpDown1->SetPosition(seconds); }
 void TTemporise::Button2Click() { SetPosition(DefaultReplayDelay); }
 
 QRect TTemporise::OuterBounds() const { return frameGeometry(); }
+
+TTemporise::~TTemporise() { SaveSettings(); }
+
+void TTemporise::LoadSettings()
+{
+    const TemporiseSettings s = LoadTemporiseSettings(SettingsFilePath());
+    move(s.left, s.top);
+    SetPosition(s.tempo);
+}
+
+void TTemporise::SaveSettings()
+{
+    const QRect r = OuterBounds();
+    QString error;
+    if (!SaveTemporiseSettings(SettingsFilePath(), {r.left(), r.top(), Position()}, &error))
+        ReportWriteError(error);
+}
 
 void TTemporise::SetOuterBounds(const QRect &bounds)
 {

@@ -39,6 +39,11 @@ class TTemporise : public QDialog {
     Q_OBJECT
 public:
     explicit TTemporise(QWidget *parent = nullptr);
+    ~TTemporise() override;
+
+    // Its place and the delay in the settings file: read when it is made, written when destroyed.
+    void LoadSettings();
+    void SaveSettings();
 
     // The delay in seconds, the position of UpDown1.
     int Position() const;

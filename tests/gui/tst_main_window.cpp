@@ -35,20 +35,25 @@ private slots:
     void freeCardSpritesDestroysThem();
 
 private:
-    QTemporaryDir dir_;
+    std::unique_ptr<QTemporaryDir> dir_;
     FakeClock clock_;
     std::unique_ptr<TForm1> form_;
 };
 
 void TestMainWindow::init()
 {
-    TForm1::OverrideSettingsPath(dir_.filePath("vellomar.ini"));
+    dir_ = std::make_unique<QTemporaryDir>(); // every test starts without a settings file
+    TForm1::OverrideSettingsPath(dir_->filePath("vellomar.ini"));
     form_ = std::make_unique<TForm1>(&clock_);
     QVERIFY(form_->MnuSon->isChecked()); // ticked when the window is made
     form_->MnuSon->setChecked(false);
 }
 
-void TestMainWindow::cleanup() { form_.reset(); }
+void TestMainWindow::cleanup()
+{
+    form_.reset();
+    dir_.reset();
+}
 
 void TestMainWindow::windowAtStart()
 {

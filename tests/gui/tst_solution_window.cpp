@@ -14,6 +14,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QTemporaryDir>
+#include <QFile>
+#include "persistence/SettingsFile.h"
 
 namespace {
 // A solution of `pairs` pairs: pair p puts its first card on slot p and its partner on slot 24 + p.
@@ -42,6 +45,33 @@ QString Shown(const QString &listing)
 class TestSolutionWindow : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase()
+    {
+        // The windows read and write their settings: keep them in a folder of the test's own.
+        QVERIFY(settingsDir_.isValid());
+        SetSettingsFilePathForTests(settingsDir_.filePath("vellomar.ini"));
+    }
+
+    void cleanup() { QFile::remove(settingsDir_.filePath("vellomar.ini")); }
+
+    void SettingsRoundTrip()
+    {
+        {
+            BoardState board;
+            TForm3 form(board);
+            form.SetOuterBounds(QRect(40, 30, 420, 300));
+            TTemporise dialog;
+            dialog.move(70, 80);
+            dialog.SetPosition(7);
+        } // both write their keys when destroyed
+        BoardState board;
+        TForm3 form(board);
+        QCOMPARE(form.OuterBounds(), QRect(40, 30, 420, 300));
+        TTemporise dialog;
+        QCOMPARE(dialog.OuterBounds().topLeft(), QPoint(70, 80));
+        QCOMPARE(dialog.Position(), 7);
+    }
+
     void WindowAsDesigned()
     {
         BoardState b;
@@ -51,7 +81,8 @@ private slots:
         QVERIFY(form.windowFlags() & Qt::WindowStaysOnTopHint);
         QVERIFY(form.isHidden());   // created hidden: only the reset shows it
         QCOMPARE(form.toolTip(), QStringLiteral("Menu accessible avec\nclic droit de la souris."));
-        QCOMPARE(form.OuterBounds(), QRect(422, 260, 380, 380));
+        // No settings file yet: the stored place reads as 0, 0 and the size stays 380 x 380.
+        QCOMPARE(form.OuterBounds(), QRect(0, 0, 380, 380));
 
         QCOMPARE(form.Panel1->geometry(), QRect(121, 12, 80, 27));
         QCOMPARE(form.Panel1->text(), QStringLiteral("Solution"));
@@ -229,7 +260,7 @@ private slots:
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Délai entre chaque carte"));
         QCOMPARE(dialog.minimumSize(), QSize(317, 160));
         QCOMPARE(dialog.maximumSize(), QSize(317, 160));
-        QCOMPARE(dialog.OuterBounds().topLeft(), QPoint(461, 385));
+        QCOMPARE(dialog.OuterBounds().topLeft(), QPoint(0, 0)); // no settings file yet
         QVERIFY(dialog.isHidden());
 
         QCOMPARE(dialog.Label1->text(),
@@ -390,6 +421,8 @@ private slots:
         // The delay stays as set, whatever the answer: the next opening shows it again.
         QCOMPARE(dialog.Position(), 6);
     }
+private:
+    QTemporaryDir settingsDir_;
 };
 
 QTEST_MAIN(TestSolutionWindow)

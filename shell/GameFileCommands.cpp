@@ -1,0 +1,124 @@
+// The game-file commands of the Fichier menu: save as, save, open.
+#include "cards/PictureSet.h"
+#include "cards/UndoRestore.h"
+#include "persistence/GameFile.h"
+#include "persistence/SettingsFile.h"
+#include "persistence/WriteErrorBox.h"
+#include "shell/BoitDial.h"
+#include "shell/CardSprite.h"
+#include "shell/TForm1.h"
+#include <QAction>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+
+void TForm1::BuildFileDialogs()
+{
+    auto make = [this](const char *name, const QString &title, QFileDialog::AcceptMode mode) {
+        auto *d = new QFileDialog(this, title);
+        d->setObjectName(QLatin1String(name));
+        d->setOption(QFileDialog::DontUseNativeDialog);
+        // The commands ask about overwriting and missing files themselves.
+        d->setOption(QFileDialog::DontConfirmOverwrite);
+        d->setAcceptMode(mode);
+        d->setFileMode(QFileDialog::AnyFile);
+        d->setNameFilter(QStringLiteral("Fichiers Vellomar[*.vlm] (*.vlm)"));
+        d->setDefaultSuffix(QStringLiteral("vlm"));
+        d->selectFile(QStringLiteral("defaut.vlm"));
+        return d;
+    };
+    SaveDialog1 = make("SaveDialog1", QStringLiteral("Enregistrer sous"), QFileDialog::AcceptSave);
+    OpenDialog1 = make("OpenDialog1", QStringLiteral("Ouvrir"), QFileDialog::AcceptOpen);
+}
+
+bool TForm1::RunFileDialog(QFileDialog *dialog, QString *path)
+{
+    // Starts in the game's folder; the current game file, when there is one, is the name offered.
+    const QString folder = GameFolder();
+    const QString offered = Board.CurrentGameFile.isEmpty()
+                                ? QFileInfo(dialog->selectedFiles().value(0, QStringLiteral("defaut.vlm"))).fileName()
+                                : Board.CurrentGameFile;
+    dialog->setDirectory(folder);
+    dialog->selectFile(offered);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return false;
+    *path = dialog->selectedFiles().constFirst();
+    return !path->isEmpty();
+}
+
+bool TForm1::AskOverwrite(QWidget *mainWindow, const QString &path)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirmation"),
+                    QStringLiteral("Le fichier ") + LowerAsciiLetters(path) +
+                        QStringLiteral(" existe déjà.\r\nVoulez-vous l'écraser ?"),
+                    QMessageBox::NoButton, mainWindow);
+    QPushButton *yes = box.addButton(QStringLiteral("&Oui"), QMessageBox::YesRole);
+    QPushButton *no = box.addButton(QStringLiteral("&Non"), QMessageBox::NoRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(no);
+    box.adjustSize();
+    QScreen *screen = mainWindow ? mainWindow->screen() : QGuiApplication::primaryScreen();
+    box.move(NoticePosition(mainWindow ? mainWindow->frameGeometry() : QRect(), box.size(),
+                            screen ? screen->geometry() : QRect(0, 0, 1024, 768)));
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+bool TForm1::WriteGame(const QString &path)
+{
+    QString error;
+    if (WriteGameFile(path, Board, &error))
+        return true;
+    ReportWriteError(error);
+    return false;
+}
+
+void TForm1::Enregistersous1Click()
+{
+    QString path;
+    if (!RunFileDialog(SaveDialog1, &path))
+        return;
+    if (QFileInfo::exists(path)) {
+        PlaySoundIfEnabled(2);
+        if (!AskOverwrite(this, path))
+            return;
+    }
+    if (!WriteGame(path))
+        return; // a refused write leaves the current file and the caption as they were
+    Board.CurrentGameFile = path;
+    setWindowTitle(QStringLiteral("Vellomar ") + Board.CurrentGameFile);
+}
+
+void TForm1::Enregistrer1Click()
+{
+    if (Board.CurrentGameFile.isEmpty()) {
+        Enregistersous1Click();
+        return;
+    }
+    WriteGame(Board.CurrentGameFile);
+}
+
+void TForm1::Ouvrir1Click()
+{
+    QString path;
+    if (!RunFileDialog(OpenDialog1, &path))
+        return;
+    if (!QFileInfo(path).isFile()) {
+        PlaySoundIfEnabled(2);
+        ShowNotice(QStringLiteral("Le fichier ") + LowerAsciiLetters(path) + QStringLiteral(" n'existe pas."));
+        return;
+    }
+    ReadGameFile(path, Board);
+    Button1->setEnabled(Board.PartieGG != 0);
+    Solution1->setEnabled(Board.PartieGG != 0);
+    Board.CurrentGameFile = path;
+    setWindowTitle(QStringLiteral("Vellomar ") + Board.CurrentGameFile);
+    for (int n = 1; n <= SlotCount; ++n) {
+        BringToFront(n);
+        ShowSprite(n, false);
+    }
+    RestoreBoard();
+}
