@@ -2,6 +2,7 @@
 RELEASE_DIR := build/release
 TEST_DIR    := build/test
 JOBS        ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
 
 .PHONY: run test build-release build-test deps bench fuzz clean
 
@@ -19,13 +20,19 @@ build-test: deps
 	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELLOMAR_SANITIZE=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
 
+# The tests, after a bounded run of the file fuzzer over its seed corpus.
 test: build-test
+	tests/fuzz/run_fuzz.sh $(FUZZ_SECONDS)
 	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)
 
 bench: deps
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release
 	cmake --build build/bench -j $(JOBS) --target bench_deals
 	build/bench/bench/bench_deals
+
+# A longer fuzzing session: make fuzz FUZZ_SECONDS=3600
+fuzz: deps
+	tests/fuzz/run_fuzz.sh $(if $(filter 60,$(FUZZ_SECONDS)),600,$(FUZZ_SECONDS))
 
 clean:
 	rm -rf build

@@ -9,6 +9,10 @@
 #include "persistence/GameFile.h"
 #include "persistence/IniFile.h"
 #include "persistence/SettingsFile.h"
+#include "solution/Replay.h"
+#include "solution/ResetToDeal.h"
+#include "solution/SolutionListing.h"
+#include "cards/Clock.h"
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdint>
@@ -61,6 +65,15 @@ private:
     }
 };
 
+class NoWaitClock final : public Clock {
+public:
+    std::int64_t TimeOfDayMs() override { return now_; }
+    void Wait(int ms) override { now_ += ms; }
+
+private:
+    std::int64_t now_ = 0;
+};
+
 void RequireFlags(const SlotArrays &a)
 {
     for (int s = 1; s <= SlotCount; ++s)
@@ -80,7 +93,12 @@ void Play(BoardState &board, const std::uint8_t *data, std::size_t size)
     UndoLastMove(board, port);
     CopyUndoIntoBoard(board);
     HasPairAvailable(board, port);
-    if (port.depth != 0)
+    // A loaded solution, however damaged, is listed, reset to and replayed without harm.
+    BuildSolutionListing(board);
+    ResetToDeal(board, port);
+    NoWaitClock clock;
+    ReplaySolution(board, port, clock, [] { return 1; });
+    if (port.depth != 0 || board.ReplayRunning)
         std::abort();
 }
 
