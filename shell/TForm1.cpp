@@ -12,6 +12,7 @@
 #include "shell/CardSprite.h"
 #include "shell/FaceImage.h"
 #include "shell/GameFont.h"
+#include "shell/WindowBounds.h"
 #include "shell/HelpWindow.h"
 #include "shell/Uson.h"
 #include "shell/dial.h"
@@ -262,11 +263,7 @@ void TForm1::closeEvent(QCloseEvent *event)
 void TForm1::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    if (boundsPending_) {
-        boundsPending_ = false;
-        SetOuterBounds(wantedBounds_);
-        boundsPending_ = false;
-    }
+    boundsRequest_.Shown(this);
 }
 
 void TForm1::FormClose()
@@ -467,29 +464,9 @@ void TForm1::HideSolutionWindow()
 
 // --- Window bounds -------------------------------------------------------------
 
-QRect TForm1::OuterBounds() const
-{
-    if (isMinimized() || isMaximized()) {
-        const QRect normal = normalGeometry();
-        const QMargins frame(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
-                             frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
-        return normal.marginsAdded(frame);
-    }
-    return frameGeometry();
-}
+QRect TForm1::OuterBounds() const { return OuterBoundsOf(this); }
 
-void TForm1::SetOuterBounds(const QRect &bounds)
-{
-    // The frame's size is known only once the window is shown: ask again then.
-    wantedBounds_ = bounds;
-    boundsPending_ = !isVisible();
-    const QRect frame = frameGeometry();
-    const QRect inner = geometry();
-    const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
-                           frame.bottom() - inner.bottom());
-    resize(bounds.size().shrunkBy(margins));
-    move(bounds.topLeft());
-}
+void TForm1::SetOuterBounds(const QRect &bounds) { boundsRequest_.Apply(this, bounds); }
 
 // --- TablePort ----------------------------------------------------------------------
 

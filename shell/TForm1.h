@@ -6,6 +6,7 @@
 #include "cards/TablePort.h"
 #include "deals/Random.h"
 #include "shell/SystemClock.h"
+#include "shell/WindowBounds.h"
 #include <QCursor>
 #include <QMainWindow>
 
@@ -151,8 +152,7 @@ private:
     int longOperationDepth_ = 0;
     QCursor savedCursor_;
     bool destroyed_ = false;
-    QRect wantedBounds_;      // outer bounds asked for before the frame was known
-    bool boundsPending_ = false;
+    OuterBoundsRequest boundsRequest_;
     TForm2 *form2_ = nullptr;
     TForm3 *form3_ = nullptr;
     TTemporise *temporise_ = nullptr;

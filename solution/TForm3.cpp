@@ -1,4 +1,5 @@
 #include "solution/TForm3.h"
+#include "shell/WindowBounds.h"
 #include "persistence/SettingsFile.h"
 #include "persistence/WriteErrorBox.h"
 #include "solution/SolutionListing.h"
@@ -120,29 +121,9 @@ void TForm3::SaveSettings()
         ReportWriteError(error);
 }
 
-QRect TForm3::OuterBounds() const
-{
-    const QRect frame = frameGeometry();
-    const QRect inner = geometry();
-    const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(),
-                           frame.right() - inner.right(), frame.bottom() - inner.bottom());
-    // normalGeometry is the restored place of a maximised window, and geometry() otherwise,
-    // which a minimised window keeps.
-    const QRect normal = isMaximized() || isFullScreen() ? normalGeometry() : inner;
-    return normal.marginsAdded(margins);
-}
+QRect TForm3::OuterBounds() const { return OuterBoundsOf(this); }
 
-void TForm3::SetOuterBounds(const QRect &bounds)
-{
-    // The frame is known only once the window manager has framed the window;
-    // before that the outer and inner sizes are taken as equal.
-    const QRect frame = frameGeometry();
-    const QRect inner = geometry();
-    const int extraWidth = frame.width() - inner.width();
-    const int extraHeight = frame.height() - inner.height();
-    resize(std::max(1, bounds.width() - extraWidth), std::max(1, bounds.height() - extraHeight));
-    move(bounds.topLeft());   // a top-level window's position is that of its frame
-}
+void TForm3::SetOuterBounds(const QRect &bounds) { boundsRequest_.Apply(this, bounds); }
 
 void TForm3::ShowOrRaise()
 {
@@ -177,6 +158,7 @@ void TForm3::showEvent(QShowEvent *event)
         FormShow();
     }
     QWidget::showEvent(event);
+    boundsRequest_.Shown(this);
 }
 
 void TForm3::hideEvent(QHideEvent *event)

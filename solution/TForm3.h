@@ -1,4 +1,5 @@
 #pragma once
+#include "shell/WindowBounds.h"
 // The solution window: the listing of a level-1 game's pairs, kept on top of the
 // table while the player follows it. It reads the board; the main window acts
 // on its requests (reset, replay, quit).
@@ -72,4 +73,5 @@ private:
     QWidget *content_ = nullptr;
     QString listing_;
     bool cameFromHidden_ = true;
+    OuterBoundsRequest boundsRequest_;
 };
