@@ -15,3 +15,44 @@ BoardState FreshBoard(RecordingPort &port, std::initializer_list<std::pair<int, 
     SaveUndoCopy(b);
     return b;
 }
+
+// A level-1 deal laid out by hand. In row i, pair j puts its first card in column
+// 2j-1 and its partner in column 2j, so each row is played before the one above it.
+// Columns 1, 5 hold ranks 1..6 and columns 3, 7 ranks 7..12 (their partners beside
+// them); the kings are left over in the reserve: 24 pairs.
+// With reservePartners, the last two pairs send their partners to the reserve, as
+// a real deal does: the queen of spades goes to cell 49 and a king, put down on
+// slot 48 in its place, gets its partner in cell 50: 25 pairs.
+BoardState HandDealtLevel1Board(bool reservePartners)
+{
+    BoardState b;
+    int step = 0;
+    for (int row = 1; row <= 6; ++row)
+        for (int j = 1; j <= 4; ++j) {
+            const int rank = (j % 2 == 1 ? 0 : 6) + row;
+            const CardCode first = rank + (j <= 2 ? 0 : 26);
+            const int firstSlot = 6 * (2 * j - 2) + row;
+            const int partnerSlot = 6 * (2 * j - 1) + row;
+            b.nCardArray[firstSlot] = first;
+            b.nCardArray[partnerSlot] = first + 13;
+            b.nSolution[++step] = firstSlot;
+            b.nSolution[++step] = partnerSlot;
+        }
+    for (int s = 49; s <= 52; ++s)
+        b.nCardArray[s] = 13 * (s - 48);
+    if (reservePartners) {
+        b.nCardArray[49] = 51;   // queen of spades, partner of slot 42
+        b.nSolution[48] = 49;
+        b.nCardArray[48] = 13;   // king of clubs
+        b.nCardArray[50] = 26;   // king of diamonds, its partner
+        b.nSolution[49] = 48;
+        b.nSolution[50] = 50;
+        b.nCardArray[51] = 39;
+        b.nCardArray[52] = 52;
+    }
+    ApplyFreshDealPattern(b);
+    b.vSolution = b.nCardArray;
+    b.PartieGG = 1;
+    SaveUndoCopy(b);
+    return b;
+}

@@ -8,3 +8,8 @@
 // A full table in code order (slot s holds card s), fresh-deal flags, every
 // sprite shown, undo copy taken, then the given slots overridden: {slot, code}.
 BoardState FreshBoard(RecordingPort &port, std::initializer_list<std::pair<int, CardCode>> cards = {});
+
+// A level-1 deal laid out by hand, with its solution: 24 pairs, the kings left
+// over in the reserve; with reservePartners the last two pairs send their
+// partners to reserve cells 49 and 50, as a real deal does (25 pairs).
+BoardState HandDealtLevel1Board(bool reservePartners = false);

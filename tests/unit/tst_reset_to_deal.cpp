@@ -1,37 +1,11 @@
 // Putting a level-1 game back to its deal.
 #include "cards/GameStatus.h"
 #include "solution/ResetToDeal.h"
+#include "support/Boards.h"
 #include "support/RecordingPort.h"
 #include <QTest>
 
 namespace {
-// A level-1 deal of 24 pairs laid out by hand: in row i, pair j puts its first card
-// in column 2j-1 and its partner in column 2j, so each row is played before the one
-// above it. Columns 1, 3 hold ranks 1..6, columns 2, 4 ranks 7..12 (then 5..8 the same),
-// and the four kings are the reserve's leftovers.
-BoardState DealtBoard()
-{
-    BoardState b;
-    int step = 0;
-    for (int row = 1; row <= 6; ++row)
-        for (int j = 1; j <= 4; ++j) {
-            const int rank = (j % 2 == 1 ? 0 : 6) + row;
-            const CardCode first = rank + (j <= 2 ? 0 : 26);
-            const int firstSlot = 6 * (2 * j - 2) + row;
-            const int partnerSlot = 6 * (2 * j - 1) + row;
-            b.nCardArray[firstSlot] = first;
-            b.nCardArray[partnerSlot] = first + 13;
-            b.nSolution[++step] = firstSlot;
-            b.nSolution[++step] = partnerSlot;
-        }
-    for (int s = 49; s <= 52; ++s)
-        b.nCardArray[s] = 13 * (s - 48);
-    ApplyFreshDealPattern(b);
-    b.vSolution = b.nCardArray;
-    b.PartieGG = 1;
-    SaveUndoCopy(b);
-    return b;
-}
 
 // The table as the deal left it: every sprite shown.
 void ShowAll(RecordingPort &port)
@@ -86,7 +60,7 @@ private slots:
     {
         QFETCH(int, pairsPlayed);
         QFETCH(bool, selection);
-        BoardState b = DealtBoard();
+        BoardState b = HandDealtLevel1Board();
         const BoardState dealt = b;
         RecordingPort port;
         ShowAll(port);
@@ -128,7 +102,7 @@ private slots:
 
     void EverySlotShownThenDrawn()
     {
-        BoardState b = DealtBoard();
+        BoardState b = HandDealtLevel1Board();
         RecordingPort port;
         QVERIFY(ResetToDeal(b, port));
         QStringList expected;
@@ -151,7 +125,7 @@ private slots:
     {
         QFETCH(int, replayRunning);
         QFETCH(int, partieGG);
-        BoardState b = DealtBoard();
+        BoardState b = HandDealtLevel1Board();
         RecordingPort port;
         ShowAll(port);
         PlayPairs(b, port, 2);
@@ -172,7 +146,7 @@ private slots:
     void SadFaceWhenTheDealOffersNoPair()
     {
         // Only a damaged file can hold such a deal: the face still tells the truth.
-        BoardState b = DealtBoard();
+        BoardState b = HandDealtLevel1Board();
         for (int s = 6; s <= 48; s += 6)
             b.vSolution[s] = s / 6;   // eight different ranks at the bottom
         for (int s = 49; s <= 52; ++s)
@@ -199,7 +173,7 @@ private slots:
     {
         QFETCH(int, slot);
         QFETCH(int, code);
-        BoardState b = DealtBoard();
+        BoardState b = HandDealtLevel1Board();
         b.vSolution[slot] = code;
         RecordingPort port;
         ShowAll(port);
@@ -218,7 +192,7 @@ private slots:
     void SpentCellCodeIsDrawn()
     {
         // 400 has a picture: a file that deals a spent cell shows it.
-        BoardState b = DealtBoard();
+        BoardState b = HandDealtLevel1Board();
         b.vSolution[51] = SpentReserveCard;
         RecordingPort port;
         QVERIFY(ResetToDeal(b, port));
