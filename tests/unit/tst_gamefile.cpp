@@ -7,20 +7,9 @@
 #include <QtTest>
 #include <algorithm>
 
+#include "support/Files.h"
+
 namespace {
-
-void WriteBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
-QByteArray ReadBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // A level-1 game with two pairs gone (PartieGG on), or a level-2 one with other cards.
 BoardState MakeGame(bool level1)
@@ -231,7 +220,10 @@ void TestGameFile::openWhatIsNotAGame()
         QCOMPARE(loaded.UndoCopy.sCVisible[s], Flag(0));
     }
     QCOMPARE(loaded.vSolution[1], 88);
-    QCOMPARE(ReadBytes(path), content);  // opening never writes
+    // Opening never writes, nor creates a missing file.
+    QCOMPARE(QFile::exists(path), exists);
+    if (exists)
+        QCOMPARE(ReadBytes(path), content);
 }
 
 void TestGameFile::damagedValuesCopiedAsRead()
