@@ -157,8 +157,8 @@ void TForm1::BuildMenus()
 
     auto *f4 = new QShortcut(QKeySequence(Qt::Key_F4), this);
     connect(f4, &QShortcut::activated, this, [this] {
-        if (!MnuOptions->isEnabled())
-            return;
+        if (!MnuOptions->menuAction()->isEnabled())
+            return; // a shortcut acts only when its menu is enabled
         MnuOptionsClick();
         if (MnuRejouer->isEnabled())
             MnuRejouer->trigger();

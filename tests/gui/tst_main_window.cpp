@@ -210,7 +210,10 @@ void TestMainWindow::shortcutsSilentWhileDisabled()
     f.show();
     QVERIFY(QTest::qWaitForWindowActive(&f));
     int level2Deals = 0;
+    int replays = 0;
     connect(f.Nouvellepartie1, &QAction::triggered, this, [&] { ++level2Deals; });
+    connect(f.MnuRejouer, &QAction::triggered, this, [&] { ++replays; });
+    f.Board.PartieGG = 1; // F4 would act in a game with a known solution
     QTest::keyClick(&f, Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(level2Deals, 1);
     f.DisableGameControls();
@@ -218,6 +221,7 @@ void TestMainWindow::shortcutsSilentWhileDisabled()
     QTest::keyClick(&f, Qt::Key_P, Qt::ControlModifier);
     QTest::keyClick(&f, Qt::Key_F4);
     QCOMPARE(level2Deals, 1);
+    QCOMPARE(replays, 0);
     f.EnableGameControls();
     QTest::keyClick(&f, Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(level2Deals, 2);
