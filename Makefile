@@ -27,8 +27,9 @@ test: build-test
 
 bench: deps
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release
-	cmake --build build/bench -j $(JOBS) --target bench_deals
+	cmake --build build/bench -j $(JOBS) --target bench_deals bench_table
 	build/bench/bench/bench_deals
+	build/bench/bench/bench_table
 
 # A longer fuzzing session: make fuzz FUZZ_SECONDS=3600
 fuzz: deps

@@ -1,0 +1,86 @@
+// How fast the real table feels: painting the picture set, opening the main
+// window (which deals), dealing both levels, a pair click and a whole-board
+// restore, all through the real widgets on the offscreen platform.
+//   bench_table [runs]
+#include "cards/PairMoves.h"
+#include "cards/PictureSet.h"
+#include "persistence/SettingsFile.h"
+#include "shell/TForm1.h"
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+// A clock whose waits cost nothing: the flashes are not what is measured here.
+class InstantClock final : public Clock {
+public:
+    std::int64_t TimeOfDayMs() override { return QDateTime::currentMSecsSinceEpoch(); }
+    void Wait(int) override {}
+};
+
+void Report(const char *what, std::vector<double> us)
+{
+    std::sort(us.begin(), us.end());
+    const double median = us[us.size() / 2];
+    const double p99 = us[std::min(us.size() - 1, us.size() * 99 / 100)];
+    std::printf("%-34s median %9.1f us   p99 %9.1f us   max %9.1f us\n", what, median, p99, us.back());
+}
+
+std::vector<double> Time(int runs, const std::function<void()> &work)
+{
+    std::vector<double> us;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer t;
+        t.start();
+        work();
+        us.push_back(t.nsecsElapsed() / 1000.0);
+    }
+    return us;
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
+    QTemporaryDir dir;
+    SetSettingsFilePathForTests(dir.filePath("vellomar.ini"));
+
+    QElapsedTimer cold;
+    cold.start();
+    for (int id = 1; id <= 54; ++id)
+        PaintPicture(id);
+    std::printf("%-34s %9.1f us (once, first use)\n", "paint the 54 card pictures", cold.nsecsElapsed() / 1000.0);
+
+    InstantClock clock;
+    Report("open the main window (deals)", Time(std::max(1, runs / 10), [&] {
+               TForm1 form(&clock);
+               form.MnuSon->setChecked(false);
+               form.SauvAuto->setChecked(false);
+           }));
+
+    TForm1 form(&clock);
+    form.MnuSon->setChecked(false);
+    Report("deal level 2 (with sprites)", Time(runs, [&] { form.DealLevel2(); }));
+    Report("deal level 1 (with sprites)", Time(runs, [&] { form.DealLevel1(); }));
+    Report("reset to the deal", Time(runs, [&] { form.ResetToDeal(); }));
+    // The first pair of the level-1 solution: two clicks that remove it.
+    const int even = [&] { int n = 52; while (form.Board.nSolution[n] == 0) --n; return n; }();
+    Report("a pair removed (two clicks)", Time(runs, [&] {
+               form.ResetToDeal();
+               ClickCard(form.Board, form, form.Board.nSolution[even]);
+               ClickCard(form.Board, form, form.Board.nSolution[even - 1]);
+           }));
+    Report("restore a whole board", Time(runs, [&] {
+               SaveUndoCopy(form.Board);
+               form.LayoutCardSprites();
+               form.RestoreBoard();
+           }));
+    form.SauvAuto->setChecked(false);
+    return 0;
+}
