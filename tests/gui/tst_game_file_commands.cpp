@@ -6,6 +6,8 @@
 #include "shell/FaceImage.h"
 #include "shell/TForm1.h"
 #include "shell/Uson.h"
+#include "solution/SolutionListing.h"
+#include "solution/TForm3.h"
 #include "support/FakeSeams.h"
 #include <QAbstractItemView>
 #include <QAction>
@@ -230,6 +232,7 @@ private slots:
     void saveWritesIntoTheCurrentFile();
     void openMissingFile();
     void openLevel1File();
+    void openLeavesTheSolutionWindowAsItIs();
     void openOddFiles_data();
     void openOddFiles();
     void refusedWrite();
@@ -631,6 +634,32 @@ void TestGameFileCommands::openLevel1File()
     for (int s = 1; s <= SlotCount; ++s)
         QCOMPARE(b.nCardArray[s], saved.vSolution[s]);
     QCOMPARE(b.nSolution, saved.nSolution);
+}
+
+void TestGameFileCommands::openLeavesTheSolutionWindowAsItIs()
+{
+    TForm1 &f = *form_;
+    TForm3 solution(f.Board);
+    f.SetOtherWindows(nullptr, &solution, nullptr);
+    const QString path = Path("autre.vlm");
+    f.BTnouvelle->click();
+    answerer_->Expect(Choose(path));
+    f.Enregistersous1->trigger();
+    const QString listingOfFile = BuildSolutionListing(f.Board);
+
+    f.BTnouvelle->click();
+    f.Button1->click();
+    const QString listingOfTable = solution.ListingText();
+    QVERIFY(listingOfTable != listingOfFile);
+    answerer_->Expect(Choose(path));
+    f.Ouvrir1->trigger();
+    QVERIFY(solution.isVisible());
+    QCOMPARE(solution.ListingText(), listingOfTable);
+    // Hidden and shown again, it follows the opened game.
+    solution.Quitter1->trigger();
+    f.Button1->click();
+    QCOMPARE(solution.ListingText(), listingOfFile);
+    f.SetOtherWindows(nullptr, nullptr, nullptr);
 }
 
 void TestGameFileCommands::openOddFiles_data()

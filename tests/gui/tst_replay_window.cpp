@@ -190,8 +190,10 @@ private slots:
     void replayCommands_data();
     void replayCommands();
     void solutionWindowItems();
-    void closingTheSolutionWindowEndsTheGame_data();
-    void closingTheSolutionWindowEndsTheGame();
+    void newGamesHideTheSolutionWindow_data();
+    void newGamesHideTheSolutionWindow();
+    void closingEndsTheGame_data();
+    void closingEndsTheGame();
 
 private:
     // The windows, after the settings file got `settings` (none when empty); a level-1 deal on the table.
@@ -579,14 +581,39 @@ void TestReplayWindow::solutionWindowItems()
     QVERIFY(form3.isHidden());
 }
 
-void TestReplayWindow::closingTheSolutionWindowEndsTheGame_data()
+void TestReplayWindow::newGamesHideTheSolutionWindow_data()
 {
-    QTest::addColumn<QString>("how");
-    QTest::newRow("close box") << "close";
-    QTest::newRow("Quitter le jeu") << "Quitterlejeu1";
+    QTest::addColumn<QString>("command");
+    QTest::newRow("BTnouvelle") << "BTnouvelle";
+    QTest::newRow("Button2") << "Button2";
+    QTest::newRow("Nouvellepartieniveau11") << "Nouvellepartieniveau11";
+    QTest::newRow("Nouvellepartie1") << "Nouvellepartie1";
 }
 
-void TestReplayWindow::closingTheSolutionWindowEndsTheGame()
+void TestReplayWindow::newGamesHideTheSolutionWindow()
+{
+    QFETCH(QString, command);
+    Start();
+    TForm1 &f = w_->form1;
+    f.Button1->click();
+    QVERIFY(w_->form3.isVisible());
+    if (auto *button = f.findChild<QPushButton *>(command))
+        button->click();
+    else
+        f.findChild<QAction *>(command)->trigger();
+    QVERIFY(w_->form3.isHidden());
+}
+
+void TestReplayWindow::closingEndsTheGame_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("solution window's close box") << "close";
+    QTest::newRow("Quitter le jeu") << "Quitterlejeu1";
+    QTest::newRow("main window's Quitter") << "BTQuitter";
+    QTest::newRow("main window's close box") << "main close";
+}
+
+void TestReplayWindow::closingEndsTheGame()
 {
     QFETCH(QString, how);
     Start();
@@ -594,13 +621,17 @@ void TestReplayWindow::closingTheSolutionWindowEndsTheGame()
     TForm3 &form3 = w_->form3;
     f.Button1->click();
     QVERIFY(QTest::qWaitForWindowExposed(&form3));
-    // Run the program's own message loop: closing the solution window must end it.
+    // Run the program's own message loop: closing either window must end it, and hide both.
     bool timedOut = false;
     QTimer::singleShot(0, &form3, [&] {
         if (how == "close")
             form3.close();
-        else
+        else if (how == "Quitterlejeu1")
             form3.Quitterlejeu1->trigger();
+        else if (how == "BTQuitter")
+            f.BTQuitter->click();
+        else
+            f.close();
     });
     QTimer failSafe;
     failSafe.setSingleShot(true);
@@ -614,7 +645,7 @@ void TestReplayWindow::closingTheSolutionWindowEndsTheGame()
     QVERIFY(!timedOut);
     QVERIFY(f.isHidden());
     QVERIFY(form3.isHidden());
-    QCOMPARE(Log, QStringList()); // no close question on this road
+    QCOMPARE(Log, QStringList()); // no replay runs: no close question
 }
 
 QTEST_MAIN(TestReplayWindow)

@@ -204,6 +204,8 @@ private slots:
     void automaticSaveWithoutBoardSections();
     void storedValuesAsRead_data();
     void storedValuesAsRead();
+    void boundsAtExit_data();
+    void boundsAtExit();
 
 private:
     std::unique_ptr<TForm1> Start();
@@ -528,6 +530,33 @@ void TestSettingsStartup::storedValuesAsRead()
     QFile file(SettingsFile());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(!file.readAll().toLower().contains("0x"));
+}
+
+void TestSettingsStartup::boundsAtExit_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::newRow("normal") << int(Qt::WindowNoState);
+    QTest::newRow("maximised: the restored bounds") << int(Qt::WindowMaximized);
+    QTest::newRow("minimised: the restored bounds") << int(Qt::WindowMinimized);
+}
+
+void TestSettingsStartup::boundsAtExit()
+{
+    QFETCH(int, state);
+    {
+        auto f = Start();
+        f->SetOuterBounds(QRect(50, 40, 700, 500));
+        QCOMPARE(f->OuterBounds(), QRect(50, 40, 700, 500));
+        f->setWindowState(Qt::WindowState(state));
+        QTRY_COMPARE(int(f->windowState()), state);
+    }
+    const QString path = SettingsFile();
+    QCOMPARE(QRect(Stored(path, "Form1", "Gauche"), Stored(path, "Form1", "Haut"), Stored(path, "Form1", "Largeur"),
+                   Stored(path, "Form1", "Hauteur")),
+             QRect(50, 40, 700, 500));
+    // And the next start opens there.
+    auto f = Start();
+    QCOMPARE(f->OuterBounds(), QRect(50, 40, 700, 500));
 }
 
 QTEST_MAIN(TestSettingsStartup)
