@@ -206,6 +206,7 @@ private slots:
     void storedValuesAsRead();
     void boundsAtExit_data();
     void boundsAtExit();
+    void refusedWriteAtExit();
 
 private:
     std::unique_ptr<TForm1> Start();
@@ -557,6 +558,22 @@ void TestSettingsStartup::boundsAtExit()
     // And the next start opens there.
     auto f = Start();
     QCOMPARE(f->OuterBounds(), QRect(50, 40, 700, 500));
+}
+
+void TestSettingsStartup::refusedWriteAtExit()
+{
+    // A settings file that cannot be created: its folder is a plain file.
+    QVERIFY(WriteText(dir_->filePath("bloc"), "pas un dossier"));
+    const QString path = dir_->filePath("bloc/vellomar.ini");
+    TForm1::OverrideSettingsPath(path);
+    auto f = Start();
+    QVERIFY(!f->SauvAuto->isChecked()); // nothing to read: the defaults
+    f->SauvAuto->setChecked(true);
+    Log.clear();
+    answerer_->Expect(Accept);
+    f.reset(); // the error is shown, and the window goes on being destroyed
+    QCOMPARE(Log, QStringList{QStringLiteral("box Vellomar|Ne peut écrire dans ") + path + "."});
+    QVERIFY(!QFileInfo::exists(path));
 }
 
 QTEST_MAIN(TestSettingsStartup)
