@@ -552,8 +552,9 @@ void TestGameFileCommands::saveWritesIntoTheCurrentFile()
     f.BTnouvelle->click();
     PlayPair(f, PairCount(f.Board));
     QCOMPARE(f.windowTitle(), "Vellomar " + path);
+    // The keys go to the active window; the closed save dialog may still count as it.
     f.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&f));
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(&f));
     Log.clear();
     QTest::keyClick(&f, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(Log, QStringList());
