@@ -4,10 +4,27 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QWidget>
 
 namespace {
 QPointer<QWidget> anchor;
+
+// A message box takes its final size only as it is shown: it is placed then, so
+// that a box centred on the screen is centred with the size it really has.
+class NoticeBox final : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QMessageBox::showEvent(event);
+        QScreen *screen = anchor ? anchor->screen() : QGuiApplication::primaryScreen();
+        const QRect frame = anchor ? anchor->frameGeometry() : QRect();
+        move(NoticePosition(frame, frameGeometry().size(), screen ? screen->geometry() : QRect(0, 0, 1024, 768)));
+    }
+};
 }
 
 void SetNoticeAnchor(QWidget *mainWindow) { anchor = mainWindow; }
@@ -34,13 +51,9 @@ QString LowerAsciiLetters(const QString &text)
 
 void ShowNotice(const QString &text)
 {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), text, QMessageBox::NoButton, anchor);
+    NoticeBox box(QMessageBox::Information, QStringLiteral("Information"), text, QMessageBox::NoButton, anchor);
     QPushButton *ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
-    box.adjustSize();
-    QScreen *screen = anchor ? anchor->screen() : QGuiApplication::primaryScreen();
-    const QRect frame = anchor ? anchor->frameGeometry() : QRect();
-    box.move(NoticePosition(frame, box.size(), screen ? screen->geometry() : QRect(0, 0, 1024, 768)));
     box.exec();
 }

@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 
 void TForm1::BuildFileDialogs()
 {
@@ -49,20 +50,39 @@ bool TForm1::RunFileDialog(QFileDialog *dialog, QString *path)
     return !path->isEmpty();
 }
 
+namespace {
+// Placed like a notice, once shown: a message box takes its final size only then.
+class OverwriteBox final : public QMessageBox {
+public:
+    OverwriteBox(const QString &text, QWidget *mainWindow)
+        : QMessageBox(QMessageBox::Question, QStringLiteral("Confirmation"), text, QMessageBox::NoButton, mainWindow),
+          mainWindow_(mainWindow)
+    {
+    }
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QMessageBox::showEvent(event);
+        QScreen *screen = mainWindow_ ? mainWindow_->screen() : QGuiApplication::primaryScreen();
+        move(NoticePosition(mainWindow_ ? mainWindow_->frameGeometry() : QRect(), frameGeometry().size(),
+                            screen ? screen->geometry() : QRect(0, 0, 1024, 768)));
+    }
+
+private:
+    QWidget *mainWindow_;
+};
+} // namespace
+
 bool TForm1::AskOverwrite(QWidget *mainWindow, const QString &path)
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirmation"),
-                    QStringLiteral("Le fichier ") + LowerAsciiLetters(path) +
-                        QStringLiteral(" existe déjà.\r\nVoulez-vous l'écraser ?"),
-                    QMessageBox::NoButton, mainWindow);
+    OverwriteBox box(QStringLiteral("Le fichier ") + LowerAsciiLetters(path) +
+                         QStringLiteral(" existe déjà.\r\nVoulez-vous l'écraser ?"),
+                     mainWindow);
     QPushButton *yes = box.addButton(QStringLiteral("&Oui"), QMessageBox::YesRole);
     QPushButton *no = box.addButton(QStringLiteral("&Non"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
     box.setEscapeButton(no);
-    box.adjustSize();
-    QScreen *screen = mainWindow ? mainWindow->screen() : QGuiApplication::primaryScreen();
-    box.move(NoticePosition(mainWindow ? mainWindow->frameGeometry() : QRect(), box.size(),
-                            screen ? screen->geometry() : QRect(0, 0, 1024, 768)));
     box.exec();
     return box.clickedButton() == yes;
 }

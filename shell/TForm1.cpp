@@ -164,8 +164,15 @@ void TForm1::BuildMenus()
             MnuRejouer->trigger();
     });
     // Key preview: F2 stops the replay whatever has the focus, Esc presses Quitter.
-    auto *f2 = new QShortcut(QKeySequence(Qt::Key_F2), this);
-    connect(f2, &QShortcut::activated, this, [this] { StopReplay(Board); });
+    // F2 stops it whatever the shift state: one shortcut per combination of Shift, Ctrl and Alt.
+    for (int shift = 0; shift < 8; ++shift) {
+        Qt::KeyboardModifiers mods;
+        mods.setFlag(Qt::ShiftModifier, shift & 1);
+        mods.setFlag(Qt::ControlModifier, shift & 2);
+        mods.setFlag(Qt::AltModifier, shift & 4);
+        auto *f2 = new QShortcut(QKeySequence(QKeyCombination(mods, Qt::Key_F2)), this);
+        connect(f2, &QShortcut::activated, this, [this] { StopReplay(Board); });
+    }
     auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(esc, &QShortcut::activated, this, [this] {
         if (BTQuitter->isEnabled())

@@ -1,0 +1,734 @@
+// Save as, save and open in the real main window: the file dialogs, the
+// overwrite question, the not-found notice and the write error box.
+#include "persistence/IniFile.h"
+#include "persistence/SettingsFile.h"
+#include "shell/CardSprite.h"
+#include "shell/FaceImage.h"
+#include "shell/TForm1.h"
+#include "shell/Uson.h"
+#include "solution/SolutionListing.h"
+#include "solution/TForm3.h"
+#include "support/FakeSeams.h"
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <climits>
+#include <deque>
+#include <functional>
+#include <memory>
+
+namespace {
+
+// What the player hears and sees, in order: "sound N", "box <title>|<text>", "dialog <name>".
+QStringList Log;
+
+// Sounds are only written down, never played.
+class RecordingSound final : public SoundBackend {
+public:
+    int AudioOutputCount() override { return 1; }
+    bool Play(const QString &path) override
+    {
+        for (int id = 1; id <= 7; ++id)
+            if (SoundFileName(id) == QFileInfo(path).fileName())
+                Log << QStringLiteral("sound %1").arg(id);
+        return true;
+    }
+    void Message(const QString &text) override { Log << QStringLiteral("sound message ") + text; }
+};
+
+// Answers the modal windows in the order they open, and logs each one. A window
+// nobody expected, or one an answer left open, is closed and logged as such, so a
+// test never hangs on a box.
+class ModalAnswerer : public QObject {
+public:
+    using Answer = std::function<void(QWidget *)>;
+    ModalAnswerer()
+    {
+        connect(&timer_, &QTimer::timeout, this, &ModalAnswerer::Poll);
+        timer_.start(5);
+    }
+    void Expect(Answer answer) { answers_.push_back(std::move(answer)); }
+    int Pending() const { return int(answers_.size()); }
+
+private:
+    void Poll()
+    {
+        QWidget *w = QApplication::activeModalWidget();
+        if (!w) {
+            current_ = nullptr;
+            return;
+        }
+        if (w == current_) {
+            if (since_.elapsed() > 3000) {
+                Log << QStringLiteral("left open");
+                Close(w);
+            }
+            return;
+        }
+        current_ = w;
+        since_.start();
+        auto *box = qobject_cast<QMessageBox *>(w);
+        Log << (box ? QStringLiteral("box ") + box->windowTitle() + QLatin1Char('|') + box->text()
+                    : QStringLiteral("dialog ") + w->objectName());
+        if (answers_.empty()) {
+            Log << QStringLiteral("unexpected");
+            Close(w);
+            return;
+        }
+        const Answer answer = answers_.front();
+        answers_.pop_front();
+        answer(w);
+        if (!w->isVisible())
+            current_ = nullptr; // the same dialog may open again before the next look
+    }
+    void Close(QWidget *w)
+    {
+        current_ = nullptr;
+        if (auto *d = qobject_cast<QDialog *>(w))
+            d->reject();
+        else
+            w->close();
+    }
+    QTimer timer_;
+    std::deque<Answer> answers_;
+    QPointer<QWidget> current_;
+    QElapsedTimer since_;
+};
+
+void Accept(QWidget *w) { qobject_cast<QDialog *>(w)->accept(); }
+void Reject(QWidget *w) { qobject_cast<QDialog *>(w)->reject(); }
+
+// A file dialog answered with a file: its path typed into the name field, then
+// accepted, as the player does. (selectFile leaves the field alone while it has the focus.)
+ModalAnswerer::Answer Choose(const QString &path)
+{
+    return [path](QWidget *w) {
+        auto *dialog = qobject_cast<QFileDialog *>(w);
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (!name)
+            return; // left open: the answerer closes it and says so
+        // What the list had selected would win over the typed name.
+        for (auto *view : dialog->findChildren<QAbstractItemView *>())
+            if (view->selectionModel())
+                view->selectionModel()->clearSelection();
+        name->setText(path);
+        static_cast<QDialog *>(dialog)->accept(); // the dialog's own accept, as its button
+    };
+}
+
+// A question answered with the button of that caption.
+ModalAnswerer::Answer Press(const QString &caption)
+{
+    return [caption](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        for (QAbstractButton *b : box->buttons())
+            if (b->text() == caption) {
+                b->click();
+                return;
+            }
+    };
+}
+
+constexpr int Missing = INT_MIN;
+
+bool WriteBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+QByteArray ReadBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The letters A to Z lowered; the test paths are plain ASCII apart from the parts they spell out.
+QString AsciiLower(const QString &text)
+{
+    QString out = text;
+    for (QChar &c : out)
+        if (c >= u'A' && c <= u'Z')
+            c = QChar(c.unicode() + 32);
+    return out;
+}
+
+// The first board key of the file that differs from the board; empty when none does.
+QString BoardMismatch(const QString &path, const SlotArrays &board)
+{
+    const IniFile ini(path);
+    for (int n = 1; n <= SlotCount; ++n) {
+        const QString key = QStringLiteral("carte%1").arg(n);
+        if (ini.ReadInteger("nCardArray", key, Missing) != board.nCardArray[n] ||
+            ini.ReadInteger("sCarteLibre", key, Missing) != board.sCarteLibre[n] ||
+            ini.ReadInteger("sCVisible", key, Missing) != board.sCVisible[n])
+            return QStringLiteral("slot %1").arg(n);
+    }
+    return {};
+}
+
+QString SolutionMismatch(const QString &path, const BoardState &b)
+{
+    const IniFile ini(path);
+    for (int n = 1; n <= SlotCount; ++n) {
+        const QString key = QStringLiteral("carte%1").arg(n);
+        if (ini.ReadInteger("vSolution", key, Missing) != b.vSolution[n] ||
+            ini.ReadInteger("nSolution", key, Missing) != b.nSolution[n])
+            return QStringLiteral("step %1").arg(n);
+    }
+    return {};
+}
+
+int PairCount(const BoardState &b)
+{
+    int steps = 0;
+    for (int n = 1; n <= SlotCount; ++n)
+        steps += b.nSolution[n] != 0;
+    return steps / 2;
+}
+
+void Click(TForm1 &f, int slot) { QTest::mouseClick(f.Sprite(slot), Qt::LeftButton); }
+
+void PlayPair(TForm1 &f, int k)
+{
+    Click(f, f.Board.nSolution[2 * k]);
+    Click(f, f.Board.nSolution[2 * k - 1]);
+}
+
+} // namespace
+
+class TestGameFileCommands : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void dialogsAsDesigned_data();
+    void dialogsAsDesigned();
+    void dialogsOfferTheCurrentFile();
+    void nameWithoutExtensionGetsVlm();
+    void saveAsOverALevel1File();
+    void overwriteQuestion_data();
+    void overwriteQuestion();
+    void overwriteQuestionCentredWhenMainIsOffScreen();
+    void saveAsOntoTheSettingsFile();
+    void saveWithoutCurrentFileIsSaveAs();
+    void saveWritesIntoTheCurrentFile();
+    void openMissingFile();
+    void openLevel1File();
+    void openLeavesTheSolutionWindowAsItIs();
+    void openOddFiles_data();
+    void openOddFiles();
+    void refusedWrite();
+
+private:
+    QString Path(const QString &name) const { return dir_->filePath(name); }
+
+    QTemporaryDir waves_;
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<ModalAnswerer> answerer_;
+    std::unique_ptr<TForm1> form_;
+    RecordingSound sound_;
+    FakeClock clock_;
+    ScriptedRandom random_{{}, 23};
+};
+
+void TestGameFileCommands::initTestCase()
+{
+    QVERIFY(waves_.isValid());
+    for (int id = 1; id <= 7; ++id)
+        QVERIFY(WriteBytes(waves_.filePath(SoundFileName(id)), {}));
+    SetSoundFolderForTests(waves_.path());
+    SetSoundBackend(&sound_);
+}
+
+void TestGameFileCommands::cleanupTestCase()
+{
+    SetSoundBackend(nullptr);
+    SetSoundFolderForTests(QString());
+}
+
+void TestGameFileCommands::init()
+{
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    TForm1::OverrideSettingsPath(Path("vellomar.ini"));
+    answerer_ = std::make_unique<ModalAnswerer>();
+    form_ = std::make_unique<TForm1>(&clock_, &random_);
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    Log.clear();
+}
+
+void TestGameFileCommands::cleanup()
+{
+    form_.reset();
+    QCOMPARE(answerer_->Pending(), 0);
+    answerer_.reset();
+    dir_.reset();
+}
+
+void TestGameFileCommands::dialogsAsDesigned_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("save as") << "Enregistersous1" << "SaveDialog1" << "Enregistrer sous" << int(QFileDialog::AcceptSave);
+    QTest::newRow("save, no current file") << "Enregistrer1" << "SaveDialog1" << "Enregistrer sous"
+                                           << int(QFileDialog::AcceptSave);
+    QTest::newRow("open") << "Ouvrir1" << "OpenDialog1" << "Ouvrir" << int(QFileDialog::AcceptOpen);
+}
+
+void TestGameFileCommands::dialogsAsDesigned()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, dialog);
+    QFETCH(QString, title);
+    QFETCH(int, mode);
+    TForm1 &f = *form_;
+    const BoardState before = f.Board;
+    QString seenTitle, seenName, seenFolder, seenSuffix;
+    QStringList seenFilters;
+    int seenMode = -1;
+    bool native = true;
+    answerer_->Expect([&](QWidget *w) {
+        auto *d = qobject_cast<QFileDialog *>(w);
+        seenTitle = d->windowTitle();
+        seenName = QFileInfo(d->selectedFiles().value(0)).fileName();
+        seenFolder = d->directory().absolutePath();
+        seenSuffix = d->defaultSuffix();
+        seenFilters = d->nameFilters();
+        seenMode = d->acceptMode();
+        native = !d->testOption(QFileDialog::DontUseNativeDialog);
+        d->reject(); // cancelled: nothing changes
+    });
+    f.findChild<QAction *>(command)->trigger();
+    QCOMPARE(Log, QStringList{"dialog " + dialog});
+    QCOMPARE(seenTitle, title);
+    QCOMPARE(seenName, QStringLiteral("defaut.vlm"));
+    QCOMPARE(seenFolder + u'/', GameFolder());
+    QCOMPARE(seenSuffix, QStringLiteral("vlm"));
+    QCOMPARE(seenFilters, QStringList{"Fichiers Vellomar[*.vlm] (*.vlm)"});
+    QCOMPARE(seenMode, mode);
+    QVERIFY(!native);
+    QCOMPARE(f.windowTitle(), QStringLiteral("Vellomar"));
+    QVERIFY(f.Board.CurrentGameFile.isEmpty());
+    QCOMPARE(f.Board.nCardArray, before.nCardArray);
+    QVERIFY(!QFileInfo::exists(GameFolder() + "defaut.vlm"));
+}
+
+void TestGameFileCommands::dialogsOfferTheCurrentFile()
+{
+    TForm1 &f = *form_;
+    const QString path = Path("Partie.vlm");
+    answerer_->Expect(Choose(path));
+    f.Enregistersous1->trigger();
+    QCOMPARE(f.Board.CurrentGameFile, path);
+    // Both dialogs now offer the current file, the open one too.
+    QStringList offered;
+    auto record = [&](QWidget *w) {
+        offered << qobject_cast<QFileDialog *>(w)->selectedFiles().value(0);
+        Reject(w);
+    };
+    answerer_->Expect(record);
+    answerer_->Expect(record);
+    f.Ouvrir1->trigger();
+    f.Enregistersous1->trigger();
+    QCOMPARE(offered, (QStringList{path, path}));
+    QCOMPARE(f.windowTitle(), "Vellomar " + path);
+}
+
+void TestGameFileCommands::nameWithoutExtensionGetsVlm()
+{
+    answerer_->Expect(Choose(Path("sans_extension")));
+    form_->Enregistersous1->trigger();
+    QVERIFY(QFileInfo::exists(Path("sans_extension.vlm")));
+    QCOMPARE(form_->Board.CurrentGameFile, Path("sans_extension.vlm"));
+}
+
+void TestGameFileCommands::saveAsOverALevel1File()
+{
+    TForm1 &f = *form_;
+    const QString path = Path("partie1.vlm");
+    f.BTnouvelle->click();
+    const BoardState level1 = f.Board;
+    answerer_->Expect(Choose(path));
+    f.Enregistersous1->trigger();
+    QCOMPARE(IniFile(path).ReadInteger("Form1", "PartieGG", Missing), 1);
+
+    f.Button2->click();
+    const BoardState level2 = f.Board;
+    Log.clear();
+    answerer_->Expect(Choose(path));
+    answerer_->Expect(Press(QStringLiteral("&Oui")));
+    f.Enregistersous1->trigger();
+    QCOMPARE(Log.size(), 3);
+    QCOMPARE(Log[0], QStringLiteral("dialog SaveDialog1"));
+    QCOMPARE(Log[1], QStringLiteral("sound 2"));
+    QVERIFY(Log[2].startsWith("box Confirmation|"));
+
+    QCOMPARE(IniFile(path).ReadInteger("Form1", "PartieGG", Missing), 0);
+    QCOMPARE(IniFile(path).ReadInteger("Form1", "Cgagne", Missing), 0);
+    QString mismatch = BoardMismatch(path, level2.Slots());
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    mismatch = SolutionMismatch(path, level1); // the old solution stays in the file
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    QCOMPARE(f.windowTitle(), "Vellomar " + path);
+    QCOMPARE(f.Board.CurrentGameFile, path);
+
+    // Opened again, it is the level-2 game, without the Solution button.
+    f.BTnouvelle->click();
+    answerer_->Expect(Choose(path));
+    f.Ouvrir1->trigger();
+    QCOMPARE(f.Board.nCardArray, level2.nCardArray);
+    QCOMPARE(int(f.Board.PartieGG), 0);
+    QVERIFY(!f.Button1->isEnabled());
+    QVERIFY(!f.Solution1->isEnabled());
+}
+
+void TestGameFileCommands::overwriteQuestion_data()
+{
+    QTest::addColumn<QString>("answer"); // a button caption, or a key
+    QTest::addColumn<bool>("written");
+    QTest::newRow("&Oui") << "&Oui" << true;
+    QTest::newRow("&Non") << "&Non" << false;
+    QTest::newRow("Enter is Oui") << "Return" << true;
+    QTest::newRow("Escape is Non") << "Escape" << false;
+}
+
+void TestGameFileCommands::overwriteQuestion()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, written);
+    TForm1 &f = *form_;
+    f.SetOuterBounds(QRect(40, 30, 800, 570));
+    QCOMPARE(f.frameGeometry().topLeft(), QPoint(40, 30));
+    QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("JeuxÉTÉ")));
+    const QString path = Path(QStringLiteral("JeuxÉTÉ/Partie.VLM"));
+    const QByteArray old = "[Form1]\nCgagne=0\nPartieGG=0\n[Autre]\nX=1\n";
+    QVERIFY(WriteBytes(path, old));
+
+    QString text, title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QPoint place;
+    QStringList buttons;
+    QString defaultButton, escapeButton;
+    answerer_->Expect(Choose(path));
+    answerer_->Expect([&](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        text = box->text();
+        title = box->windowTitle();
+        icon = box->icon();
+        place = box->pos();
+        for (QAbstractButton *b : box->buttons())
+            buttons << b->text();
+        defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
+        escapeButton = box->escapeButton() ? box->escapeButton()->text() : QString();
+        if (answer == "Return")
+            QTest::keyClick(box, Qt::Key_Return);
+        else if (answer == "Escape")
+            QTest::keyClick(box, Qt::Key_Escape);
+        else
+            Press(answer)(box);
+    });
+    f.Enregistersous1->trigger();
+
+    QCOMPARE(title, QStringLiteral("Confirmation"));
+    QCOMPARE(icon, QMessageBox::Question);
+    // Only A to Z are lowered: the accented capitals stay.
+    QCOMPARE(text, QStringLiteral("Le fichier ") + AsciiLower(dir_->path()) +
+                       QStringLiteral("/jeuxÉtÉ/partie.vlm existe déjà.\r\nVoulez-vous l'écraser ?"));
+    buttons.sort();
+    QCOMPARE(buttons, (QStringList{"&Non", "&Oui"}));
+    QCOMPARE(defaultButton, QStringLiteral("&Oui"));
+    QCOMPARE(escapeButton, QStringLiteral("&Non"));
+    QCOMPARE(place, QPoint(340, 230));
+    QCOMPARE(Log.mid(1, 1), QStringList{"sound 2"}); // heard before the question
+    if (written) {
+        QCOMPARE(IniFile(path).ReadInteger("nCardArray", "carte1", Missing), f.Board.nCardArray[1]);
+        QVERIFY(ReadBytes(path).contains("[Autre]\nX=1\n"));
+        QCOMPARE(f.windowTitle(), "Vellomar " + path);
+        QCOMPARE(f.Board.CurrentGameFile, path);
+    } else {
+        QCOMPARE(ReadBytes(path), old);
+        QCOMPARE(f.windowTitle(), QStringLiteral("Vellomar"));
+        QVERIFY(f.Board.CurrentGameFile.isEmpty());
+    }
+}
+
+void TestGameFileCommands::overwriteQuestionCentredWhenMainIsOffScreen()
+{
+    TForm1 &f = *form_;
+    f.SetOuterBounds(QRect(-350, -250, 800, 570));
+    QCOMPARE(f.frameGeometry().topLeft(), QPoint(-350, -250));
+    const QString path = Path("partie.vlm");
+    QVERIFY(WriteBytes(path, "[Form1]\n"));
+    QRect frame;
+    answerer_->Expect(Choose(path));
+    answerer_->Expect([&](QWidget *w) {
+        frame = w->frameGeometry();
+        Press("&Non")(w);
+    });
+    f.Enregistersous1->trigger();
+    const QRect screen = f.screen()->geometry();
+    // Centred on the screen along both axes; the frame may be counted or not.
+    QVERIFY2(qAbs(frame.center().x() - screen.center().x()) <= 2, qPrintable(QString::number(frame.x())));
+    QVERIFY2(qAbs(frame.center().y() - screen.center().y()) <= 2, qPrintable(QString::number(frame.y())));
+}
+
+void TestGameFileCommands::saveAsOntoTheSettingsFile()
+{
+    // A settings file of an earlier run, read by a fresh window.
+    form_.reset();
+    const QString settings = Path("vellomar.ini");
+    QVERIFY(WriteBytes(settings, "[Form1]\nSauvAuto=0\nGauche=40\nHaut=30\nLargeur=800\nHauteur=570\nMnuSon=0\n"
+                                 "PartieGG=0\n[Form3]\nGauche=5\nHaut=6\n[Temporise]\ntempo=5\n"));
+    form_ = std::make_unique<TForm1>(&clock_, &random_);
+    TForm1 &f = *form_;
+    QCOMPARE(f.frameGeometry().topLeft(), QPoint(40, 30));
+    f.BTnouvelle->click();
+    answerer_->Expect(Choose(settings));
+    answerer_->Expect(Press("&Oui"));
+    f.Enregistersous1->trigger();
+
+    const IniFile ini(settings);
+    QCOMPARE(ini.ReadInteger("Form1", "Gauche", Missing), 40);
+    QCOMPARE(ini.ReadInteger("Form1", "Haut", Missing), 30);
+    QCOMPARE(ini.ReadInteger("Form1", "MnuSon", Missing), 0);
+    QCOMPARE(ini.ReadInteger("Form1", "SauvAuto", Missing), 0);
+    QCOMPARE(ini.ReadInteger("Form3", "Gauche", Missing), 5);
+    QCOMPARE(ini.ReadInteger("Temporise", "tempo", Missing), 5);
+    QCOMPARE(ini.ReadInteger("Form1", "PartieGG", Missing), 1);
+    QCOMPARE(ini.ReadInteger("Form1", "Cgagne", Missing), 0);
+    QString mismatch = BoardMismatch(settings, f.Board.Slots());
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    mismatch = SolutionMismatch(settings, f.Board);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
+void TestGameFileCommands::saveWithoutCurrentFileIsSaveAs()
+{
+    TForm1 &f = *form_;
+    const QString path = Path("existe.vlm");
+    QVERIFY(WriteBytes(path, "[Form1]\n"));
+    answerer_->Expect(Choose(path));
+    answerer_->Expect(Press("&Oui"));
+    f.Enregistrer1->trigger();
+    QCOMPARE(Log.size(), 3);
+    QCOMPARE(Log[0], QStringLiteral("dialog SaveDialog1"));
+    QCOMPARE(Log[1], QStringLiteral("sound 2"));
+    QVERIFY(Log[2].startsWith("box Confirmation|"));
+    const QString mismatch = BoardMismatch(path, f.Board.Slots());
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    QCOMPARE(f.windowTitle(), "Vellomar " + path);
+}
+
+void TestGameFileCommands::saveWritesIntoTheCurrentFile()
+{
+    TForm1 &f = *form_;
+    const QString path = Path("courante.vlm");
+    answerer_->Expect(Choose(path));
+    f.Enregistersous1->trigger();
+    QCOMPARE(f.Board.CurrentGameFile, path);
+
+    // A new deal keeps the file and the caption; save writes the new game there,
+    // with no dialog, no question and no sound.
+    f.BTnouvelle->click();
+    PlayPair(f, PairCount(f.Board));
+    QCOMPARE(f.windowTitle(), "Vellomar " + path);
+    // The keys go to the active window; the closed save dialog may still count as it.
+    f.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(&f));
+    Log.clear();
+    QTest::keyClick(&f, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(Log, QStringList());
+    QString mismatch = BoardMismatch(path, f.Board.Slots());
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    mismatch = SolutionMismatch(path, f.Board);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    QCOMPARE(f.windowTitle(), "Vellomar " + path);
+
+    // A file removed meanwhile is written again.
+    QVERIFY(QFile::remove(path));
+    f.Enregistrer1->trigger();
+    QCOMPARE(Log, QStringList());
+    mismatch = BoardMismatch(path, f.Board.Slots());
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
+void TestGameFileCommands::openMissingFile()
+{
+    TForm1 &f = *form_;
+    QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("Jeux")));
+    const QString path = Path(QStringLiteral("Jeux/Perdue.VLM"));
+    f.BTnouvelle->click();
+    Click(f, f.Board.nSolution[2 * PairCount(f.Board)]);
+    const BoardState before = f.Board;
+    Log.clear();
+    answerer_->Expect(Choose(path));
+    answerer_->Expect(Accept);
+    f.Ouvrir1->trigger();
+    QCOMPARE(Log, (QStringList{"dialog OpenDialog1", "sound 2",
+                               "box Information|Le fichier " + AsciiLower(dir_->path()) +
+                                   "/jeux/perdue.vlm n'existe pas."}));
+    QCOMPARE(f.Board.nCardArray, before.nCardArray);
+    QCOMPARE(f.Board.sCarteLibre, before.sCarteLibre);
+    QCOMPARE(int(f.Board.SelectionActive), 1);
+    QCOMPARE(int(f.Board.PartieGG), 1);
+    QVERIFY(f.Button1->isEnabled());
+    QCOMPARE(f.windowTitle(), QStringLiteral("Vellomar"));
+    QVERIFY(f.Board.CurrentGameFile.isEmpty());
+    QVERIFY(!QFileInfo::exists(path));
+}
+
+void TestGameFileCommands::openLevel1File()
+{
+    TForm1 &f = *form_;
+    const QString path = Path("niveau1.vlm");
+    f.BTnouvelle->click();
+    PlayPair(f, PairCount(f.Board));
+    const BoardState saved = f.Board;
+    answerer_->Expect(Choose(path));
+    f.Enregistersous1->trigger();
+
+    f.Button2->click();
+    Click(f, 6); // a selection of the level-2 game does not survive the open
+    QVERIFY(!f.Button1->isEnabled());
+    answerer_->Expect(Choose(path));
+    f.Ouvrir1->trigger();
+    const BoardState &b = f.Board;
+    QCOMPARE(b.nCardArray, saved.nCardArray);
+    QCOMPARE(b.sCarteLibre, saved.sCarteLibre);
+    QCOMPARE(b.sCVisible, saved.sCVisible);
+    QCOMPARE(int(b.SelectionActive), 0);
+    for (int s = 1; s <= SlotCount; ++s) {
+        QCOMPARE(f.SpriteVisible(s), b.nCardArray[s] != 0 && b.sCVisible[s] != 0);
+        if (f.SpriteVisible(s)) {
+            QCOMPARE(f.Sprite(s)->PictureId(), b.nCardArray[s]);
+            QVERIFY(!f.Sprite(s)->Inverted());
+        }
+    }
+    QVERIFY(f.Button1->isEnabled());
+    QVERIFY(f.Solution1->isEnabled());
+    QCOMPARE(f.windowTitle(), "Vellomar " + path);
+    // Nothing to undo in an opened game.
+    f.BTannul->click();
+    QCOMPARE(b.nCardArray, saved.nCardArray);
+    // The Solution button puts the stored deal back.
+    f.Button1->click();
+    for (int s = 1; s <= SlotCount; ++s)
+        QCOMPARE(b.nCardArray[s], saved.vSolution[s]);
+    QCOMPARE(b.nSolution, saved.nSolution);
+}
+
+void TestGameFileCommands::openLeavesTheSolutionWindowAsItIs()
+{
+    TForm1 &f = *form_;
+    TForm3 solution(f.Board);
+    f.SetOtherWindows(nullptr, &solution, nullptr);
+    const QString path = Path("autre.vlm");
+    f.BTnouvelle->click();
+    answerer_->Expect(Choose(path));
+    f.Enregistersous1->trigger();
+    const QString listingOfFile = BuildSolutionListing(f.Board);
+
+    f.BTnouvelle->click();
+    f.Button1->click();
+    const QString listingOfTable = solution.ListingText();
+    QVERIFY(listingOfTable != listingOfFile);
+    answerer_->Expect(Choose(path));
+    f.Ouvrir1->trigger();
+    QVERIFY(solution.isVisible());
+    QCOMPARE(solution.ListingText(), listingOfTable);
+    // Hidden and shown again, it follows the opened game.
+    solution.Quitter1->trigger();
+    f.Button1->click();
+    QCOMPARE(solution.ListingText(), listingOfFile);
+    f.SetOtherWindows(nullptr, nullptr, nullptr);
+}
+
+void TestGameFileCommands::openOddFiles_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("level1");
+    QTest::newRow("not a game file") << QByteArray("Liste des courses\npain\nlait\n") << false;
+    QTest::newRow("empty file") << QByteArray() << false;
+    // Codes without a picture and steps outside 1..52, as only an edited file holds them.
+    QTest::newRow("damaged values") << QByteArray("[Form1]\nPartieGG=1\nCgagne=7\n"
+                                                  "[nCardArray]\ncarte1=999\ncarte6=5\ncarte49=-3\n"
+                                                  "[sCVisible]\ncarte1=1\ncarte6=1\ncarte49=1\n"
+                                                  "[sCarteLibre]\ncarte6=1\ncarte49=1\n"
+                                                  "[vSolution]\ncarte1=999\ncarte6=5\n"
+                                                  "[nSolution]\ncarte52=77\ncarte51=6\ncarte50=-1\n")
+                                    << true;
+}
+
+void TestGameFileCommands::openOddFiles()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, level1);
+    TForm1 &f = *form_;
+    const QString path = Path("bizarre.vlm");
+    QVERIFY(WriteBytes(path, content));
+    answerer_->Expect(Choose(path));
+    f.Ouvrir1->trigger();
+    QCOMPARE(f.windowTitle(), "Vellomar " + path);
+    QCOMPARE(f.Board.CurrentGameFile, path);
+    QCOMPARE(f.Button1->isEnabled(), level1);
+    QCOMPARE(f.tete->PictureId(), SadFacePicture);
+    for (int s = 1; s <= SlotCount; ++s) {
+        const bool kept = level1 && s == 6; // the one slot with a real card
+        QCOMPARE(f.Board.nCardArray[s], kept ? 5 : 0);
+        QCOMPARE(f.SpriteVisible(s), kept);
+    }
+    // Clicks, undo and the Solution button on such a board stay harmless.
+    for (int s : {1, 6, 49})
+        Click(f, s);
+    f.BTannul->click();
+    f.Button1->click();
+    QVERIFY(f.isVisible());
+}
+
+void TestGameFileCommands::refusedWrite()
+{
+    TForm1 &f = *form_;
+    const QString good = Path("bonne.vlm");
+    answerer_->Expect(Choose(good));
+    f.Enregistersous1->trigger();
+    QCOMPARE(f.windowTitle(), "Vellomar " + good);
+
+    QVERIFY(WriteBytes(Path("bloc"), "un fichier, pas un dossier"));
+    const QString refused = Path("bloc/partie.vlm");
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    Log.clear();
+    answerer_->Expect(Choose(refused));
+    answerer_->Expect([&](QWidget *w) {
+        icon = qobject_cast<QMessageBox *>(w)->icon();
+        Accept(w);
+    });
+    f.Enregistersous1->trigger();
+    QCOMPARE(Log, (QStringList{"dialog SaveDialog1", "box Vellomar|Ne peut écrire dans " + refused + "."}));
+    QCOMPARE(icon, QMessageBox::Critical);
+    QCOMPARE(f.windowTitle(), "Vellomar " + good);
+    QCOMPARE(f.Board.CurrentGameFile, good);
+    QCOMPARE(ReadBytes(Path("bloc")), QByteArray("un fichier, pas un dossier"));
+}
+
+QTEST_MAIN(TestGameFileCommands)
+#include "tst_game_file_commands.moc"

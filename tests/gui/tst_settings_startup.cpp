@@ -1,0 +1,580 @@
+// The main window and its settings file: what the first start looks like, and
+// what the automatic save brings back at the next start.
+#include "persistence/IniFile.h"
+#include "shell/CardSprite.h"
+#include "shell/FaceImage.h"
+#include "shell/TForm1.h"
+#include "shell/Uson.h"
+#include "shell/dial.h"
+#include "solution/SolutionListing.h"
+#include "solution/TForm3.h"
+#include "solution/Unit4.h"
+#include "support/FakeSeams.h"
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <climits>
+#include <deque>
+#include <functional>
+#include <memory>
+
+namespace {
+
+// What the player hears and sees, in order: "sound N" and "box <title>|<text>".
+QStringList Log;
+
+// Sounds are only written down, never played.
+class RecordingSound final : public SoundBackend {
+public:
+    int AudioOutputCount() override { return 1; }
+    bool Play(const QString &path) override
+    {
+        for (int id = 1; id <= 7; ++id)
+            if (SoundFileName(id) == QFileInfo(path).fileName())
+                Log << QStringLiteral("sound %1").arg(id);
+        return true;
+    }
+    void Message(const QString &text) override { Log << QStringLiteral("sound message ") + text; }
+};
+
+// Answers the modal windows in the order they open, and logs each one. A window
+// nobody expected, or one an answer left open, is closed and logged as such, so a
+// test never hangs on a box.
+class ModalAnswerer : public QObject {
+public:
+    using Answer = std::function<void(QWidget *)>;
+    ModalAnswerer()
+    {
+        connect(&timer_, &QTimer::timeout, this, &ModalAnswerer::Poll);
+        timer_.start(5);
+    }
+    void Expect(Answer answer) { answers_.push_back(std::move(answer)); }
+    int Pending() const { return int(answers_.size()); }
+
+private:
+    void Poll()
+    {
+        QWidget *w = QApplication::activeModalWidget();
+        if (!w) {
+            current_ = nullptr;
+            return;
+        }
+        if (w == current_) {
+            if (since_.elapsed() > 3000) {
+                Log << QStringLiteral("left open");
+                Close(w);
+            }
+            return;
+        }
+        current_ = w;
+        since_.start();
+        auto *box = qobject_cast<QMessageBox *>(w);
+        Log << (box ? QStringLiteral("box ") + box->windowTitle() + QLatin1Char('|') + box->text()
+                    : QStringLiteral("dialog ") + w->objectName());
+        if (answers_.empty()) {
+            Log << QStringLiteral("unexpected");
+            Close(w);
+            return;
+        }
+        const Answer answer = answers_.front();
+        answers_.pop_front();
+        answer(w);
+        if (!w->isVisible())
+            current_ = nullptr; // the same dialog may open again before the next look
+    }
+    void Close(QWidget *w)
+    {
+        current_ = nullptr;
+        if (auto *d = qobject_cast<QDialog *>(w))
+            d->reject();
+        else
+            w->close();
+    }
+    QTimer timer_;
+    std::deque<Answer> answers_;
+    QPointer<QWidget> current_;
+    QElapsedTimer since_;
+};
+
+void Accept(QWidget *w) { qobject_cast<QDialog *>(w)->accept(); }
+
+constexpr int Missing = INT_MIN;
+
+int Stored(const QString &path, const QString &section, const QString &key)
+{
+    return IniFile(path).ReadInteger(section, key, Missing);
+}
+
+QStringList Sections(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QStringList names;
+    static const QRegularExpression header(QStringLiteral("^\\s*\\[(.*)\\]\\s*$"));
+    for (const QByteArray &line : f.readAll().split('\n')) {
+        const auto m = header.match(QString::fromLatin1(line).trimmed());
+        if (m.hasMatch())
+            names << m.captured(1);
+    }
+    return names;
+}
+
+bool WriteText(const QString &path, const QByteArray &text)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(text) == text.size();
+}
+
+int PairCount(const BoardState &b)
+{
+    int steps = 0;
+    for (int n = 1; n <= SlotCount; ++n)
+        steps += b.nSolution[n] != 0;
+    return steps / 2;
+}
+
+// A card clicked with the mouse, as the player does.
+void Click(TForm1 &f, int slot) { QTest::mouseClick(f.Sprite(slot), Qt::LeftButton); }
+
+// Pair k of the solution, pairs being played from P down to 1.
+void PlayPair(TForm1 &f, int k)
+{
+    Click(f, f.Board.nSolution[2 * k]);
+    Click(f, f.Board.nSolution[2 * k - 1]);
+}
+
+// Two free cards of one rank that make a pair, or {0, 0}.
+std::pair<int, int> FindPair(const BoardState &b)
+{
+    for (int s = 1; s <= SlotCount; ++s)
+        for (int t = s + 1; t <= SlotCount; ++t)
+            if (b.sCarteLibre[s] && b.sCarteLibre[t] && IsPlayingCard(b.nCardArray[s]) &&
+                IsPlayingCard(b.nCardArray[t]) && CardRank(b.nCardArray[s]) == CardRank(b.nCardArray[t]) &&
+                !(IsReserveSlot(s) && IsReserveSlot(t)))
+                return {s, t};
+    return {0, 0};
+}
+
+// The first sprite that does not show its slot as the board holds it; empty when all do.
+QString SpriteMismatch(const TForm1 &f)
+{
+    for (int s = 1; s <= SlotCount; ++s) {
+        const CardCode code = f.Board.nCardArray[s];
+        const bool shown = code != 0 && f.Board.sCVisible[s];
+        if (f.SpriteVisible(s) != shown)
+            return QStringLiteral("slot %1 shown %2").arg(s).arg(f.SpriteVisible(s));
+        if (shown && (f.Sprite(s)->PictureId() != code || f.Sprite(s)->Inverted()))
+            return QStringLiteral("slot %1 shows %2 (inverted %3), holds %4")
+                .arg(s)
+                .arg(f.Sprite(s)->PictureId())
+                .arg(f.Sprite(s)->Inverted())
+                .arg(code);
+    }
+    return {};
+}
+
+} // namespace
+
+class TestSettingsStartup : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void firstStartWithoutSettingsFile();
+    void automaticSaveBringsTheGameBack_data();
+    void automaticSaveBringsTheGameBack();
+    void savedBoardIsTheBoardAtExit();
+    void wonGameComesBackWon();
+    void automaticSaveOffAfterALevel1Game();
+    void automaticSaveWithoutBoardSections();
+    void storedValuesAsRead_data();
+    void storedValuesAsRead();
+    void boundsAtExit_data();
+    void boundsAtExit();
+    void refusedWriteAtExit();
+
+private:
+    std::unique_ptr<TForm1> Start();
+    QString SettingsFile() const { return dir_->filePath(QStringLiteral("vellomar.ini")); }
+
+    QTemporaryDir waves_;
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<ModalAnswerer> answerer_;
+    RecordingSound sound_;
+    FakeClock clock_;
+    ScriptedRandom random_{{}, 11};
+};
+
+void TestSettingsStartup::initTestCase()
+{
+    // Empty wave files are enough: the recording backend never opens them.
+    QVERIFY(waves_.isValid());
+    for (int id = 1; id <= 7; ++id)
+        QVERIFY(WriteText(waves_.filePath(SoundFileName(id)), {}));
+    SetSoundFolderForTests(waves_.path());
+    SetSoundBackend(&sound_);
+}
+
+void TestSettingsStartup::cleanupTestCase()
+{
+    SetSoundBackend(nullptr);
+    SetSoundFolderForTests(QString());
+}
+
+void TestSettingsStartup::init()
+{
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    TForm1::OverrideSettingsPath(SettingsFile());
+    answerer_ = std::make_unique<ModalAnswerer>();
+    Log.clear();
+}
+
+void TestSettingsStartup::cleanup()
+{
+    QCOMPARE(answerer_->Pending(), 0);
+    answerer_.reset();
+    dir_.reset();
+}
+
+std::unique_ptr<TForm1> TestSettingsStartup::Start()
+{
+    auto f = std::make_unique<TForm1>(&clock_, &random_);
+    if (!QTest::qWaitForWindowExposed(f.get()))
+        qWarning("main window not exposed");
+    return f;
+}
+
+void TestSettingsStartup::firstStartWithoutSettingsFile()
+{
+    QVERIFY(!QFileInfo::exists(SettingsFile()));
+    {
+        // The four windows, made and destroyed in the program's order.
+        auto f = Start();
+        TForm2 about(f.get());
+        TForm3 solution(f->Board);
+        TTemporise delay;
+        f->SetOtherWindows(&about, &solution, &delay);
+
+        QCOMPARE(f->OuterBounds(), QRect(0, 0, 800, 570));
+        QVERIFY(f->MnuSon->isChecked());
+        QVERIFY(!f->SauvAuto->isChecked());
+        QCOMPARE(int(f->Board.PartieGG), 0);
+        QVERIFY(!f->Button1->isEnabled());
+        emit f->MnuOptions->aboutToShow();
+        QVERIFY(!f->Solution1->isEnabled());
+        // A level-2 deal: all 52 cards on the table, no rank twice in a column.
+        QList<int> codes;
+        for (int s = 1; s <= SlotCount; ++s)
+            codes << f->Board.nCardArray[s];
+        std::sort(codes.begin(), codes.end());
+        for (int i = 0; i < SlotCount; ++i)
+            QCOMPARE(codes[i], i + 1);
+        for (int c = 0; c < 8; ++c)
+            for (int r = 1; r <= 6; ++r)
+                for (int q = r + 1; q <= 6; ++q)
+                    QVERIFY(CardRank(f->Board.nCardArray[6 * c + r]) != CardRank(f->Board.nCardArray[6 * c + q]));
+        const QString mismatch = SpriteMismatch(*f);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    }
+    QVERIFY(QFileInfo::exists(SettingsFile()));
+    const QString path = SettingsFile();
+    QCOMPARE(Stored(path, "Form1", "SauvAuto"), 0);
+    QCOMPARE(Stored(path, "Form1", "Gauche"), 0);
+    QCOMPARE(Stored(path, "Form1", "Haut"), 0);
+    QCOMPARE(Stored(path, "Form1", "Largeur"), 800);
+    QCOMPARE(Stored(path, "Form1", "Hauteur"), 570);
+    QCOMPARE(Stored(path, "Form1", "MnuSon"), 1);
+    QCOMPARE(Stored(path, "Form1", "PartieGG"), 0);
+    QCOMPARE(Stored(path, "Form1", "Cgagne"), Missing);
+    QStringList sections = Sections(path);
+    sections.sort(Qt::CaseInsensitive);
+    QCOMPARE(sections, (QStringList{"Form1", "Form3", "Temporise"}));
+}
+
+void TestSettingsStartup::automaticSaveBringsTheGameBack_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::newRow("level 1, a pair removed and a card selected") << 1;
+    QTest::newRow("level 2, a pair removed when there is one") << 2;
+}
+
+void TestSettingsStartup::automaticSaveBringsTheGameBack()
+{
+    QFETCH(int, level);
+    BoardState atExit;
+    QString listingAtExit;
+    {
+        auto f = Start();
+        f->SauvAuto->setChecked(true);
+        if (level == 1) {
+            f->BTnouvelle->click();
+            const int p = PairCount(f->Board);
+            PlayPair(*f, p);
+            Click(*f, f->Board.nSolution[2 * p - 2]); // selected at exit: not kept
+            QCOMPARE(int(f->Board.SelectionActive), 1);
+            listingAtExit = BuildSolutionListing(f->Board);
+        } else {
+            f->Button2->click();
+            const auto [s, t] = FindPair(f->Board);
+            if (s) {
+                Click(*f, s);
+                Click(*f, t);
+                QVERIFY(f->Board.nCardArray[s] == 0 || f->Board.nCardArray[s] == SpentReserveCard);
+            }
+        }
+        atExit = f->Board;
+    }
+    const QString path = SettingsFile();
+    QCOMPARE(Stored(path, "Form1", "SauvAuto"), 1);
+    QCOMPARE(Stored(path, "Form1", "PartieGG"), level == 1 ? 1 : 0);
+    QCOMPARE(Sections(path).contains("vSolution"), level == 1);
+    QCOMPARE(Sections(path).contains("nSolution"), level == 1);
+
+    auto f = Start();
+    TForm3 solution(f->Board);
+    f->SetOtherWindows(nullptr, &solution, nullptr);
+    const BoardState &b = f->Board;
+    QVERIFY(f->SauvAuto->isChecked());
+    QCOMPARE(b.nCardArray, atExit.nCardArray);
+    QCOMPARE(b.sCarteLibre, atExit.sCarteLibre);
+    QCOMPARE(b.sCVisible, atExit.sCVisible);
+    QCOMPARE(int(b.Cgagne), 0);
+    QCOMPARE(int(b.PartieGG), level == 1 ? 1 : 0);
+    QCOMPARE(f->Button1->isEnabled(), level == 1);
+    QCOMPARE(f->Solution1->isEnabled(), level == 1);
+    QCOMPARE(int(b.SelectionActive), 0);
+    QCOMPARE(b.FirstSelectedSlot, 0);
+    QCOMPARE(b.LastMove, (std::array<std::int32_t, 2>{0, 0}));
+    const QString mismatch = SpriteMismatch(*f);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+
+    // Nothing to undo after a restart.
+    f->BTannul->click();
+    QCOMPARE(b.nCardArray, atExit.nCardArray);
+
+    // The Solution button puts the stored deal back and lists the stored solution.
+    f->Button1->click();
+    if (level == 1) {
+        QCOMPARE(b.vSolution, atExit.vSolution);
+        QCOMPARE(b.nSolution, atExit.nSolution);
+        for (int s = 1; s <= SlotCount; ++s)
+            QCOMPARE(b.nCardArray[s], atExit.vSolution[s]);
+        QVERIFY(solution.isVisible());
+        QCOMPARE(solution.ListingText(), listingAtExit);
+    } else {
+        QCOMPARE(b.nCardArray, atExit.nCardArray);
+        QVERIFY(solution.isHidden());
+    }
+}
+
+void TestSettingsStartup::savedBoardIsTheBoardAtExit()
+{
+    BoardState atExit;
+    {
+        auto f = Start();
+        f->SauvAuto->setChecked(true);
+        f->BTnouvelle->click();
+        const int p = PairCount(f->Board);
+        PlayPair(*f, p);
+        PlayPair(*f, p - 1);
+        atExit = f->Board;
+        // The undo copy still holds the board before the last pair: the file must not.
+        QVERIFY(atExit.UndoCopy.nCardArray != atExit.nCardArray);
+    }
+    const QString path = SettingsFile();
+    const IniFile ini(path);
+    for (int n = 1; n <= SlotCount; ++n) {
+        const QString key = QStringLiteral("carte%1").arg(n);
+        QCOMPARE(ini.ReadInteger("nCardArray", key, Missing), atExit.nCardArray[n]);
+        QCOMPARE(ini.ReadInteger("sCarteLibre", key, Missing), int(atExit.sCarteLibre[n]));
+        QCOMPARE(ini.ReadInteger("sCVisible", key, Missing), int(atExit.sCVisible[n]));
+        QCOMPARE(ini.ReadInteger("vSolution", key, Missing), atExit.vSolution[n]);
+        QCOMPARE(ini.ReadInteger("nSolution", key, Missing), atExit.nSolution[n]);
+    }
+    QCOMPARE(ini.ReadInteger("Form1", "Cgagne", Missing), 0);
+}
+
+void TestSettingsStartup::wonGameComesBackWon()
+{
+    {
+        auto f = Start();
+        f->SauvAuto->setChecked(true);
+        f->BTnouvelle->click();
+        answerer_->Expect(Accept); // the won notice
+        for (int k = PairCount(f->Board); k >= 1; --k)
+            PlayPair(*f, k);
+        QCOMPARE(int(f->Board.Cgagne), 1);
+    }
+    QCOMPARE(Stored(SettingsFile(), "Form1", "Cgagne"), 1);
+
+    Log.clear();
+    auto f = Start();
+    const BoardState &b = f->Board;
+    QCOMPARE(int(b.Cgagne), 1);
+    for (int s = 1; s <= TableauSlotCount; ++s)
+        QVERIFY(!f->SpriteVisible(s));
+    QCOMPARE(f->tete->PictureId(), SadFacePicture);
+    QCOMPARE(Log, QStringList{"sound 7"});
+
+    // Every card click is ignored, a leftover reserve card too, and so is the undo.
+    Log.clear();
+    const BoardState before = b;
+    for (int s = FirstReserveSlot; s <= SlotCount; ++s)
+        if (f->SpriteVisible(s))
+            Click(*f, s);
+    f->BTannul->click();
+    QCOMPARE(int(b.SelectionActive), 0);
+    QCOMPARE(b.nCardArray, before.nCardArray);
+    QCOMPARE(Log, QStringList());
+
+    // The Solution button gives the deal back, playable again.
+    QVERIFY(f->Button1->isEnabled());
+    f->Button1->click();
+    QCOMPARE(int(b.Cgagne), 0);
+    Click(*f, b.nSolution[2 * PairCount(b)]);
+    QCOMPARE(int(b.SelectionActive), 1);
+}
+
+void TestSettingsStartup::automaticSaveOffAfterALevel1Game()
+{
+    {
+        auto f = Start();
+        f->BTnouvelle->click();
+        QCOMPARE(int(f->Board.PartieGG), 1);
+    }
+    const QString path = SettingsFile();
+    QCOMPARE(Stored(path, "Form1", "PartieGG"), 1);
+    QCOMPARE(Stored(path, "Form1", "SauvAuto"), 0);
+    for (const char *section : {"vSolution", "nSolution", "sCarteLibre", "sCVisible", "nCardArray"})
+        QVERIFY2(!Sections(path).contains(section), section);
+
+    {
+        auto f = Start();
+        // PartieGG was read and enabled the menu item; the level-2 deal then cleared it
+        // and disabled the button, and the item follows as soon as the menu opens.
+        QVERIFY(f->Solution1->isEnabled());
+        QCOMPARE(int(f->Board.PartieGG), 0);
+        QVERIFY(!f->Button1->isEnabled());
+        emit f->MnuOptions->aboutToShow();
+        QVERIFY(!f->Solution1->isEnabled());
+        QVERIFY(!f->MnuRejouer->isEnabled());
+        for (int s = 1; s <= SlotCount; ++s)
+            QVERIFY(f->SpriteVisible(s));
+    }
+    QCOMPARE(Stored(path, "Form1", "PartieGG"), 0);
+}
+
+void TestSettingsStartup::automaticSaveWithoutBoardSections()
+{
+    QVERIFY(WriteText(SettingsFile(), "[Form1]\nSauvAuto=1\n"));
+    auto f = Start();
+    QVERIFY(f->SauvAuto->isChecked());
+    for (int s = 1; s <= SlotCount; ++s) {
+        QCOMPARE(f->Board.nCardArray[s], 0);
+        QVERIFY2(!f->SpriteVisible(s), qPrintable(QString::number(s)));
+    }
+    QCOMPARE(f->tete->PictureId(), SadFacePicture);
+    QCOMPARE(Log, QStringList{"sound 7"});
+    QVERIFY(!f->Button1->isEnabled());
+}
+
+void TestSettingsStartup::storedValuesAsRead_data()
+{
+    QTest::addColumn<QByteArray>("form1");
+    QTest::addColumn<QPoint>("place");
+    QTest::addColumn<bool>("sound");
+    QTest::addColumn<bool>("automaticSave");
+    QTest::newRow("left in hexadecimal") << QByteArray("Gauche=0x20\nHaut=0X10\n") << QPoint(32, 16) << true << false;
+    QTest::newRow("flag stored as 2 is on") << QByteArray("MnuSon=2\n") << QPoint(0, 0) << true << false;
+    QTest::newRow("flag stored as 256 is off") << QByteArray("MnuSon=256\n") << QPoint(0, 0) << false << false;
+    QTest::newRow("flag stored as 0 is off") << QByteArray("MnuSon=0\n") << QPoint(0, 0) << false << false;
+    QTest::newRow("not a number reads as the default") << QByteArray("MnuSon=oui\nGauche=12px\n") << QPoint(0, 0)
+                                                       << true << false;
+    QTest::newRow("automatic save stored as 256 is off") << QByteArray("SauvAuto=256\n") << QPoint(0, 0) << true
+                                                         << false;
+    QTest::newRow("names in any case, spaces ignored") << QByteArray("  gauche = 40 \nHAUT=30\nmnuson = 0\n")
+                                                       << QPoint(40, 30) << false << false;
+}
+
+void TestSettingsStartup::storedValuesAsRead()
+{
+    QFETCH(QByteArray, form1);
+    QFETCH(QPoint, place);
+    QFETCH(bool, sound);
+    QFETCH(bool, automaticSave);
+    QVERIFY(WriteText(SettingsFile(), "[Form1]\n" + form1));
+    auto f = Start();
+    QCOMPARE(f->OuterBounds().topLeft(), place);
+    QCOMPARE(f->OuterBounds().size(), QSize(800, 570));
+    QCOMPARE(f->MnuSon->isChecked(), sound);
+    QCOMPARE(f->SauvAuto->isChecked(), automaticSave);
+    f.reset();
+    // Written back as read: flags as 0 or 1, the place in decimal.
+    QCOMPARE(Stored(SettingsFile(), "Form1", "MnuSon"), sound ? 1 : 0);
+    QCOMPARE(Stored(SettingsFile(), "Form1", "Gauche"), place.x());
+    QFile file(SettingsFile());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(!file.readAll().toLower().contains("0x"));
+}
+
+void TestSettingsStartup::boundsAtExit_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::newRow("normal") << int(Qt::WindowNoState);
+    QTest::newRow("maximised: the restored bounds") << int(Qt::WindowMaximized);
+    QTest::newRow("minimised: the restored bounds") << int(Qt::WindowMinimized);
+}
+
+void TestSettingsStartup::boundsAtExit()
+{
+    QFETCH(int, state);
+    {
+        auto f = Start();
+        f->SetOuterBounds(QRect(50, 40, 700, 500));
+        QCOMPARE(f->OuterBounds(), QRect(50, 40, 700, 500));
+        f->setWindowState(Qt::WindowState(state));
+        QTRY_COMPARE(int(f->windowState()), state);
+    }
+    const QString path = SettingsFile();
+    QCOMPARE(QRect(Stored(path, "Form1", "Gauche"), Stored(path, "Form1", "Haut"), Stored(path, "Form1", "Largeur"),
+                   Stored(path, "Form1", "Hauteur")),
+             QRect(50, 40, 700, 500));
+    // And the next start opens there.
+    auto f = Start();
+    QCOMPARE(f->OuterBounds(), QRect(50, 40, 700, 500));
+}
+
+void TestSettingsStartup::refusedWriteAtExit()
+{
+    // A settings file that cannot be created: its folder is a plain file.
+    QVERIFY(WriteText(dir_->filePath("bloc"), "pas un dossier"));
+    const QString path = dir_->filePath("bloc/vellomar.ini");
+    TForm1::OverrideSettingsPath(path);
+    auto f = Start();
+    QVERIFY(!f->SauvAuto->isChecked()); // nothing to read: the defaults
+    f->SauvAuto->setChecked(true);
+    Log.clear();
+    answerer_->Expect(Accept);
+    f.reset(); // the error is shown, and the window goes on being destroyed
+    QCOMPARE(Log, QStringList{QStringLiteral("box Vellomar|Ne peut écrire dans ") + path + "."});
+    QVERIFY(!QFileInfo::exists(path));
+}
+
+QTEST_MAIN(TestSettingsStartup)
+#include "tst_settings_startup.moc"
