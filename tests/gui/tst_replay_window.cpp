@@ -28,85 +28,10 @@
 #include <functional>
 #include <memory>
 
+#include "support/ModalAnswerer.h"
+
 namespace {
 
-// What the player hears and sees, in order: "sound N", "box <title>|<text>", "dialog <name>".
-QStringList Log;
-
-// Sounds are only written down, never played.
-class RecordingSound final : public SoundBackend {
-public:
-    int AudioOutputCount() override { return 1; }
-    bool Play(const QString &path) override
-    {
-        for (int id = 1; id <= 7; ++id)
-            if (SoundFileName(id) == QFileInfo(path).fileName())
-                Log << QStringLiteral("sound %1").arg(id);
-        return true;
-    }
-    void Message(const QString &text) override { Log << QStringLiteral("sound message ") + text; }
-};
-
-// Answers the modal windows in the order they open, and logs each one. A window
-// nobody expected, or one an answer left open, is closed and logged as such, so a
-// test never hangs on a box.
-class ModalAnswerer : public QObject {
-public:
-    using Answer = std::function<void(QWidget *)>;
-    ModalAnswerer()
-    {
-        connect(&timer_, &QTimer::timeout, this, &ModalAnswerer::Poll);
-        timer_.start(5);
-    }
-    void Expect(Answer answer) { answers_.push_back(std::move(answer)); }
-    int Pending() const { return int(answers_.size()); }
-
-private:
-    void Poll()
-    {
-        QWidget *w = QApplication::activeModalWidget();
-        if (!w) {
-            current_ = nullptr;
-            return;
-        }
-        if (w == current_) {
-            if (since_.elapsed() > 3000) {
-                Log << QStringLiteral("left open");
-                Close(w);
-            }
-            return;
-        }
-        current_ = w;
-        since_.start();
-        auto *box = qobject_cast<QMessageBox *>(w);
-        Log << (box ? QStringLiteral("box ") + box->windowTitle() + QLatin1Char('|') + box->text()
-                    : QStringLiteral("dialog ") + w->objectName());
-        if (answers_.empty()) {
-            Log << QStringLiteral("unexpected");
-            Close(w);
-            return;
-        }
-        const Answer answer = answers_.front();
-        answers_.pop_front();
-        answer(w);
-        if (!w->isVisible())
-            current_ = nullptr; // the same dialog may open again before the next look
-    }
-    void Close(QWidget *w)
-    {
-        current_ = nullptr;
-        if (auto *d = qobject_cast<QDialog *>(w))
-            d->reject();
-        else
-            w->close();
-    }
-    QTimer timer_;
-    std::deque<Answer> answers_;
-    QPointer<QWidget> current_;
-    QElapsedTimer since_;
-};
-
-void Accept(QWidget *w) { qobject_cast<QDialog *>(w)->accept(); }
 
 // The delay dialog answered "&Continuer", after setting the delay (0: as it opened).
 ModalAnswerer::Answer Continue(int delay = 0)
