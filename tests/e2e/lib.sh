@@ -136,6 +136,9 @@ table_shot() { import -window root -crop 800x570+0+0 +repage "$1"; }
 
 # face_colour <png of the screen>: the colour at the middle of the status face's cheek.
 face_colour() { pixel "$1" $((83 + 8)) $((TABLE_Y + 416 + 16)); }
+# The smiling face is yellow; the sad one is orange, with much less green.
+face_is_happy() { awk -F'[(),]' '{ exit !($2 > 200 && $3 > 170 && $4 < 120) }' <<<"$(face_colour "$1")"; }
+face_is_sad() { awk -F'[(),]' '{ exit !($2 > 200 && $3 < 160 && $4 < 80) }' <<<"$(face_colour "$1")"; }
 
 # ini_get <file> <section> <key>: a value of an ini file, sections and keys in any case.
 ini_get() {
@@ -169,3 +172,66 @@ finish_game() {
     status=$?
     [ "$status" = 0 ] || fail "the program exited with status $status"
 }
+
+# --- A known board in the settings file -----------------------------------------------
+
+# known_board: fills the arrays code, free and visible (indexes 1..52) with the
+# known board: codes 1..52 in slot order, except that the ace of clubs (1) and
+# the ace of diamonds (14) lie at the bottom of columns 1 and 2 (slots 6 and 12),
+# so they make a pair of free cards; codes 6 and 12 take their places. Fresh-deal
+# flags: the bottom card of each column and the reserve are free, every card is
+# visible. Scripts change the arrays to describe other boards.
+known_board() {
+    local s
+    declare -ga code free visible
+    for s in $(seq 1 52); do
+        code[s]=$s
+        if [ $((s % 6)) = 0 ] || [ "$s" -gt 48 ]; then free[s]=1; else free[s]=0; fi
+        visible[s]=1
+    done
+    code[1]=6; code[6]=1; code[12]=14; code[14]=12
+}
+
+# write_board_settings <ini> <Cgagne>: a settings file with automatic save on, a
+# level-2 game (no solution) and the board of the arrays.
+write_board_settings() {
+    local n
+    {
+        printf '[Form1]\r\nSauvAuto=1\r\nGauche=0\r\nHaut=0\r\nLargeur=800\r\nHauteur=570\r\nMnuSon=1\r\nPartieGG=0\r\nCgagne=%s\r\n' "$2"
+        printf '[nCardArray]\r\n'
+        for n in $(seq 1 52); do printf 'carte%d=%d\r\n' "$n" "${code[n]}"; done
+        printf '[sCarteLibre]\r\n'
+        for n in $(seq 1 52); do printf 'carte%d=%d\r\n' "$n" "${free[n]}"; done
+        printf '[sCVisible]\r\n'
+        for n in $(seq 1 52); do printf 'carte%d=%d\r\n' "$n" "${visible[n]}"; done
+    } >"$1"
+}
+
+# expected_board_keys: the board of the arrays as board_keys prints it.
+expected_board_keys() {
+    local n
+    for n in $(seq 1 52); do echo "nCardArray carte$n=${code[n]}"; done
+    for n in $(seq 1 52); do echo "sCarteLibre carte$n=${free[n]}"; done
+    for n in $(seq 1 52); do echo "sCVisible carte$n=${visible[n]}"; done
+}
+
+# check_board_keys <ini> <diff-file> <what>: fails with <what> unless the file holds the board of the arrays.
+check_board_keys() {
+    diff <(expected_board_keys) <(board_keys "$1") >"$2" || { cat "$2"; fail "$3"; }
+}
+
+# Whether a screen pixel is black, red or the table green, roughly.
+is_black() { awk -F'[(),]' '{ exit !($2 < 80 && $3 < 80 && $4 < 80) }' <<<"$1"; }
+is_red() { awk -F'[(),]' '{ exit !($2 > 150 && $3 < 90 && $4 < 90) }' <<<"$1"; }
+green="srgb(0,128,0)"
+
+# A point inside the big centre pip of the card at the bottom of column c (slot 6c),
+# an ace in the known board.
+ace_centre() { echo $((50 + 87 * ($1 - 1) + 35)) $((TABLE_Y + 160 + 48)); }
+# A point near the bottom of the same card, below the card of row 5: green once it is removed.
+card_foot() { echo $((50 + 87 * ($1 - 1) + 35)) $((TABLE_Y + 160 + 85)); }
+
+# known_aces_shown <png of the screen>: the two aces of the known board are on the table.
+known_aces_shown() { is_black "$(pixel "$1" $(ace_centre 1))" && is_red "$(pixel "$1" $(ace_centre 2))"; }
+# known_aces_gone <png of the screen>: the bottoms of columns 1 and 2 show the table.
+known_aces_gone() { [ "$(pixel "$1" $(card_foot 1))" = "$green" ] && [ "$(pixel "$1" $(card_foot 2))" = "$green" ]; }
