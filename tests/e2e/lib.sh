@@ -131,6 +131,14 @@ click_slot() { click_table $(slot_point "$1"); }
 click_solution_button() { click_table $((131 + 37)) $((420 + 12)); }
 click_undo_button() { click_table $((485 + 65)) $((420 + 12)); }
 
+# button_enabled <png of the screen> <left> <width>: whether the button of the
+# bottom row (top 420, height 25) at that place is enabled. Only the inside is
+# looked at, away from the border: an enabled caption is black, a disabled one grey.
+button_enabled() {
+    convert "$1" -crop $(($3 - 20))x13+$(($2 + 10))+$((TABLE_Y + 426)) +repage -format "%[fx:minima.r]" info: |
+        awk '{ exit !($1 < 0.3) }'
+}
+
 # table_shot <png>: a screenshot of the main window only (800 x 570 at 0, 0).
 table_shot() { import -window root -crop 800x570+0+0 +repage "$1"; }
 

@@ -64,11 +64,7 @@ main_and_solution "$work/replay.png" "$out/replay.png"
 # F2 stops it; the table goes back to the deal and the controls come back.
 focus "$MAIN_WIN"
 xdotool key F2
-quit_enabled() {
-    table_shot "$work/stopped.png"
-    convert "$work/stopped.png" -crop 75x25+621+$((TABLE_Y + 420)) +repage -format "%[fx:minima.r]" info: |
-        awk '{ exit !($1 < 0.2) }'
-}
+quit_enabled() { table_shot "$work/stopped.png" && button_enabled "$work/stopped.png" 621 75; }
 wait_for 60 quit_enabled || fail "the replay did not stop on F2"
 # The controls come back before the reset to the deal, which brings the solution
 # window to the front and gives it the keyboard: wait for that before Esc.

@@ -2,7 +2,8 @@
 # A level-1 game played to its end by the automatic replay: Ctrl+P deals it, the
 # Solution button opens the solution window with its listing, F4 opens the delay
 # dialog, its down arrow brings the delay to 1 second, Enter starts the replay,
-# and the replay clears the tableau and ends with the won notice. The delay
+# Esc is refused while it runs, and the replay clears the tableau and ends with
+# the won notice. The delay
 # chosen reaches the settings file at exit.
 # Usage: test_level1_replay.sh <path-to-vellomar> <scratch-dir>
 set -u
@@ -22,12 +23,7 @@ echo "table area starts at y=$TABLE_Y"
 # Ctrl+P: a level-1 deal, which enables the Solution button.
 focus "$MAIN_WIN"
 xdotool key ctrl+p
-solution_enabled() {
-    table_shot "$scratch/dealt.png"
-    # A disabled button's caption is grey; an enabled one's is black.
-    convert "$scratch/dealt.png" -crop 75x25+131+$((TABLE_Y + 420)) +repage -format "%[fx:minima.r]" info: |
-        awk '{ exit !($1 < 0.2) }'
-}
+solution_enabled() { table_shot "$scratch/dealt.png" && button_enabled "$scratch/dealt.png" 131 75; }
 wait_for 30 solution_enabled || fail "Ctrl+P did not deal a level-1 game (the Solution button stays disabled)"
 
 # The Solution button: the solution window with its listing.
@@ -62,12 +58,14 @@ focus "$dlg"
 xdotool key Return
 started=$(date +%s)
 
-# Mid-way, some tableau cards are gone.
-sleep 8
-shot "$scratch/replay.png"
-kill -0 "$GAME_PID" || fail "the program ended during the replay"
+# During the replay the buttons are disabled and Esc does not close the window.
+quit_disabled() { table_shot "$scratch/replay.png" && ! button_enabled "$scratch/replay.png" 621 75; }
+wait_for 30 quit_disabled || fail "the Quitter button stays enabled during the replay"
+focus "$MAIN_WIN"
+xdotool key Escape
 
 notice=$(wait_window Information 240) || { shot "$scratch/timeout.png"; fail "no won notice after the replay"; }
+kill -0 "$GAME_PID" || fail "the program ended during the replay"
 echo "the replay took $(( $(date +%s) - started )) s"
 sleep 0.5
 shot "$scratch/won.png"
