@@ -59,3 +59,187 @@ focus() { xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1
 
 # shot <file>: a screenshot of the whole screen.
 shot() { import -window root "$1"; }
+
+# --- Driving the game ------------------------------------------------------------
+
+# wait_for <seconds> <command...>: polls the command every 0.2 s until it succeeds.
+wait_for() {
+    local limit=$1 i
+    shift
+    for i in $(seq 1 $((limit * 5))); do
+        "$@" && return 0
+        sleep 0.2
+    done
+    return 1
+}
+
+# pixel <png> <x> <y>: the colour of one pixel, as srgb(r,g,b).
+pixel() { convert "$1" -format "%[pixel:p{$2,$3}]" info:; }
+
+# start_game <game-folder> <log>: starts the copied program from a neutral folder
+# (the settings file is found beside the program, not in the current folder) and
+# waits for its main window; sets GAME_PID and MAIN_WIN.
+start_game() {
+    (cd /tmp && exec "$1/vellomar") >"$2" 2>&1 &
+    GAME_PID=$!
+    MAIN_WIN=$(wait_window Vellomar 60) || { cat "$2"; fail "the main window did not appear"; }
+}
+
+# The table area lies under the menu bar: TABLE_Y is its top in screen pixels
+# (the main window stands at 0, 0). Found on a screenshot as the first row of
+# table green on the left edge, once the window is painted.
+TABLE_Y=""
+_find_table_top() {
+    local shotfile=$1 y
+    shot "$shotfile" || return 1
+    y=$(convert "$shotfile" -crop 1x80+5+0 +repage txt:- 2>/dev/null |
+        awk -F'[,: ]+' '/#008000/ { print $2; exit }')
+    [ -n "$y" ] || return 1
+    TABLE_Y=$y
+}
+# find_table_top <scratch-png>: sets TABLE_Y; fails when the table never shows.
+find_table_top() {
+    local i
+    for i in $(seq 1 150); do
+        _find_table_top "$1" && return 0
+        sleep 0.2
+    done
+    fail "the green table never showed"
+}
+
+# click_table <x> <y>: a left click at a point of the table area.
+click_table() {
+    xdotool mousemove "$1" $((TABLE_Y + $2)) click 1
+    sleep 0.2
+}
+
+# slot_point <slot>: a point of the table area on the part of the slot's card
+# that stays visible when cards lie over it (the top band of a column card).
+slot_point() {
+    local s=$1
+    if [ "$s" -le 48 ]; then
+        echo $((50 + 87 * ((s - 1) / 6) + 35)) $((10 + 30 * ((s - 1) % 6) + 15))
+    else
+        echo $((224 + 87 * (s - 49) + 35)) $((276 + 48))
+    fi
+}
+
+# click_slot <slot>: clicks the card of a slot.
+click_slot() { click_table $(slot_point "$1"); }
+
+# Buttons of the table, by the centre of their rectangles.
+click_solution_button() { click_table $((131 + 37)) $((420 + 12)); }
+click_undo_button() { click_table $((485 + 65)) $((420 + 12)); }
+
+# button_enabled <png of the screen> <left> <width>: whether the button of the
+# bottom row (top 420, height 25) at that place is enabled. Only the inside is
+# looked at, away from the border: an enabled caption is black, a disabled one grey.
+button_enabled() {
+    convert "$1" -crop $(($3 - 20))x13+$(($2 + 10))+$((TABLE_Y + 426)) +repage -format "%[fx:minima.r]" info: |
+        awk '{ exit !($1 < 0.3) }'
+}
+
+# table_shot <png>: a screenshot of the main window only (800 x 570 at 0, 0).
+table_shot() { import -window root -crop 800x570+0+0 +repage "$1"; }
+
+# face_colour <png of the screen>: the colour at the middle of the status face's cheek.
+face_colour() { pixel "$1" $((83 + 8)) $((TABLE_Y + 416 + 16)); }
+# The smiling face is yellow; the sad one is orange, with much less green.
+face_is_happy() { awk -F'[(),]' '{ exit !($2 > 200 && $3 > 170 && $4 < 120) }' <<<"$(face_colour "$1")"; }
+face_is_sad() { awk -F'[(),]' '{ exit !($2 > 200 && $3 < 160 && $4 < 80) }' <<<"$(face_colour "$1")"; }
+
+# ini_get <file> <section> <key>: a value of an ini file, sections and keys in any case.
+ini_get() {
+    awk -v sec="$2" -v key="$3" '
+        BEGIN { sec = tolower(sec); key = tolower(key) }
+        /^[ \t]*\[/ { s = $0; gsub(/^[ \t]*\[|\][ \t\r]*$/, "", s); cur = tolower(s); next }
+        cur == sec {
+            i = index($0, "="); if (!i) next
+            k = substr($0, 1, i - 1); gsub(/[ \t]/, "", k)
+            if (tolower(k) == key) { v = substr($0, i + 1); gsub(/[ \t\r]/, "", v); print v; exit }
+        }' "$1"
+}
+
+# board_keys <file>: the three board sections, one "section carte<n>=value" line per key.
+board_keys() {
+    local sec n
+    for sec in nCardArray sCarteLibre sCVisible; do
+        for n in $(seq 1 52); do
+            echo "$sec carte$n=$(ini_get "$1" "$sec" "carte$n")"
+        done
+    done
+}
+
+# finish_game [seconds]: Esc in the main window, then waits for the program's exit
+# and fails unless its status is 0.
+finish_game() {
+    local status
+    focus "$MAIN_WIN"
+    xdotool key Escape
+    wait_exit "$GAME_PID" "${1:-60}"
+    status=$?
+    [ "$status" = 0 ] || fail "the program exited with status $status"
+}
+
+# --- A known board in the settings file -----------------------------------------------
+
+# known_board: fills the arrays code, free and visible (indexes 1..52) with the
+# known board: codes 1..52 in slot order, except that the ace of clubs (1) and
+# the ace of diamonds (14) lie at the bottom of columns 1 and 2 (slots 6 and 12),
+# so they make a pair of free cards; codes 6 and 12 take their places. Fresh-deal
+# flags: the bottom card of each column and the reserve are free, every card is
+# visible. Scripts change the arrays to describe other boards.
+known_board() {
+    local s
+    declare -ga code free visible
+    for s in $(seq 1 52); do
+        code[s]=$s
+        if [ $((s % 6)) = 0 ] || [ "$s" -gt 48 ]; then free[s]=1; else free[s]=0; fi
+        visible[s]=1
+    done
+    code[1]=6; code[6]=1; code[12]=14; code[14]=12
+}
+
+# write_board_settings <ini> <Cgagne>: a settings file with automatic save on, a
+# level-2 game (no solution) and the board of the arrays.
+write_board_settings() {
+    local n
+    {
+        printf '[Form1]\r\nSauvAuto=1\r\nGauche=0\r\nHaut=0\r\nLargeur=800\r\nHauteur=570\r\nMnuSon=1\r\nPartieGG=0\r\nCgagne=%s\r\n' "$2"
+        printf '[nCardArray]\r\n'
+        for n in $(seq 1 52); do printf 'carte%d=%d\r\n' "$n" "${code[n]}"; done
+        printf '[sCarteLibre]\r\n'
+        for n in $(seq 1 52); do printf 'carte%d=%d\r\n' "$n" "${free[n]}"; done
+        printf '[sCVisible]\r\n'
+        for n in $(seq 1 52); do printf 'carte%d=%d\r\n' "$n" "${visible[n]}"; done
+    } >"$1"
+}
+
+# expected_board_keys: the board of the arrays as board_keys prints it.
+expected_board_keys() {
+    local n
+    for n in $(seq 1 52); do echo "nCardArray carte$n=${code[n]}"; done
+    for n in $(seq 1 52); do echo "sCarteLibre carte$n=${free[n]}"; done
+    for n in $(seq 1 52); do echo "sCVisible carte$n=${visible[n]}"; done
+}
+
+# check_board_keys <ini> <diff-file> <what>: fails with <what> unless the file holds the board of the arrays.
+check_board_keys() {
+    diff <(expected_board_keys) <(board_keys "$1") >"$2" || { cat "$2"; fail "$3"; }
+}
+
+# Whether a screen pixel is black, red or the table green, roughly.
+is_black() { awk -F'[(),]' '{ exit !($2 < 80 && $3 < 80 && $4 < 80) }' <<<"$1"; }
+is_red() { awk -F'[(),]' '{ exit !($2 > 150 && $3 < 90 && $4 < 90) }' <<<"$1"; }
+green="srgb(0,128,0)"
+
+# A point inside the big centre pip of the card at the bottom of column c (slot 6c),
+# an ace in the known board.
+ace_centre() { echo $((50 + 87 * ($1 - 1) + 35)) $((TABLE_Y + 160 + 48)); }
+# A point near the bottom of the same card, below the card of row 5: green once it is removed.
+card_foot() { echo $((50 + 87 * ($1 - 1) + 35)) $((TABLE_Y + 160 + 85)); }
+
+# known_aces_shown <png of the screen>: the two aces of the known board are on the table.
+known_aces_shown() { is_black "$(pixel "$1" $(ace_centre 1))" && is_red "$(pixel "$1" $(ace_centre 2))"; }
+# known_aces_gone <png of the screen>: the bottoms of columns 1 and 2 show the table.
+known_aces_gone() { [ "$(pixel "$1" $(card_foot 1))" = "$green" ] && [ "$(pixel "$1" $(card_foot 2))" = "$green" ]; }
