@@ -8,7 +8,6 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vellomar"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Vellomar"));
     QApplication::setApplicationVersion(QStringLiteral(VELLOMAR_VERSION));
     // The main window and the solution window end the game themselves, after their own close handling.
     app.setQuitOnLastWindowClosed(false);

@@ -59,7 +59,7 @@ wait_for 20 test -s "$saved" || fail "Ctrl+S did not write $saved (typed without
 wait_for 20 gone "Enregistrer sous" || fail "the save dialog stayed open"
 titled() { [ "$(caption)" = "Vellomar $saved" ]; }
 wait_for 10 titled || fail "the caption is \"$(caption)\", not \"Vellomar $saved\""
-[ "$(net_caption)" = "Vellomar $saved" ] || echo "NOTE: the title shown by window managers is \"$(net_caption)\""
+[ "$(net_caption)" = "Vellomar $saved" ] || fail "the title shown by window managers is \"$(net_caption)\""
 sleep 0.5
 [ "$(ini_get "$saved" Form1 PartieGG)" = 0 ] || fail "the saved game has no PartieGG=0"
 [ "$(ini_get "$saved" Form1 Cgagne)" = 0 ] || fail "the saved game has no Cgagne=0"
