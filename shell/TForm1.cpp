@@ -281,14 +281,8 @@ void TForm1::FormClose()
     QCoreApplication::quit();
 }
 
-void TForm1::QuitFromSolutionWindow()
-{
-    // Closing the solution window ends the game without asking the table's close query.
-    hide();
-    HideSolutionWindow();
-    QCoreApplication::processEvents();
-    QCoreApplication::quit();
-}
+// Closing the solution window ends the game too, without asking the table's close query.
+void TForm1::QuitFromSolutionWindow() { FormClose(); }
 
 void TForm1::FormDestroy()
 {
