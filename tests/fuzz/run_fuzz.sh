@@ -9,7 +9,7 @@ build="$root/build/fuzz"
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELLOMAR_FUZZ=ON -DVELLOMAR_TESTS=OFF
-cmake --build "$build" -j 1 --target fuzz_files
+cmake --build "$build" -j "$(nproc)" --target fuzz_files
 
 corpus=$(mktemp -d)
 trap 'rm -rf "$corpus"' EXIT
