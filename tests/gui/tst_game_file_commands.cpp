@@ -31,6 +31,7 @@
 #include <functional>
 #include <memory>
 
+#include "support/Files.h"
 #include "support/ModalAnswerer.h"
 
 namespace {
@@ -68,18 +69,6 @@ ModalAnswerer::Answer Press(const QString &caption)
 }
 
 constexpr int Missing = INT_MIN;
-
-bool WriteBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-QByteArray ReadBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // The letters A to Z lowered; the test paths are plain ASCII apart from the parts they spell out.
 QString AsciiLower(const QString &text)
@@ -138,8 +127,6 @@ void PlayPair(TForm1 &f, int k)
 class TestGameFileCommands : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -164,29 +151,13 @@ private slots:
 private:
     QString Path(const QString &name) const { return dir_->filePath(name); }
 
-    QTemporaryDir waves_;
+    SilentSounds sounds_;
     std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<ModalAnswerer> answerer_;
     std::unique_ptr<TForm1> form_;
-    RecordingSound sound_;
     FakeClock clock_;
     ScriptedRandom random_{{}, 23};
 };
-
-void TestGameFileCommands::initTestCase()
-{
-    QVERIFY(waves_.isValid());
-    for (int id = 1; id <= 7; ++id)
-        QVERIFY(WriteBytes(waves_.filePath(SoundFileName(id)), {}));
-    SetSoundFolderForTests(waves_.path());
-    SetSoundBackend(&sound_);
-}
-
-void TestGameFileCommands::cleanupTestCase()
-{
-    SetSoundBackend(nullptr);
-    SetSoundFolderForTests(QString());
-}
 
 void TestGameFileCommands::init()
 {

@@ -23,16 +23,11 @@
 #include <functional>
 #include <memory>
 
+#include "support/Files.h"
 #include "support/ModalAnswerer.h"
 
 namespace {
 
-
-bool WriteBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
 
 int PairCount(const BoardState &b)
 {
@@ -49,8 +44,6 @@ void Click(TForm1 &f, int slot) { QTest::mouseClick(f.Sprite(slot), Qt::LeftButt
 class TestNoticesAbout : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -68,29 +61,13 @@ private slots:
     void aboutFromTheMenu();
 
 private:
-    QTemporaryDir waves_;
+    SilentSounds sounds_;
     std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<ModalAnswerer> answerer_;
     std::unique_ptr<TForm1> form_;
-    RecordingSound sound_;
     FakeClock clock_;
     ScriptedRandom random_{{}, 5};
 };
-
-void TestNoticesAbout::initTestCase()
-{
-    QVERIFY(waves_.isValid());
-    for (int id = 1; id <= 7; ++id)
-        QVERIFY(WriteBytes(waves_.filePath(SoundFileName(id)), {}));
-    SetSoundFolderForTests(waves_.path());
-    SetSoundBackend(&sound_);
-}
-
-void TestNoticesAbout::cleanupTestCase()
-{
-    SetSoundBackend(nullptr);
-    SetSoundFolderForTests(QString());
-}
 
 void TestNoticesAbout::init()
 {

@@ -28,6 +28,7 @@
 #include <functional>
 #include <memory>
 
+#include "support/Files.h"
 #include "support/ModalAnswerer.h"
 
 namespace {
@@ -47,12 +48,6 @@ ModalAnswerer::Answer Continue(int delay = 0)
 const QString WonNotice = QStringLiteral("box Information|Bravo, vous avez gagné !");
 const QString RefusedClose = QStringLiteral("box Vellomar|Procédure 'Rejouer en automate' en cours\r\n"
                                             "Appuyez sur 'Ok' puis sur 'F2' pour interrompre.");
-
-bool WriteBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
 
 int PairCount(const BoardState &b)
 {
@@ -96,8 +91,6 @@ QString DisabledControl(const TForm1 &f)
 class TestReplayWindow : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -125,29 +118,13 @@ private:
     void Start(const QByteArray &settings = {}, bool level1 = true);
     QString SettingsFile() const { return dir_->filePath(QStringLiteral("vellomar.ini")); }
 
-    QTemporaryDir waves_;
+    SilentSounds sounds_;
     std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<ModalAnswerer> answerer_;
     std::unique_ptr<Windows> w_;
-    RecordingSound sound_;
     FakeClock clock_;
     ScriptedRandom random_{{}, 31};
 };
-
-void TestReplayWindow::initTestCase()
-{
-    QVERIFY(waves_.isValid());
-    for (int id = 1; id <= 7; ++id)
-        QVERIFY(WriteBytes(waves_.filePath(SoundFileName(id)), {}));
-    SetSoundFolderForTests(waves_.path());
-    SetSoundBackend(&sound_);
-}
-
-void TestReplayWindow::cleanupTestCase()
-{
-    SetSoundBackend(nullptr);
-    SetSoundFolderForTests(QString());
-}
 
 void TestReplayWindow::init()
 {

@@ -29,6 +29,7 @@
 #include <functional>
 #include <memory>
 
+#include "support/Files.h"
 #include "support/ModalAnswerer.h"
 
 namespace {
@@ -54,12 +55,6 @@ QStringList Sections(const QString &path)
             names << m.captured(1);
     }
     return names;
-}
-
-bool WriteText(const QString &path, const QByteArray &text)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(text) == text.size();
 }
 
 int PairCount(const BoardState &b)
@@ -115,8 +110,6 @@ QString SpriteMismatch(const TForm1 &f)
 class TestSettingsStartup : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -137,29 +130,12 @@ private:
     std::unique_ptr<TForm1> Start();
     QString SettingsFile() const { return dir_->filePath(QStringLiteral("vellomar.ini")); }
 
-    QTemporaryDir waves_;
+    SilentSounds sounds_;
     std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<ModalAnswerer> answerer_;
-    RecordingSound sound_;
     FakeClock clock_;
     ScriptedRandom random_{{}, 11};
 };
-
-void TestSettingsStartup::initTestCase()
-{
-    // Empty wave files are enough: the recording backend never opens them.
-    QVERIFY(waves_.isValid());
-    for (int id = 1; id <= 7; ++id)
-        QVERIFY(WriteText(waves_.filePath(SoundFileName(id)), {}));
-    SetSoundFolderForTests(waves_.path());
-    SetSoundBackend(&sound_);
-}
-
-void TestSettingsStartup::cleanupTestCase()
-{
-    SetSoundBackend(nullptr);
-    SetSoundFolderForTests(QString());
-}
 
 void TestSettingsStartup::init()
 {
@@ -407,7 +383,7 @@ void TestSettingsStartup::automaticSaveOffAfterALevel1Game()
 
 void TestSettingsStartup::automaticSaveWithoutBoardSections()
 {
-    QVERIFY(WriteText(SettingsFile(), "[Form1]\nSauvAuto=1\n"));
+    QVERIFY(WriteBytes(SettingsFile(), "[Form1]\nSauvAuto=1\n"));
     auto f = Start();
     QVERIFY(f->SauvAuto->isChecked());
     for (int s = 1; s <= SlotCount; ++s) {
@@ -443,7 +419,7 @@ void TestSettingsStartup::storedValuesAsRead()
     QFETCH(QPoint, place);
     QFETCH(bool, sound);
     QFETCH(bool, automaticSave);
-    QVERIFY(WriteText(SettingsFile(), "[Form1]\n" + form1));
+    QVERIFY(WriteBytes(SettingsFile(), "[Form1]\n" + form1));
     auto f = Start();
     QCOMPARE(f->OuterBounds().topLeft(), place);
     QCOMPARE(f->OuterBounds().size(), QSize(800, 570));
@@ -488,7 +464,7 @@ void TestSettingsStartup::boundsAtExit()
 void TestSettingsStartup::refusedWriteAtExit()
 {
     // A settings file that cannot be created: its folder is a plain file.
-    QVERIFY(WriteText(dir_->filePath("bloc"), "pas un dossier"));
+    QVERIFY(WriteBytes(dir_->filePath("bloc"), "pas un dossier"));
     const QString path = dir_->filePath("bloc/vellomar.ini");
     TForm1::OverrideSettingsPath(path);
     auto f = Start();

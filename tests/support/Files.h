@@ -3,13 +3,12 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
-#include <QtTest>
 
-inline void WriteBytes(const QString &path, const QByteArray &bytes)
+// False when the file could not be written whole.
+inline bool WriteBytes(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
 // The file's bytes, or "<unreadable>".

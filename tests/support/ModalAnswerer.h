@@ -5,10 +5,12 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <deque>
 #include <functional>
@@ -28,6 +30,34 @@ public:
         return true;
     }
     void Message(const QString &text) override { Log << QStringLiteral("sound message ") + text; }
+};
+
+// While it lives, every sound is written down instead of played: seven empty wave
+// files in a folder of their own (only a file that exists is played) and the
+// recording backend in place of the real one.
+class SilentSounds {
+public:
+    SilentSounds()
+    {
+        for (int id = 1; id <= 7; ++id) {
+            QFile f(dir_.filePath(SoundFileName(id)));
+            if (!f.open(QIODevice::WriteOnly))
+                qFatal("cannot make the test's wave files");
+        }
+        SetSoundFolderForTests(dir_.path());
+        SetSoundBackend(&sound_);
+    }
+    ~SilentSounds()
+    {
+        SetSoundBackend(nullptr);
+        SetSoundFolderForTests(QString());
+    }
+    SilentSounds(const SilentSounds &) = delete;
+    SilentSounds &operator=(const SilentSounds &) = delete;
+
+private:
+    QTemporaryDir dir_;
+    RecordingSound sound_;
 };
 
 // Answers the modal windows in the order they open, and logs each one. A window

@@ -157,7 +157,7 @@ void TestGameFile::saveOntoSettingsFile()
     const QString path = dir_.filePath(QStringLiteral("vellomar.ini"));
     const QByteArray settings = "; réglages\r\n[Form1]\r\nSauvAuto=0\r\nGauche=40\r\nHaut=50\r\nLargeur=900\r\nHauteur=600\r\nMnuSon=0\r\nPartieGG=0\r\n"
                                 "[Form3]\r\nGauche=1\r\n[Temporise]\r\ntempo=7\r\n";
-    WriteBytes(path, settings);
+    QVERIFY(WriteBytes(path, settings));
     const BoardState game = MakeGame(true);
     QVERIFY(WriteGameFile(path, game, nullptr));
 
@@ -209,7 +209,7 @@ void TestGameFile::openWhatIsNotAGame()
     const QString path = dir_.filePath(QStringLiteral("autre.txt"));
     QFile::remove(path);
     if (exists)
-        WriteBytes(path, content);
+        QVERIFY(WriteBytes(path, content));
     BoardState loaded = Sentinel();
     ReadGameFile(path, loaded);
     QCOMPARE(loaded.Cgagne, Flag(cgagne));
@@ -229,10 +229,10 @@ void TestGameFile::openWhatIsNotAGame()
 void TestGameFile::damagedValuesCopiedAsRead()
 {
     const QString path = dir_.filePath(QStringLiteral("abime.vlm"));
-    WriteBytes(path, "[Form1]\nPartieGG=0x101\nCgagne=256\n"
+    QVERIFY(WriteBytes(path, "[Form1]\nPartieGG=0x101\nCgagne=256\n"
                      "[sCarteLibre]\ncarte1=2\ncarte2=256\ncarte3=-1\ncarte53=1\ncarte0=1\n"
                      "[nCardArray]\ncarte1=9999\ncarte2=-5\ncarte3=0x7fffffff\ncarte4=53\n"
-                     "[nSolution]\ncarte1=77\ncarte2=-2147483648\n[vSolution]\ncarte1=1000\n");
+                     "[nSolution]\ncarte1=77\ncarte2=-2147483648\n[vSolution]\ncarte1=1000\n"));
     BoardState loaded = Sentinel();
     ReadGameFile(path, loaded);
     QCOMPARE(loaded.PartieGG, Flag(1));

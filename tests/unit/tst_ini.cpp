@@ -104,7 +104,7 @@ void TestIni::readInteger()
     const QString path = dir_.filePath(QStringLiteral("read.ini"));
     QFile::remove(path);
     if (createFile)
-        WriteBytes(path, content);
+        QVERIFY(WriteBytes(path, content));
     const IniFile ini(path);
     QCOMPARE(ini.ReadInteger(section, key, Def), expected);
 }
@@ -169,7 +169,7 @@ void TestIni::write()
     const QString path = dir_.filePath(QStringLiteral("write.ini"));
     QFile::remove(path);
     if (!before.isEmpty())
-        WriteBytes(path, before);
+        QVERIFY(WriteBytes(path, before));
     IniFile ini(path);
     ini.WriteInteger(section, key, value);
     QString error;
@@ -192,7 +192,7 @@ void TestIni::loadAndSaveKeepsEveryByte()
 {
     QFETCH(QByteArray, content);
     const QString path = dir_.filePath(QStringLiteral("same.ini"));
-    WriteBytes(path, content);
+    QVERIFY(WriteBytes(path, content));
     IniFile ini(path);
     QVERIFY(ini.Save());
     QCOMPARE(ReadBytes(path), content);
@@ -216,7 +216,7 @@ void TestIni::manyWritesInOneSave()
 void TestIni::saveKeepsPermissions()
 {
     const QString path = dir_.filePath(QStringLiteral("perm.ini"));
-    WriteBytes(path, "[A]\nk=1\n");
+    QVERIFY(WriteBytes(path, "[A]\nk=1\n"));
     const auto perms = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
     QVERIFY(QFile::setPermissions(path, perms));
     IniFile ini(path);
@@ -231,7 +231,7 @@ void TestIni::saveKeepsPermissions()
 void TestIni::refusedWhenFolderCannotHoldFiles()
 {
     // A regular file where the folder should be: nothing can be created there, root or not.
-    WriteBytes(dir_.filePath(QStringLiteral("fichier")), "x");
+    QVERIFY(WriteBytes(dir_.filePath(QStringLiteral("fichier")), "x"));
     const QString saved = QDir::currentPath();
     QDir::setCurrent(dir_.path());
     IniFile ini(QStringLiteral("fichier/vellomar.ini"));  // relative: the message gives the full path
@@ -250,7 +250,7 @@ void TestIni::refusedReadOnlyFolderKeepsOldFile()
         QSKIP("root may create files in a read-only folder");
     QTemporaryDir locked;
     const QString path = locked.filePath(QStringLiteral("vellomar.ini"));
-    WriteBytes(path, "[Form1]\nGauche=5\n");
+    QVERIFY(WriteBytes(path, "[Form1]\nGauche=5\n"));
     QVERIFY(QFile::setPermissions(locked.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     IniFile ini(path);
     ini.WriteInteger(QStringLiteral("Form1"), QStringLiteral("Gauche"), 6);
@@ -267,7 +267,7 @@ void TestIni::refusedReadOnlyFileKeepsOldFile()
 {
     // The rename would replace it even though it is marked read-only; the mark must win, for root too.
     const QString path = dir_.filePath(QStringLiteral("lecture seule.ini"));
-    WriteBytes(path, "[Form1]\nGauche=5\n");
+    QVERIFY(WriteBytes(path, "[Form1]\nGauche=5\n"));
     QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
     IniFile ini(path);
     ini.WriteInteger(QStringLiteral("Form1"), QStringLiteral("Gauche"), 6);
@@ -298,7 +298,7 @@ void TestIni::refusedUnreadableFileKeepsIt()
         QSKIP("root reads every file");
     // Saving what we could not read would replace the file by our few keys.
     const QString path = dir_.filePath(QStringLiteral("illisible.ini"));
-    WriteBytes(path, "[Form1]\nGauche=5\n[Autre]\nk=1\n");
+    QVERIFY(WriteBytes(path, "[Form1]\nGauche=5\n[Autre]\nk=1\n"));
     QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
     IniFile ini(path);
     ini.WriteInteger(QStringLiteral("Form1"), QStringLiteral("Gauche"), 6);

@@ -287,8 +287,8 @@ void TestSettings::flagsUseLowEightBits()
     QFETCH(QByteArray, stored);
     QFETCH(bool, on);
     const QString path = Ini(QStringLiteral("drapeaux.ini"));
-    WriteBytes(path, "[Form1]\nSauvAuto=" + stored + "\nMnuSon=" + stored + "\nPartieGG=" + stored
-                         + "\nCgagne=" + stored + "\n[sCarteLibre]\ncarte1=" + stored + "\n[sCVisible]\ncarte52=" + stored + "\n");
+    QVERIFY(WriteBytes(path, "[Form1]\nSauvAuto=" + stored + "\nMnuSon=" + stored + "\nPartieGG=" + stored
+                         + "\nCgagne=" + stored + "\n[sCarteLibre]\ncarte1=" + stored + "\n[sCVisible]\ncarte52=" + stored + "\n"));
     BoardState board = Sentinel();
     const MainWindowSettings s = LoadMainSettings(path, board, Current);
     QCOMPARE(s.sauvAuto, on);
@@ -304,7 +304,7 @@ void TestSettings::flagsUseLowEightBits()
 void TestSettings::boardSectionsMissing()
 {
     const QString path = Ini(QStringLiteral("sansplateau.ini"));
-    WriteBytes(path, "[Form1]\nSauvAuto=1\nPartieGG=1\n");
+    QVERIFY(WriteBytes(path, "[Form1]\nSauvAuto=1\nPartieGG=1\n"));
     BoardState board = Sentinel();
     LoadMainSettings(path, board, Current);
     for (int s = 1; s <= SlotCount; ++s) {
@@ -321,7 +321,7 @@ void TestSettings::boardSectionsMissing()
 void TestSettings::windowPlaceInHex()
 {
     const QString path = Ini(QStringLiteral("hex.ini"));
-    WriteBytes(path, "[Form1]\nGauche=0x20\nHaut= 0X10 \nLargeur=abc\n[Form3]\nGauche=0x20\n");
+    QVERIFY(WriteBytes(path, "[Form1]\nGauche=0x20\nHaut= 0X10 \nLargeur=abc\n[Form3]\nGauche=0x20\n"));
     BoardState board;
     const MainWindowSettings s = LoadMainSettings(path, board, Current);
     QCOMPARE(s.left, 32);
@@ -348,7 +348,7 @@ void TestSettings::tempoBroughtIntoRange()
     QFETCH(QByteArray, content);
     QFETCH(int, tempo);
     const QString path = Ini(QStringLiteral("tempo.ini"));
-    WriteBytes(path, content);
+    QVERIFY(WriteBytes(path, content));
     QCOMPARE(LoadTemporiseSettings(path).tempo, tempo);
 }
 
@@ -382,7 +382,7 @@ void TestSettings::threeWindowsShareOneFile()
 
 void TestSettings::refusedSaveReportsPath()
 {
-    WriteBytes(Ini(QStringLiteral("pasundossier")), "x");
+    QVERIFY(WriteBytes(Ini(QStringLiteral("pasundossier")), "x"));
     const QString path = Ini(QStringLiteral("pasundossier/vellomar.ini"));
     const QString expected = QStringLiteral("Ne peut écrire dans ") + path;
     QString error;
