@@ -56,3 +56,23 @@ BoardState HandDealtLevel1Board(bool reservePartners)
     SaveUndoCopy(b);
     return b;
 }
+
+BoardState MidGameBoard(bool knownSolution)
+{
+    BoardState board;
+    board.SpriteCount = 52;
+    for (int s = 0; s <= SlotCount; ++s) {
+        board.vSolution[s] = 1000 + s;
+        board.nSolution[s] = 2000 + s;
+        board.nCardArray[s] = s % 7;
+        board.sCarteLibre[s] = 1;
+        board.sCVisible[s] = 0;
+    }
+    board.PartieGG = knownSolution ? 1 : 0;
+    board.Cgagne = 1;
+    board.SelectionActive = 1;
+    board.FirstSelectedSlot = 12;
+    board.HighlightedSlot = 12;
+    board.LastMove = {30, 6};
+    return board;
+}

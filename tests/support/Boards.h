@@ -13,3 +13,7 @@ BoardState FreshBoard(RecordingPort &port, std::initializer_list<std::pair<int, 
 // over in the reserve; with reservePartners the last two pairs send their
 // partners to reserve cells 49 and 50, as a real deal does (25 pairs).
 BoardState HandDealtLevel1Board(bool reservePartners = false);
+
+// A board in the middle of a game, with a selection, a last move, a won flag and
+// a solution that no deal made, so a test sees what a deal clears and what it keeps.
+BoardState MidGameBoard(bool knownSolution);

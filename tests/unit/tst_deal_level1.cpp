@@ -2,6 +2,7 @@
 #include "cards/GameStatus.h"
 #include "cards/PairMoves.h"
 #include "deals/DealLevel1.h"
+#include "support/Boards.h"
 #include "support/FakeSeams.h"
 #include "support/RecordingPort.h"
 #include <QtTest>
@@ -77,25 +78,6 @@ static std::vector<int> SolutionForP24()
         solution.push_back(12 * (m - 1) + 6 + row);
     }
     return solution;
-}
-
-static BoardState PlayedBoard()
-{
-    BoardState board;
-    board.SpriteCount = 52;
-    for (int s = 0; s <= SlotCount; ++s) {
-        board.vSolution[s] = 1000 + s;
-        board.nSolution[s] = 2000 + s;
-        board.nCardArray[s] = s % 7;
-        board.sCVisible[s] = 0;
-    }
-    board.PartieGG = 0;
-    board.Cgagne = 1;
-    board.SelectionActive = 1;
-    board.FirstSelectedSlot = 12;
-    board.HighlightedSlot = 12;
-    board.LastMove = {30, 6};
-    return board;
 }
 
 static int PairCount(const BoardState &board)
@@ -180,7 +162,7 @@ void TestDealLevel1::fixedSequences()
 {
     QFETCH(std::vector<int>, passDraws);
     QFETCH(std::vector<int>, solution);
-    BoardState board = PlayedBoard();
+    BoardState board = MidGameBoard(false);
     RecordingPort port;
     ScriptedRandom random(Concat(IdentityShuffle(), passDraws));
     FakeClock clock;
@@ -210,7 +192,7 @@ void TestDealLevel1::fixedSequences()
 
 void TestDealLevel1::showsTheDealOnce()
 {
-    BoardState board = PlayedBoard();
+    BoardState board = MidGameBoard(false);
     RecordingPort port;
     ScriptedRandom random(Concat(IdentityShuffle(), DrawsForP24()));
     FakeClock clock;
@@ -252,7 +234,7 @@ void TestDealLevel1::deadEndsStartOver_data()
 void TestDealLevel1::deadEndsStartOver()
 {
     QFETCH(std::vector<int>, firstAttemptDraws);
-    BoardState board = PlayedBoard();
+    BoardState board = MidGameBoard(false);
     RecordingPort port;
     ScriptedRandom random(Concat(Concat(IdentityShuffle(), firstAttemptDraws),
                                  Concat(IdentityShuffle(), DrawsForP24())));
@@ -302,7 +284,7 @@ void TestDealLevel1::watchdog()
     }
     script = Concat(script, DrawsForP24());
 
-    BoardState board = PlayedBoard();
+    BoardState board = MidGameBoard(false);
     RecordingPort port;
     ScriptedRandom random(script);
     ReadingsClock clock(readings);
@@ -318,7 +300,7 @@ void TestDealLevel1::watchdog()
 
 void TestDealLevel1::nothingWithoutSprites()
 {
-    BoardState board = PlayedBoard();
+    BoardState board = MidGameBoard(false);
     board.SpriteCount = 0;
     const BoardState before = board;
     RecordingPort port;
@@ -343,7 +325,7 @@ void TestDealLevel1::everyDealIsSolvable()
     int reservePartners[5] = {};
     for (unsigned seed = 1; seed <= 2000; ++seed) {
         const QByteArray where = QByteArray("seed ") + QByteArray::number(seed);
-        BoardState board = PlayedBoard();
+        BoardState board = MidGameBoard(false);
         RecordingPort port;
         ScriptedRandom random({}, seed);
         FakeClock clock;

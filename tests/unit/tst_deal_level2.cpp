@@ -1,6 +1,7 @@
 #include "cards/BoardState.h"
 #include "cards/GameStatus.h"
 #include "deals/DealLevel2.h"
+#include "support/Boards.h"
 #include "support/FakeSeams.h"
 #include "support/RecordingPort.h"
 #include <QtTest>
@@ -43,28 +44,6 @@ static std::vector<int> Concat(std::vector<int> a, const std::vector<int> &b)
     return a;
 }
 
-// A board in the middle of a level-1 game, with a selection, a last move and
-// a solution, so the test sees what the deal clears and what it keeps.
-static BoardState PlayedBoard()
-{
-    BoardState board;
-    board.SpriteCount = 52;
-    for (int s = 0; s <= SlotCount; ++s) {
-        board.vSolution[s] = 1000 + s;
-        board.nSolution[s] = 2000 + s;
-        board.nCardArray[s] = s % 7;
-        board.sCarteLibre[s] = 1;
-        board.sCVisible[s] = 0;
-    }
-    board.PartieGG = 1;
-    board.Cgagne = 1;
-    board.SelectionActive = 1;
-    board.FirstSelectedSlot = 12;
-    board.HighlightedSlot = 12;
-    board.LastMove = {30, 6};
-    return board;
-}
-
 static int Column(int s) { return (s - 1) / 6 + 1; }
 static int Row(int s) { return (s - 1) % 6 + 1; }
 
@@ -92,7 +71,7 @@ void TestDealLevel2::identityDeckDealsInOrder()
 {
     // Six consecutive codes never repeat a rank, so the cursor takes the deck
     // as it comes: column c gets 6c-5..6c, the reserve 49..52.
-    BoardState board = PlayedBoard();
+    BoardState board = MidGameBoard(true);
     const BoardState before = board;
     RecordingPort port;
     ScriptedRandom random(ScriptForDeck(IdentityDeck()));
@@ -137,7 +116,7 @@ void TestDealLevel2::identityDeckDealsInOrder()
 
 void TestDealLevel2::shownSpritesAreNotShownAgain()
 {
-    BoardState board = PlayedBoard();
+    BoardState board = MidGameBoard(true);
     RecordingPort port;
     port.visible.fill(true);
     ScriptedRandom random(ScriptForDeck(IdentityDeck()));
@@ -160,7 +139,7 @@ void TestDealLevel2::tooFewRanksBeforeLastColumnRestarts()
         deck.push_back(code);
     QCOMPARE(deck.size(), std::size_t(52));
 
-    BoardState board = PlayedBoard();
+    BoardState board = MidGameBoard(true);
     RecordingPort port;
     ScriptedRandom random(Concat(ScriptForDeck(deck), ScriptForDeck(IdentityDeck())));
     FakeClock clock;
@@ -190,7 +169,7 @@ void TestDealLevel2::reserveTakesCardsInDeckOrder()
         for (int rank = 2; rank <= 13; ++rank)
             deck.push_back(13 * suit + rank);
 
-    BoardState board = PlayedBoard();
+    BoardState board = MidGameBoard(true);
     RecordingPort port;
     ScriptedRandom random(ScriptForDeck(deck));
     FakeClock clock;
@@ -236,7 +215,7 @@ void TestDealLevel2::watchdog()
         deck.push_back(code);
     QCOMPARE(deck.size(), std::size_t(52));
 
-    BoardState board = PlayedBoard();
+    BoardState board = MidGameBoard(true);
     RecordingPort port;
     ScriptedRandom random(Concat(ScriptForDeck(deck), ScriptForDeck(IdentityDeck())));
     FakeClock clock;
@@ -253,7 +232,7 @@ void TestDealLevel2::watchdog()
 
 void TestDealLevel2::nothingWithoutSprites()
 {
-    BoardState board = PlayedBoard();
+    BoardState board = MidGameBoard(true);
     board.SpriteCount = 0;
     const BoardState before = board;
     RecordingPort port;
@@ -274,7 +253,7 @@ void TestDealLevel2::nothingWithoutSprites()
 void TestDealLevel2::everyDealKeepsTheRules()
 {
     for (unsigned seed = 1; seed <= 1000; ++seed) {
-        BoardState board = PlayedBoard();
+        BoardState board = MidGameBoard(true);
         const BoardState before = board;
         RecordingPort port;
         ScriptedRandom random({}, seed);
