@@ -46,6 +46,9 @@ void CardSprite::paintEvent(QPaintEvent *)
 {
     if (picture_.isNull())
         return;
+    // Moved to a screen of another pixel ratio: paint the picture again, sharp there.
+    if (pictureId_ != 0 && !qFuzzyCompare(picture_.devicePixelRatio(), devicePixelRatioF()))
+        Put(pictureId_, inverted_);
     QPainter p(this);
     p.drawImage(QRect(QPoint(0, 0), size()), picture_);
 }
