@@ -31,7 +31,9 @@
 #include <functional>
 #include <memory>
 
+#include "support/Boards.h"
 #include "support/Files.h"
+#include "support/TableClicks.h"
 #include "support/ModalAnswerer.h"
 
 namespace {
@@ -104,22 +106,6 @@ QString SolutionMismatch(const QString &path, const BoardState &b)
             return QStringLiteral("step %1").arg(n);
     }
     return {};
-}
-
-int PairCount(const BoardState &b)
-{
-    int steps = 0;
-    for (int n = 1; n <= SlotCount; ++n)
-        steps += b.nSolution[n] != 0;
-    return steps / 2;
-}
-
-void Click(TForm1 &f, int slot) { QTest::mouseClick(f.Sprite(slot), Qt::LeftButton); }
-
-void PlayPair(TForm1 &f, int k)
-{
-    Click(f, f.Board.nSolution[2 * k]);
-    Click(f, f.Board.nSolution[2 * k - 1]);
 }
 
 } // namespace

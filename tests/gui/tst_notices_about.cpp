@@ -23,21 +23,13 @@
 #include <functional>
 #include <memory>
 
+#include "support/Boards.h"
 #include "support/Files.h"
+#include "support/TableClicks.h"
 #include "support/ModalAnswerer.h"
 
 namespace {
 
-
-int PairCount(const BoardState &b)
-{
-    int steps = 0;
-    for (int n = 1; n <= SlotCount; ++n)
-        steps += b.nSolution[n] != 0;
-    return steps / 2;
-}
-
-void Click(TForm1 &f, int slot) { QTest::mouseClick(f.Sprite(slot), Qt::LeftButton); }
 
 } // namespace
 

@@ -28,7 +28,9 @@
 #include <functional>
 #include <memory>
 
+#include "support/Boards.h"
 #include "support/Files.h"
+#include "support/TableClicks.h"
 #include "support/ModalAnswerer.h"
 
 namespace {
@@ -48,16 +50,6 @@ ModalAnswerer::Answer Continue(int delay = 0)
 const QString WonNotice = QStringLiteral("box Information|Bravo, vous avez gagné !");
 const QString RefusedClose = QStringLiteral("box Vellomar|Procédure 'Rejouer en automate' en cours\r\n"
                                             "Appuyez sur 'Ok' puis sur 'F2' pour interrompre.");
-
-int PairCount(const BoardState &b)
-{
-    int steps = 0;
-    for (int n = 1; n <= SlotCount; ++n)
-        steps += b.nSolution[n] != 0;
-    return steps / 2;
-}
-
-void Click(TForm1 &f, int slot) { QTest::mouseClick(f.Sprite(slot), Qt::LeftButton); }
 
 // The four windows, made in the program's order and destroyed in the reverse one.
 struct Windows {

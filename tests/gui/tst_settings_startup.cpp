@@ -29,7 +29,9 @@
 #include <functional>
 #include <memory>
 
+#include "support/Boards.h"
 #include "support/Files.h"
+#include "support/TableClicks.h"
 #include "support/ModalAnswerer.h"
 
 namespace {
@@ -55,24 +57,6 @@ QStringList Sections(const QString &path)
             names << m.captured(1);
     }
     return names;
-}
-
-int PairCount(const BoardState &b)
-{
-    int steps = 0;
-    for (int n = 1; n <= SlotCount; ++n)
-        steps += b.nSolution[n] != 0;
-    return steps / 2;
-}
-
-// A card clicked with the mouse, as the player does.
-void Click(TForm1 &f, int slot) { QTest::mouseClick(f.Sprite(slot), Qt::LeftButton); }
-
-// Pair k of the solution, pairs being played from P down to 1.
-void PlayPair(TForm1 &f, int k)
-{
-    Click(f, f.Board.nSolution[2 * k]);
-    Click(f, f.Board.nSolution[2 * k - 1]);
 }
 
 // Two free cards of one rank that make a pair, or {0, 0}.

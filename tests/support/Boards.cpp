@@ -76,3 +76,27 @@ BoardState MidGameBoard(bool knownSolution)
     board.LastMove = {30, 6};
     return board;
 }
+
+int PairCount(const BoardState &board)
+{
+    int steps = 0;
+    for (int n = 1; n <= SlotCount; ++n)
+        steps += board.nSolution[n] != 0;
+    return steps / 2;
+}
+
+BoardState Sentinel()
+{
+    BoardState b;
+    b.nCardArray.fill(77);
+    b.sCarteLibre.fill(7);
+    b.sCVisible.fill(7);
+    b.vSolution.fill(88);
+    b.nSolution.fill(88);
+    b.UndoCopy.nCardArray.fill(99);
+    b.UndoCopy.sCarteLibre.fill(9);
+    b.UndoCopy.sCVisible.fill(9);
+    b.Cgagne = 5;
+    b.PartieGG = 5;
+    return b;
+}

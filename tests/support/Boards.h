@@ -17,3 +17,9 @@ BoardState HandDealtLevel1Board(bool reservePartners = false);
 // A board in the middle of a game, with a selection, a last move, a won flag and
 // a solution that no deal made, so a test sees what a deal clears and what it keeps.
 BoardState MidGameBoard(bool knownSolution);
+
+// The number of pairs recorded in nSolution.
+int PairCount(const BoardState &board);
+
+// A board whose every value differs from anything a load could produce, to see what a load leaves alone.
+BoardState Sentinel();

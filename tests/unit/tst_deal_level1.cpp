@@ -80,7 +80,8 @@ static std::vector<int> SolutionForP24()
     return solution;
 }
 
-static int PairCount(const BoardState &board)
+// Pairs in the leading run of recorded steps: a gap ends the count.
+static int LeadingPairCount(const BoardState &board)
 {
     int steps = 0;
     while (steps < 52 && board.nSolution[steps + 1] != 0)
@@ -170,7 +171,7 @@ void TestDealLevel1::fixedSequences()
     DealLevel1(board, port, random, clock, &stats);
 
     CheckIdentityDeal(board, solution);
-    QCOMPARE(PairCount(board), int(solution.size()) / 2);
+    QCOMPARE(LeadingPairCount(board), int(solution.size()) / 2);
     // Three draws a pass, all of them used, one shuffle.
     QCOMPARE(random.draws, long(520 + 3 * solution.size() / 2));
     QVERIFY(random.ScriptUsedUp());
@@ -331,7 +332,7 @@ void TestDealLevel1::everyDealIsSolvable()
         FakeClock clock;
         DealLevel1(board, port, random, clock);
 
-        const int pairs = PairCount(board);
+        const int pairs = LeadingPairCount(board);
         QVERIFY2(pairs >= 24 && pairs <= 26, where);
         for (int i = 2 * pairs + 1; i <= 52; ++i)
             QVERIFY2(board.nSolution[i] == 0, where);

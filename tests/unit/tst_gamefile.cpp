@@ -7,6 +7,7 @@
 #include <QtTest>
 #include <algorithm>
 
+#include "support/Boards.h"
 #include "support/Files.h"
 
 namespace {
@@ -31,20 +32,6 @@ BoardState MakeGame(bool level1)
     b.PartieGG = level1 ? 1 : 0;
     // The undo copy holds an older board: the file gets the live one.
     b.UndoCopy.nCardArray.fill(3);
-    return b;
-}
-
-BoardState Sentinel()
-{
-    BoardState b;
-    b.nCardArray.fill(77);
-    b.vSolution.fill(88);
-    b.nSolution.fill(88);
-    b.UndoCopy.nCardArray.fill(99);
-    b.UndoCopy.sCarteLibre.fill(9);
-    b.UndoCopy.sCVisible.fill(9);
-    b.Cgagne = 5;
-    b.PartieGG = 5;
     return b;
 }
 

@@ -10,15 +10,6 @@ namespace {
 const QString WonNotice = QStringLiteral("notice Bravo, vous avez gagné !");
 
 
-int PairCount(const BoardState &b)
-{
-    int steps = 0;
-    for (int n = 1; n <= SlotCount; ++n)
-        if (b.nSolution[n] != 0)
-            ++steps;
-    return steps / 2;
-}
-
 // A table and a clock whose waits appear in the table's record, so their place
 // among the other calls can be checked.
 struct Rig {

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "support/Boards.h"
 #include "support/Files.h"
 
 namespace {
@@ -40,23 +41,6 @@ BoardState MakeGame(Game game)
         b.Cgagne = 1;
     }
     SaveUndoCopy(b);
-    return b;
-}
-
-// A board whose every value differs from anything a load could produce, to see what a load leaves alone.
-BoardState Sentinel()
-{
-    BoardState b;
-    b.nCardArray.fill(77);
-    b.sCarteLibre.fill(7);
-    b.sCVisible.fill(7);
-    b.vSolution.fill(88);
-    b.nSolution.fill(88);
-    b.UndoCopy.nCardArray.fill(99);
-    b.UndoCopy.sCarteLibre.fill(9);
-    b.UndoCopy.sCVisible.fill(9);
-    b.Cgagne = 5;
-    b.PartieGG = 5;
     return b;
 }
 
