@@ -42,7 +42,7 @@ public:
     void DrawCardInverted(int, CardCode) override {}
     void FlashCard(int, CardCode) override {}
     void SetFace(int) override {}
-    void PlaySoundIfEnabled(int) override {}
+    void PlaySoundIfEnabled(SoundId) override {}
     void ShowNotice(const QString &) override {}
     void BeginLongOperation() override {}
     void EndLongOperation() override {}

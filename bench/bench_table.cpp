@@ -3,7 +3,7 @@
 // restore, all through the real widgets on the offscreen platform.
 //   bench_table [runs]
 #include "cards/PairMoves.h"
-#include "cards/PictureSet.h"
+#include "art/PictureSet.h"
 #include "persistence/SettingsFile.h"
 #include "shell/TForm1.h"
 #include <QApplication>
@@ -49,7 +49,6 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
     QTemporaryDir dir;
-    SetSettingsFilePathForTests(dir.filePath("vellomar.ini"));
 
     QElapsedTimer cold;
     cold.start();
@@ -58,13 +57,16 @@ int main(int argc, char **argv)
     std::printf("%-34s %9.1f us (once, first use)\n", "paint the 54 card pictures", cold.nsecsElapsed() / 1000.0);
 
     InstantClock clock;
+    TableSeams seams;
+    seams.clock = &clock;
+    seams.settingsPath = dir.filePath("vellomar.ini");
     Report("open the main window (deals)", Time(std::max(1, runs / 10), [&] {
-               TForm1 form(&clock);
+               TForm1 form(seams);
                form.MnuSon->setChecked(false);
                form.SauvAuto->setChecked(false);
            }));
 
-    TForm1 form(&clock);
+    TForm1 form(seams);
     form.MnuSon->setChecked(false);
     Report("deal level 2 (with sprites)", Time(runs, [&] { form.DealLevel2(); }));
     Report("deal level 1 (with sprites)", Time(runs, [&] { form.DealLevel1(); }));

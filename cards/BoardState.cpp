@@ -17,17 +17,22 @@ void CopyUndoIntoBoard(BoardState &board)
 void ApplyFreshDealPattern(BoardState &board)
 {
     for (int s = 1; s <= SlotCount; ++s) {
-        board.sCarteLibre[s] = (s % 6 == 0 || s >= FirstReserveSlot) ? 1 : 0;
+        board.sCarteLibre[s] = (IsColumnBottom(s) || IsReserveSlot(s)) ? 1 : 0;
         board.sCVisible[s] = 1;
     }
     board.Cgagne = 0;
     ClearSelectionAndLastMove(board);
 }
 
-void ClearSelectionAndLastMove(BoardState &board)
+void ClearSelection(BoardState &board)
 {
     board.SelectionActive = 0;
-    board.FirstSelectedSlot = 0;
     board.HighlightedSlot = 0;
+    board.FirstSelectedSlot = 0;
+}
+
+void ClearSelectionAndLastMove(BoardState &board)
+{
+    ClearSelection(board);
     board.LastMove = {0, 0};
 }

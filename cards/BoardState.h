@@ -1,4 +1,5 @@
 #pragma once
+// Rules library (cards/, deals/, solution/: plain logic, Qt Core at most).
 // The one state of the game in progress, and its undo copy.
 // The running program has exactly one BoardState, owned by the main window;
 // the logic receives it by reference.
@@ -55,7 +56,10 @@ struct BoardState {
 void SaveUndoCopy(BoardState &board);
 // Copies UndoCopy back into the live arrays: free flags, visible flags, then codes.
 void CopyUndoIntoBoard(BoardState &board);
-// Flags of a freshly dealt table: bottom cards and reserve free, everything visible.
+// The fresh-deal pattern: bottom cards and reserve free, everything visible,
+// Cgagne off, no selection and no last move.
 void ApplyFreshDealPattern(BoardState &board);
-// Selection and last move cleared.
+// No card selected.
+void ClearSelection(BoardState &board);
+// No card selected and nothing to undo.
 void ClearSelectionAndLastMove(BoardState &board);

@@ -1,18 +1,30 @@
 #include "cards/GameStatus.h"
 #include <array>
 
+namespace {
+
+void HappyFace(TablePort &table) { table.SetFace(HappyFacePicture); }
+
+void SadFace(TablePort &table)
+{
+    table.SetFace(SadFacePicture);
+    table.PlaySoundIfEnabled(SoundId::Stuck);
+}
+
+} // namespace
+
 bool AllTableauCleared(const BoardState &board)
 {
     for (int s = 1; s <= TableauSlotCount; ++s)
-        if (board.nCardArray[s] != 0)
+        if (board.nCardArray[s] != NoCard)
             return false;
     return true;
 }
 
 bool HasPairAvailable(const BoardState &board, const TablePort &table)
 {
-    std::array<int, 14> count{};
-    std::array<bool, 14> reserveCounted{};
+    std::array<int, RankCount + 1> count{};
+    std::array<bool, RankCount + 1> reserveCounted{};
     auto playable = [&](int s) {
         return table.SpriteVisible(s) && board.sCarteLibre[s] && IsPlayingCard(board.nCardArray[s]);
     };
@@ -28,18 +40,10 @@ bool HasPairAvailable(const BoardState &board, const TablePort &table)
             ++count[r];
         reserveCounted[r] = true;
     }
-    for (int r = 1; r <= 13; ++r)
+    for (int r = 1; r <= RankCount; ++r)
         if (count[r] >= 2)
             return true;
     return false;
-}
-
-void HappyFace(TablePort &table) { table.SetFace(HappyFacePicture); }
-
-void SadFace(TablePort &table)
-{
-    table.SetFace(SadFacePicture);
-    table.PlaySoundIfEnabled(7);
 }
 
 void UpdateStatusFace(const BoardState &board, TablePort &table)

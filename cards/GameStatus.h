@@ -7,7 +7,5 @@
 bool AllTableauCleared(const BoardState &board);
 // True when some pair could be removed. Reads the sprites' visibility, not sCVisible.
 bool HasPairAvailable(const BoardState &board, const TablePort &table);
-void HappyFace(TablePort &table);
-// Sad face, then sound 7.
-void SadFace(TablePort &table);
+// The happy face when a pair can be removed; otherwise the sad face, then sound 7.
 void UpdateStatusFace(const BoardState &board, TablePort &table);

@@ -5,6 +5,42 @@ namespace {
 
 enum class Outcome { Deselect, Reject, Pair };
 
+void RejectPair(BoardState &board, TablePort &table, int t, int f)
+{
+    table.FlashCard(t, board.nCardArray[t]);
+    table.FlashCard(f, board.nCardArray[f]);
+    ClearSelection(board);
+    table.PlaySoundIfEnabled(SoundId::NoPair);
+}
+
+void RemoveTableauCard(BoardState &board, TablePort &table, int s)
+{
+    table.ShowSprite(s, false);
+    board.sCVisible[s] = 0;
+    board.nCardArray[s] = 0;
+    board.sCarteLibre[s] = 0;
+    if (!IsColumnTop(s))
+        board.sCarteLibre[s - 1] = 1;
+}
+
+void SpendReserveCard(BoardState &board, TablePort &table, int s)
+{
+    board.nCardArray[s] = SpentReserveCard;
+    table.DrawCard(s, SpentReserveCard);
+    board.sCarteLibre[s] = 0;
+}
+
+void FinishPairMove(BoardState &board, TablePort &table)
+{
+    board.Cgagne = AllTableauCleared(board) ? 1 : 0;
+    if (board.Cgagne) {
+        table.PlaySoundIfEnabled(SoundId::Won);
+        table.ShowNotice(QStringLiteral("Bravo, vous avez gagné !"));
+    } else {
+        UpdateStatusFace(board, table);
+    }
+}
+
 void Deselect(BoardState &board, TablePort &table, int t)
 {
     ClearSelection(board);
@@ -49,7 +85,7 @@ void ClickCard(BoardState &board, TablePort &table, int t)
     if (board.Cgagne)
         return;
     if (!board.sCarteLibre[t] || !IsPlayingCard(board.nCardArray[t])) {
-        table.PlaySoundIfEnabled(2);
+        table.PlaySoundIfEnabled(SoundId::Click);
         return;
     }
     if (!board.SelectionActive) {
@@ -79,45 +115,3 @@ void ClickCard(BoardState &board, TablePort &table, int t)
     }
 }
 
-void ClearSelection(BoardState &board)
-{
-    board.SelectionActive = 0;
-    board.HighlightedSlot = 0;
-    board.FirstSelectedSlot = 0;
-}
-
-void RejectPair(BoardState &board, TablePort &table, int t, int f)
-{
-    table.FlashCard(t, board.nCardArray[t]);
-    table.FlashCard(f, board.nCardArray[f]);
-    ClearSelection(board);
-    table.PlaySoundIfEnabled(1);
-}
-
-void RemoveTableauCard(BoardState &board, TablePort &table, int s)
-{
-    table.ShowSprite(s, false);
-    board.sCVisible[s] = 0;
-    board.nCardArray[s] = 0;
-    board.sCarteLibre[s] = 0;
-    if (!IsColumnTop(s))
-        board.sCarteLibre[s - 1] = 1;
-}
-
-void SpendReserveCard(BoardState &board, TablePort &table, int s)
-{
-    board.nCardArray[s] = SpentReserveCard;
-    table.DrawCard(s, SpentReserveCard);
-    board.sCarteLibre[s] = 0;
-}
-
-void FinishPairMove(BoardState &board, TablePort &table)
-{
-    board.Cgagne = AllTableauCleared(board) ? 1 : 0;
-    if (board.Cgagne) {
-        table.PlaySoundIfEnabled(6);
-        table.ShowNotice(QStringLiteral("Bravo, vous avez gagné !"));
-    } else {
-        UpdateStatusFace(board, table);
-    }
-}

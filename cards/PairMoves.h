@@ -6,9 +6,3 @@
 // A click on the sprite of slot T (its tag). Anything outside 1..52 is ignored.
 // Returns after all drawing and flashing, and on a win after the notice was closed.
 void ClickCard(BoardState &board, TablePort &table, int slot);
-
-void ClearSelection(BoardState &board);
-void RejectPair(BoardState &board, TablePort &table, int t, int f);
-void RemoveTableauCard(BoardState &board, TablePort &table, int s);
-void SpendReserveCard(BoardState &board, TablePort &table, int s);
-void FinishPairMove(BoardState &board, TablePort &table);

@@ -2,15 +2,11 @@
 
 SlotPlace SlotGeometry(int slot)
 {
-    const int step = CardPixelWidth + ColumnGap;
-    if (IsTableauSlot(slot)) {
-        const int column = (slot - 1) / 6 + 1;
-        const int row = (slot - 1) % 6 + 1;
-        return {50 + step * (column - 1), 10 + RowStep * (row - 1)};
-    }
+    if (IsTableauSlot(slot))
+        return {TableauLeft + ColumnStep * (SlotColumn(slot) - 1), TableauTop + RowStep * (SlotRow(slot) - 1)};
     if (IsReserveSlot(slot)) {
-        const int column = slot - FirstReserveSlot + 3; // under columns 3 to 6
-        return {50 + step * (column - 1), CardPixelHeight + 180};
+        const int column = slot - FirstReserveSlot + FirstReserveColumn;
+        return {TableauLeft + ColumnStep * (column - 1), ReserveTop};
     }
     return {};
 }

@@ -3,10 +3,13 @@
 #include "cards/BoardState.h"
 #include "cards/TablePort.h"
 
-constexpr int CardPixelWidth = 71;
-constexpr int CardPixelHeight = 96;
 constexpr int ColumnGap = 16;
+constexpr int ColumnStep = CardPixelWidth + ColumnGap;
 constexpr int RowStep = 30;
+constexpr int TableauLeft = 50;
+constexpr int TableauTop = 10;
+constexpr int ReserveTop = CardPixelHeight + 180;
+constexpr int FirstReserveColumn = 3;  // the reserve lies under columns 3 to 6
 
 struct SlotPlace {
     int left = 0;

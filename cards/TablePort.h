@@ -2,6 +2,7 @@
 // What the game logic may ask of the table. The main window implements it with
 // real sprites; tests implement it with a recorder that keeps the exact sequence of calls.
 // Slots passed here are always 1..52: the logic checks before it asks.
+#include "cards/SoundId.h"
 #include "cards/Ucartes.h"
 #include <QString>
 
@@ -23,7 +24,7 @@ public:
     // The status face: HappyFacePicture or SadFacePicture.
     virtual void SetFace(int picture) = 0;
     // Plays the sound effect when the sound switch is on.
-    virtual void PlaySoundIfEnabled(int soundId) = 0;
+    virtual void PlaySoundIfEnabled(SoundId id) = 0;
     // Modal information box; returns when the player closed it.
     virtual void ShowNotice(const QString &text) = 0;
 

@@ -2,10 +2,10 @@
 
 int CardRank(CardCode code)
 {
-    if (code < 1 || code > 52)
+    if (!IsPlayingCard(code))
         return 0;
-    const int r = code % 13;
-    return r == 0 ? 13 : r;
+    const int r = code % RankCount;
+    return r == 0 ? RankCount : r;
 }
 
 QString SuitName(CardCode code)
@@ -20,14 +20,20 @@ QString SuitName(CardCode code)
 
 QString CardName(CardCode code)
 {
-    static const char *const words[14] = {
+    static const char *const words[RankCount + 1] = {
         "??? ", "As de ", "2 de ", "3 de ", "4 de ", "5 de ", "6 de ", "7 de ",
         "8 de ", "9 de ", "10 de ", "Valet de ", "Dame de ", "Roi de "};
     return QString::fromLatin1(words[CardRank(code)]) + SuitName(code);
 }
 
+int SlotColumn(int slot) { return (slot - 1) / ColumnHeight + 1; }
+int SlotRow(int slot) { return (slot - 1) % ColumnHeight + 1; }
+int ColumnSlot(int column, int row) { return (column - 1) * ColumnHeight + row; }
+
 bool IsTableauSlot(int slot) { return slot >= 1 && slot <= TableauSlotCount; }
 bool IsReserveSlot(int slot) { return slot >= FirstReserveSlot && slot <= SlotCount; }
-bool IsColumnTop(int slot) { return slot % 6 == 1; }
+bool IsColumnTop(int slot) { return slot % ColumnHeight == 1; }
+bool IsColumnBottom(int slot) { return IsTableauSlot(slot) && slot % ColumnHeight == 0; }
 bool IsSlot(int slot) { return slot >= 1 && slot <= SlotCount; }
 bool IsPlayingCard(CardCode code) { return code >= 1 && code <= 52; }
+bool IsDrawableCode(CardCode code) { return IsPlayingCard(code) || code == SpentReserveCard; }

@@ -1,23 +1,39 @@
 #pragma once
-// The card vocabulary: codes, ranks, suits, French names and slot tests.
+// The card vocabulary: codes, ranks, suits, French names, the shape of the
+// table (slots, columns, reserve, card size) and the picture identifiers.
 #include <QString>
 #include <cstdint>
 
 using CardCode = std::int32_t;
-using SlotNumber = int;
 
 constexpr CardCode NoCard = 0;
 constexpr CardCode RedJoker = 53;
 constexpr CardCode BlackJoker = 54;
 constexpr CardCode SpentReserveCard = 400;
 
-// Picture identifiers besides the card codes.
+// Picture identifiers besides the card codes (a card's picture is its code).
 constexpr int HappyFacePicture = 1001;
 constexpr int SadFacePicture = 1002;
+constexpr int TitlePicture = 2001;  // the game's name in the About box
+constexpr int IconPicture = 2002;   // the window icon
 
-constexpr int SlotCount = 52;       // slots 1..52; arrays are indexed 0..52
-constexpr int TableauSlotCount = 48;
-constexpr int FirstReserveSlot = 49;
+// The table: 8 columns of 6 overlapping cards, then 4 reserve cells.
+constexpr int ColumnCount = 8;
+constexpr int ColumnHeight = 6;
+constexpr int ReserveCellCount = 4;
+constexpr int TableauSlotCount = ColumnCount * ColumnHeight;       // slots 1..48
+constexpr int FirstReserveSlot = TableauSlotCount + 1;             // 49..52
+constexpr int SlotCount = TableauSlotCount + ReserveCellCount;     // slots 1..52; arrays are indexed 0..52
+constexpr int RankCount = 13;
+
+// Every card picture, and every sprite, is 71 x 96 logical pixels.
+constexpr int CardPixelWidth = 71;
+constexpr int CardPixelHeight = 96;
+
+// Column 1..8 and row 1..6 of a tableau slot; the slot of a column's row.
+int SlotColumn(int slot);
+int SlotRow(int slot);
+int ColumnSlot(int column, int row);
 
 // 1..13 for a card 1..52, 0 for anything else.
 int CardRank(CardCode code);
@@ -29,5 +45,9 @@ QString CardName(CardCode code);
 bool IsTableauSlot(int slot);   // 1..48
 bool IsReserveSlot(int slot);   // 49..52
 bool IsColumnTop(int slot);     // slot mod 6 == 1 (row 1, and 49)
+bool IsColumnBottom(int slot);  // row 6 of a column: the card no other covers
 bool IsSlot(int slot);          // 1..52: names a sprite
 bool IsPlayingCard(CardCode code); // 1..52
+// The codes a slot may show: a card 1..52 or the spent reserve cell. Anything
+// else (only a damaged file holds one) has no picture and reads as an empty slot.
+bool IsDrawableCode(CardCode code);

@@ -11,6 +11,3 @@ void UndoLastMove(BoardState &board, TablePort &table);
 // A code that has no picture (only a damaged file holds one) is taken as an empty slot:
 // its sprite stays hidden and the slot neither counts nor can be clicked.
 void RestoreBoard(BoardState &board, TablePort &table);
-
-// True for the codes a slot may show: a card 1..52 or the spent reserve cell.
-bool IsDrawableCode(CardCode code);

@@ -7,11 +7,9 @@
 
 namespace {
 
-int NextPosition(int position) { return position >= SlotCount ? 1 : position + 1; }
-
 // At most one slot per column, in column order.
 struct Candidates {
-    std::array<int, 8> slot{};
+    std::array<int, ColumnCount> slot{};
     int count = 0;
 };
 
@@ -19,8 +17,8 @@ struct Candidates {
 Candidates ScanColumns(const BoardState &board, int rank)
 {
     Candidates list;
-    for (int c = 1; c <= 8; ++c) {
-        for (int s = 6 * c - 5; s <= 6 * c; ++s) {
+    for (int c = 1; c <= ColumnCount; ++c) {
+        for (int s = ColumnSlot(c, 1); s <= ColumnSlot(c, ColumnHeight); ++s) {
             const CardCode card = board.nCardArray[s];
             if (card == NoCard) {
                 list.slot[list.count++] = s;
@@ -49,17 +47,14 @@ public:
     bool Run(Clock &clock)
     {
         board_.PartieGG = 1;
-        board_.Cgagne = 0;
         ShuffleDeck(board_, random_);
         for (int p = 1; p <= SlotCount; ++p)
             deck_[p] = board_.UndoCopy.nCardArray[p];
-        ClearSelectionAndLastMove(board_);
+        ApplyFreshDealPattern(board_);
         for (int s = 1; s <= SlotCount; ++s) {
             board_.nCardArray[s] = NoCard;
             board_.nSolution[s] = 0;
             board_.vSolution[s] = NoCard;
-            board_.sCarteLibre[s] = (s % 6 == 0 || s > TableauSlotCount) ? 1 : 0;
-            board_.sCVisible[s] = 1;
         }
 
         SearchWatchdog watchdog(clock.TimeOfDayMs());
@@ -90,7 +85,7 @@ private:
     {
         int position = from;
         for (int i = 0; i < SlotCount; ++i) {
-            position = NextPosition(position);
+            position = NextDeckPosition(position);
             const CardCode card = deck_[position];
             if (card != NoCard && (rank == 0 || CardRank(card) == rank))
                 return position;
@@ -177,11 +172,7 @@ void DealLevel1(BoardState &board, TablePort &table, Random &random, Clock &cloc
     if (board.SpriteCount == 0)
         return;
     table.BeginLongOperation();
-    int attempts = 1;
-    while (!Attempt(board, random).Run(clock))
-        ++attempts;
-    if (stats)
-        stats->attempts = attempts;
+    RepeatUntilDealt(stats, [&] { return Attempt(board, random).Run(clock); });
 
     LayoutCardSprites(board, table);
     for (int s = 1; s <= SlotCount; ++s) {

@@ -8,11 +8,9 @@
 
 namespace {
 
-int NextPosition(int position) { return position >= SlotCount ? 1 : position + 1; }
-
 int DistinctRanksLeft(const SlotArray<CardCode> &deck)
 {
-    std::array<bool, 14> seen{};
+    std::array<bool, RankCount + 1> seen{};
     int distinct = 0;
     for (int p = 1; p <= SlotCount; ++p) {
         const int rank = CardRank(deck[p]);
@@ -29,38 +27,28 @@ int DistinctRanksLeft(const SlotArray<CardCode> &deck)
 bool TryDeal(BoardState &board, TablePort &table, Random &random, Clock &clock)
 {
     board.PartieGG = 0;
-    board.Cgagne = 0;
     ShuffleDeck(board, random);
     SlotArray<CardCode> deck = board.UndoCopy.nCardArray;
     board.CardWidth = CardPixelWidth;
     board.CardHeight = CardPixelHeight;
-    ClearSelectionAndLastMove(board);
-    for (int s = 1; s <= SlotCount; ++s) {
+    ApplyFreshDealPattern(board);
+    for (int s = 1; s <= SlotCount; ++s)
         board.nCardArray[s] = NoCard;
-        board.sCarteLibre[s] = 0;
-        board.sCVisible[s] = 1;
-    }
 
-    int column = 0;
     int cursor = 1;
-    std::array<int, 7> columnRanks{}; // by row 1..6; 0 = not dealt yet
+    std::array<int, ColumnHeight + 1> columnRanks{}; // by row 1..6; 0 = not dealt yet
     for (int s = 1; s <= TableauSlotCount; ++s) {
-        int row = s % 6;
-        if (row == 1) {
-            ++column;
+        const int column = SlotColumn(s);
+        const int row = SlotRow(s);
+        if (row == 1)
             columnRanks.fill(0);
-        }
-        if (row == 0)
-            row = 6;
-        if (row == 6)
-            board.sCarteLibre[s] = 1;
 
         const SlotPlace place = SlotGeometry(s);
         table.PlaceSprite(s, place.left, place.top, board.CardWidth, board.CardHeight);
 
         // With six distinct ranks among the ten cards left, every slot of the
         // last column finds a card; with fewer the column could not be completed.
-        if (column == 8 && row == 1 && DistinctRanksLeft(deck) < 6)
+        if (column == ColumnCount && row == 1 && DistinctRanksLeft(deck) < ColumnHeight)
             return false;
 
         SearchWatchdog watchdog(clock.TimeOfDayMs());
@@ -70,7 +58,7 @@ bool TryDeal(BoardState &board, TablePort &table, Random &random, Clock &clock)
                 || std::find(columnRanks.begin() + 1, columnRanks.end(), CardRank(card)) != columnRanks.end();
             if (!rejected)
                 break;
-            cursor = NextPosition(cursor);
+            cursor = NextDeckPosition(cursor);
             // A dead end before the last column shows only as a search that never ends.
             if (watchdog.Expired(clock.TimeOfDayMs()))
                 return false;
@@ -82,7 +70,7 @@ bool TryDeal(BoardState &board, TablePort &table, Random &random, Clock &clock)
         table.LoadCardPicture(s, card);
         deck[cursor] = NoCard;
         // Not reset between slots: the next search starts after the card just taken.
-        cursor = NextPosition(cursor);
+        cursor = NextDeckPosition(cursor);
 
         table.BringToFront(s);
         if (!table.SpriteVisible(s))
@@ -102,7 +90,6 @@ bool TryDeal(BoardState &board, TablePort &table, Random &random, Clock &clock)
         board.nCardArray[s] = deck[cursor];
         table.LoadCardPicture(s, deck[cursor]);
         deck[cursor] = NoCard;
-        board.sCarteLibre[s] = 1;
         if (!table.SpriteVisible(s))
             table.ShowSprite(s, true);
     }
@@ -116,11 +103,7 @@ void DealLevel2(BoardState &board, TablePort &table, Random &random, Clock &cloc
     if (board.SpriteCount == 0)
         return;
     table.BeginLongOperation();
-    int attempts = 1;
-    while (!TryDeal(board, table, random, clock))
-        ++attempts;
-    if (stats)
-        stats->attempts = attempts;
+    RepeatUntilDealt(stats, [&] { return TryDeal(board, table, random, clock); });
     SaveUndoCopy(board);
     UpdateStatusFace(board, table);
     // Re-enables the controls; the Solution button stays off since PartieGG is 0.

@@ -8,3 +8,6 @@
 // exchanging every position i with a position drawn among all 52.
 // Entry 0 and the other UndoCopy arrays are left alone.
 void ShuffleDeck(BoardState &board, Random &random);
+
+// The deck position after `position`, going round from 52 back to 1.
+inline int NextDeckPosition(int position) { return position >= SlotCount ? 1 : position + 1; }

@@ -2,15 +2,11 @@
 #include "persistence/GameKeys.h"
 #include "persistence/IniFile.h"
 
-namespace {
-const QString Form1 = QStringLiteral("Form1");
-}
-
 bool WriteGameFile(const QString &path, const BoardState &board, QString *error)
 {
     IniFile ini(path);
-    ini.WriteInteger(Form1, QStringLiteral("Cgagne"), board.Cgagne ? 1 : 0);
-    ini.WriteInteger(Form1, QStringLiteral("PartieGG"), board.PartieGG ? 1 : 0);
+    ini.WriteInteger(Form1Section, CgagneKey, board.Cgagne ? 1 : 0);
+    ini.WriteInteger(Form1Section, PartieGGKey, board.PartieGG ? 1 : 0);
     WriteBoardKeys(ini, board.Slots());
     if (board.PartieGG)
         WriteSolutionKeys(ini, board.vSolution, board.nSolution);
@@ -20,8 +16,8 @@ bool WriteGameFile(const QString &path, const BoardState &board, QString *error)
 void ReadGameFile(const QString &path, BoardState &board)
 {
     const IniFile ini(path);
-    board.Cgagne = ReadFlag(ini, Form1, QStringLiteral("Cgagne"), 0);
-    board.PartieGG = ReadFlag(ini, Form1, QStringLiteral("PartieGG"), 0);
+    board.Cgagne = ReadFlag(ini, Form1Section, CgagneKey, 0);
+    board.PartieGG = ReadFlag(ini, Form1Section, PartieGGKey, 0);
     ReadBoardKeys(ini, board.UndoCopy);
     if (board.PartieGG)
         ReadSolutionKeys(ini, board.vSolution, board.nSolution);

@@ -6,9 +6,10 @@ const QString SCVisible = QStringLiteral("sCVisible");
 const QString NCardArray = QStringLiteral("nCardArray");
 const QString VSolution = QStringLiteral("vSolution");
 const QString NSolution = QStringLiteral("nSolution");
-} // namespace
 
+// "carte" followed by n in decimal.
 QString CarteKey(int n) { return QStringLiteral("carte") + QString::number(n); }
+} // namespace
 
 Flag ReadFlag(const IniFile &ini, const QString &section, const QString &key, int def)
 {

@@ -1,4 +1,5 @@
 #pragma once
+// Persistence library (persistence/: the ini files, Qt Core only).
 // The game's sections and keys, written and read the same way by the automatic
 // save in the settings file and by the saved game files, so that a settings file
 // written with automatic save on opens as a game.
@@ -9,8 +10,10 @@
 #include "cards/BoardState.h"
 #include "persistence/IniFile.h"
 
-// "carte" followed by n in decimal.
-QString CarteKey(int n);
+// Section "Form1" holds the game's two flags beside the main window's settings.
+inline const QString Form1Section = QStringLiteral("Form1");
+inline const QString CgagneKey = QStringLiteral("Cgagne");
+inline const QString PartieGGKey = QStringLiteral("PartieGG");
 
 // A 0/1 flag from an ini value: only the low eight bits count.
 Flag ReadFlag(const IniFile &ini, const QString &section, const QString &key, int def);

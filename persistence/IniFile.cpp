@@ -29,8 +29,8 @@ bool IsBlank(const QString &text)
 // A file saved by some editors starts with the UTF-8 byte order mark, read here as three Latin-1 characters.
 const QString Utf8Bom = QString::fromLatin1("\xEF\xBB\xBF");
 
-} // namespace
-
+// Reads the integer text of an ini value (already trimmed or not). Returns false
+// when the text is not an integer by the header's rules; *value is then untouched.
 bool ParseIniInteger(QStringView text, int *value)
 {
     text = text.trimmed();
@@ -72,6 +72,8 @@ bool ParseIniInteger(QStringView text, int *value)
     *value = static_cast<int>(v);
     return true;
 }
+
+} // namespace
 
 IniFile::IniFile(QString path) : path_(std::move(path))
 {

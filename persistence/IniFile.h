@@ -20,10 +20,6 @@
 #include <optional>
 #include <vector>
 
-// Reads the integer text of an ini value (already trimmed or not). Returns false
-// when the text is not an integer by the rules above; *value is then untouched.
-bool ParseIniInteger(QStringView text, int *value);
-
 class IniFile {
 public:
     // Loads the file at once; a missing or unreadable file reads as empty.

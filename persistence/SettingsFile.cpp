@@ -1,6 +1,7 @@
 #include "persistence/SettingsFile.h"
 #include "persistence/GameKeys.h"
 #include "persistence/IniFile.h"
+#include "solution/ReplayDelay.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -9,7 +10,7 @@
 
 namespace {
 
-const QString Form1 = QStringLiteral("Form1");
+const QString &Form1 = Form1Section;
 const QString Form3 = QStringLiteral("Form3");
 const QString Temporise = QStringLiteral("Temporise");
 const QString Gauche = QStringLiteral("Gauche");
@@ -41,16 +42,8 @@ QString SettingsFilePathFor(const QString &programPath, bool folderWritable)
     return ConfigFolder() + QStringLiteral("/vellomar.ini");
 }
 
-namespace {
-QString settingsPathForTests;
-}
-
-void SetSettingsFilePathForTests(const QString &path) { settingsPathForTests = path; }
-
 QString SettingsFilePath()
 {
-    if (!settingsPathForTests.isEmpty())
-        return settingsPathForTests;
     const QString program = QCoreApplication::applicationFilePath();
     const bool writable = ProgramFolderWritable(program);
     if (!writable)
@@ -85,11 +78,11 @@ MainWindowSettings LoadMainSettings(const QString &path, BoardState &board, cons
     s.width = ini.ReadInteger(Form1, Largeur, current.width);
     s.height = ini.ReadInteger(Form1, Hauteur, current.height);
     s.mnuSon = ReadFlag(ini, Form1, QStringLiteral("MnuSon"), 1);
-    board.PartieGG = ReadFlag(ini, Form1, QStringLiteral("PartieGG"), 0);
+    board.PartieGG = ReadFlag(ini, Form1, PartieGGKey, 0);
     if (board.PartieGG && s.sauvAuto)
         ReadSolutionKeys(ini, board.vSolution, board.nSolution);
     if (s.sauvAuto) {
-        board.Cgagne = ReadFlag(ini, Form1, QStringLiteral("Cgagne"), 0);
+        board.Cgagne = ReadFlag(ini, Form1, CgagneKey, 0);
         ReadBoardKeys(ini, board.UndoCopy);
     }
     return s;
@@ -104,11 +97,11 @@ bool SaveMainSettings(const QString &path, const MainWindowSettings &s, const Bo
     ini.WriteInteger(Form1, Largeur, s.width);
     ini.WriteInteger(Form1, Hauteur, s.height);
     ini.WriteInteger(Form1, QStringLiteral("MnuSon"), s.mnuSon ? 1 : 0);
-    ini.WriteInteger(Form1, QStringLiteral("PartieGG"), board.PartieGG ? 1 : 0);
+    ini.WriteInteger(Form1, PartieGGKey, board.PartieGG ? 1 : 0);
     if (board.PartieGG && s.sauvAuto)
         WriteSolutionKeys(ini, board.vSolution, board.nSolution);
     if (s.sauvAuto) {
-        ini.WriteInteger(Form1, QStringLiteral("Cgagne"), board.Cgagne ? 1 : 0);
+        ini.WriteInteger(Form1, CgagneKey, board.Cgagne ? 1 : 0);
         WriteBoardKeys(ini, board.UndoCopy);
     }
     return ini.Save(error);
@@ -141,7 +134,7 @@ TemporiseSettings LoadTemporiseSettings(const QString &path)
     TemporiseSettings s;
     s.left = ini.ReadInteger(Temporise, Gauche, 0);
     s.top = ini.ReadInteger(Temporise, Haut, 0);
-    s.tempo = std::clamp(ini.ReadInteger(Temporise, QStringLiteral("tempo"), 2), MinTempo, MaxTempo);
+    s.tempo = std::clamp(ini.ReadInteger(Temporise, QStringLiteral("tempo"), DefaultReplayDelay), MinReplayDelay, MaxReplayDelay);
     return s;
 }
 

@@ -4,6 +4,7 @@
 // it is created and writes them when it is destroyed; each routine reads or
 // writes the file once, and a write replaces the file in one go.
 #include "cards/BoardState.h"
+#include "solution/ReplayDelay.h"
 #include <QString>
 
 // Beside the program (its path with the extension replaced by ".ini") when the
@@ -12,9 +13,6 @@
 QString SettingsFilePathFor(const QString &programPath, bool folderWritable);
 // The same for the running program; creates the configuration folder when that is the one used.
 QString SettingsFilePath();
-// Tests keep their settings in a folder of their own: a non-empty path here is
-// what SettingsFilePath() gives from then on.
-void SetSettingsFilePathForTests(const QString &path);
 
 // Where the save and open dialogs start: the program's folder (with a trailing
 // separator), or the user's documents folder when the program's folder is not writable.
@@ -48,12 +46,9 @@ WindowBounds LoadForm3Settings(const QString &path, const WindowBounds &current)
 bool SaveForm3Settings(const QString &path, const WindowBounds &bounds, QString *error);
 
 struct TemporiseSettings {
-    int left = 0, top = 0, tempo = 2;
+    int left = 0, top = 0, tempo = DefaultReplayDelay;
     bool operator==(const TemporiseSettings &) const = default;
 };
-
-constexpr int MinTempo = 1;
-constexpr int MaxTempo = 9;
 
 // Section "Temporise", the delay dialog: "Gauche", "Haut", "tempo" (defaults 0, 0, 2).
 // The up-down control only holds 1..9, so tempo is brought to the nearer bound.

@@ -1,6 +1,5 @@
 #include "shell/BoitDial.h"
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -9,22 +8,6 @@
 
 namespace {
 QPointer<QWidget> anchor;
-
-// A message box takes its final size only as it is shown: it is placed then, so
-// that a box centred on the screen is centred with the size it really has.
-class NoticeBox final : public QMessageBox {
-public:
-    using QMessageBox::QMessageBox;
-
-protected:
-    void showEvent(QShowEvent *event) override
-    {
-        QMessageBox::showEvent(event);
-        QScreen *screen = anchor ? anchor->screen() : QGuiApplication::primaryScreen();
-        const QRect frame = anchor ? anchor->frameGeometry() : QRect();
-        move(NoticePosition(frame, frameGeometry().size(), screen ? screen->geometry() : QRect(0, 0, 1024, 768)));
-    }
-};
 }
 
 void SetNoticeAnchor(QWidget *mainWindow) { anchor = mainWindow; }
@@ -49,9 +32,41 @@ QString LowerAsciiLetters(const QString &text)
     return out;
 }
 
+PlacedMessageBox::PlacedMessageBox(Icon icon, const QString &title, const QString &text, QWidget *parent,
+                                   Placement place)
+    : QMessageBox(icon, title, text, QMessageBox::NoButton, parent), place_(std::move(place))
+{
+}
+
+void PlacedMessageBox::showEvent(QShowEvent *event)
+{
+    QMessageBox::showEvent(event);
+    if (place_)
+        move(place_(frameGeometry().size()));
+}
+
+PlacedMessageBox::Placement NoticePlacement(QWidget *mainWindow)
+{
+    return [window = QPointer<QWidget>(mainWindow)](const QSize &frameSize) {
+        QScreen *screen = window ? window->screen() : QGuiApplication::primaryScreen();
+        const QRect frame = window ? window->frameGeometry() : QRect();
+        return NoticePosition(frame, frameSize, screen ? screen->geometry() : QRect(0, 0, 1024, 768));
+    };
+}
+
+PlacedMessageBox::Placement ScreenCentrePlacement()
+{
+    return [](const QSize &frameSize) {
+        QRect frame(QPoint(0, 0), frameSize);
+        if (const QScreen *screen = QGuiApplication::primaryScreen())
+            frame.moveCenter(screen->availableGeometry().center());
+        return frame.topLeft();
+    };
+}
+
 void ShowNotice(const QString &text)
 {
-    NoticeBox box(QMessageBox::Information, QStringLiteral("Information"), text, QMessageBox::NoButton, anchor);
+    PlacedMessageBox box(QMessageBox::Information, QStringLiteral("Information"), text, anchor, NoticePlacement(anchor));
     QPushButton *ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);

@@ -1,5 +1,5 @@
 #include "shell/CardSprite.h"
-#include "cards/PictureSet.h"
+#include "art/PictureSet.h"
 #include <QMouseEvent>
 #include <QPainter>
 

@@ -1,5 +1,5 @@
 #include "shell/FaceImage.h"
-#include "cards/PictureSet.h"
+#include "art/PictureSet.h"
 #include <QMouseEvent>
 #include <QPainter>
 

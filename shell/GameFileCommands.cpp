@@ -1,9 +1,9 @@
 // The game-file commands of the Fichier menu: save as, save, open.
-#include "cards/PictureSet.h"
+#include "art/PictureSet.h"
 #include "cards/UndoRestore.h"
 #include "persistence/GameFile.h"
 #include "persistence/SettingsFile.h"
-#include "persistence/WriteErrorBox.h"
+#include "shell/WriteErrorBox.h"
 #include "shell/BoitDial.h"
 #include "shell/CardSprite.h"
 #include "shell/TForm1.h"
@@ -50,35 +50,12 @@ bool TForm1::RunFileDialog(QFileDialog *dialog, QString *path)
     return !path->isEmpty();
 }
 
-namespace {
-// Placed like a notice, once shown: a message box takes its final size only then.
-class OverwriteBox final : public QMessageBox {
-public:
-    OverwriteBox(const QString &text, QWidget *mainWindow)
-        : QMessageBox(QMessageBox::Question, QStringLiteral("Confirmation"), text, QMessageBox::NoButton, mainWindow),
-          mainWindow_(mainWindow)
-    {
-    }
-
-protected:
-    void showEvent(QShowEvent *event) override
-    {
-        QMessageBox::showEvent(event);
-        QScreen *screen = mainWindow_ ? mainWindow_->screen() : QGuiApplication::primaryScreen();
-        move(NoticePosition(mainWindow_ ? mainWindow_->frameGeometry() : QRect(), frameGeometry().size(),
-                            screen ? screen->geometry() : QRect(0, 0, 1024, 768)));
-    }
-
-private:
-    QWidget *mainWindow_;
-};
-} // namespace
-
 bool TForm1::AskOverwrite(QWidget *mainWindow, const QString &path)
 {
-    OverwriteBox box(QStringLiteral("Le fichier ") + LowerAsciiLetters(path) +
-                         QStringLiteral(" existe déjà.\r\nVoulez-vous l'écraser ?"),
-                     mainWindow);
+    PlacedMessageBox box(QMessageBox::Question, QStringLiteral("Confirmation"),
+                         QStringLiteral("Le fichier ") + LowerAsciiLetters(path) +
+                             QStringLiteral(" existe déjà.\r\nVoulez-vous l'écraser ?"),
+                         mainWindow, NoticePlacement(mainWindow));
     QPushButton *yes = box.addButton(QStringLiteral("&Oui"), QMessageBox::YesRole);
     QPushButton *no = box.addButton(QStringLiteral("&Non"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
@@ -102,7 +79,7 @@ void TForm1::Enregistersous1Click()
     if (!RunFileDialog(SaveDialog1, &path))
         return;
     if (QFileInfo::exists(path)) {
-        PlaySoundIfEnabled(2);
+        PlaySoundIfEnabled(SoundId::Click);
         if (!AskOverwrite(this, path))
             return;
     }
@@ -127,7 +104,7 @@ void TForm1::Ouvrir1Click()
     if (!RunFileDialog(OpenDialog1, &path))
         return;
     if (!QFileInfo(path).isFile()) {
-        PlaySoundIfEnabled(2);
+        PlaySoundIfEnabled(SoundId::Click);
         ShowNotice(QStringLiteral("Le fichier ") + LowerAsciiLetters(path) + QStringLiteral(" n'existe pas."));
         return;
     }

@@ -10,6 +10,9 @@ class QListWidget;
 class QTextBrowser;
 class QUrl;
 
+// The main window's help topic: how to play (F1).
+constexpr int MainWindowHelpContext = 105;
+
 // True when path names an existing file (not a folder). Checked once at start.
 bool HelpFileAvailable(const QString &path);
 

@@ -1,13 +1,13 @@
 #include "shell/TForm1.h"
 #include "cards/GameStatus.h"
 #include "cards/PairMoves.h"
-#include "cards/PictureSet.h"
+#include "art/PictureSet.h"
 #include "cards/TableLayout.h"
 #include "cards/UndoRestore.h"
 #include "deals/DealLevel1.h"
 #include "deals/DealLevel2.h"
 #include "persistence/SettingsFile.h"
-#include "persistence/WriteErrorBox.h"
+#include "shell/WriteErrorBox.h"
 #include "shell/BoitDial.h"
 #include "shell/CardSprite.h"
 #include "shell/FaceImage.h"
@@ -18,8 +18,8 @@
 #include "shell/dial.h"
 #include "solution/Replay.h"
 #include "solution/ResetToDeal.h"
-#include "solution/TForm3.h"
-#include "solution/Unit4.h"
+#include "shell/TForm3.h"
+#include "shell/Unit4.h"
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -33,10 +33,16 @@
 
 namespace {
 const QColor TableGreen(0, 128, 0);
+// The main window's outer size as the table was designed.
+constexpr int DesignWidth = 800;
+constexpr int DesignHeight = 570;
 }
 
-TForm1::TForm1(Clock *clock, Random *random, QWidget *parent)
-    : QMainWindow(parent), clock_(clock ? clock : &systemClock_), random_(random ? random : &systemRandom_)
+TForm1::TForm1(const TableSeams &seams, QWidget *parent)
+    : QMainWindow(parent), clock_(seams.clock ? seams.clock : &systemClock_),
+      random_(seams.random ? seams.random : &systemRandom_),
+      settingsPath_(seams.settingsPath.isEmpty() ? SettingsFilePath() : seams.settingsPath),
+      sounds_(seams.soundBackend, seams.soundFolder)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Vellomar"));
@@ -77,10 +83,6 @@ void TForm1::SetOtherWindows(TForm2 *about, TForm3 *solution, TTemporise *delay)
         connect(form3_, &TForm3::quitRequested, this, &TForm1::QuitFromSolutionWindow);
     }
 }
-
-QString TForm1::SettingsPath() { return SettingsFilePath(); }
-
-void TForm1::OverrideSettingsPath(const QString &path) { SetSettingsFilePathForTests(path); }
 
 // --- Building the window -------------------------------------------------
 
@@ -193,7 +195,7 @@ void TForm1::BuildControls()
     };
     Image_0 = new CardSprite(table_);
     Image_0->setObjectName(QStringLiteral("Image_0"));
-    Image_0->setGeometry(53, 310, 71, 96);
+    Image_0->setGeometry(53, 310, CardPixelWidth, CardPixelHeight);
     Image_0->hide();
 
     tete = new FaceImage(table_);
@@ -223,12 +225,12 @@ void TForm1::BuildControls()
 void TForm1::FormCreate()
 {
     Board.ReplayRunning = 0;
-    Image_0->resize(71, 96);
+    Image_0->resize(CardPixelWidth, CardPixelHeight);
     Board.PartieGG = 0;
     Button1->setEnabled(false);
     Solution1->setEnabled(false);
     Board.SpriteCount = 0;
-    SetOuterBounds(QRect(0, 0, 800, 570));
+    SetOuterBounds(QRect(0, 0, DesignWidth, DesignHeight));
     ClearSelectionAndLastMove(Board);
     Board.CurrentGameFile.clear();
     const QFileInfo program(QCoreApplication::applicationFilePath());
@@ -417,14 +419,10 @@ void TForm1::DealLevel2() { ::DealLevel2(Board, *this, *random_, *clock_); }
 void TForm1::UndoLastMove() { ::UndoLastMove(Board, *this); }
 void TForm1::RestoreBoard() { ::RestoreBoard(Board, *this); }
 void TForm1::SaveUndoCopy() { ::SaveUndoCopy(Board); }
-bool TForm1::HasPairAvailable() const { return ::HasPairAvailable(Board, *this); }
-void TForm1::HappyFace() { ::HappyFace(*this); }
-void TForm1::SadFace() { ::SadFace(*this); }
-
-void TForm1::PlaySoundIfEnabled(int soundId)
+void TForm1::PlaySoundIfEnabled(SoundId id)
 {
     if (MnuSon->isChecked())
-        PlaySoundEffect(soundId);
+        sounds_.PlaySoundEffect(id);
 }
 
 // --- Solution window and replay ------------------------------------------------
@@ -517,8 +515,6 @@ void TForm1::ShowNotice(const QString &text) { ::ShowNotice(text); }
 void TForm1::FocusTable() { activateWindow(); setFocus(); }
 void TForm1::PumpMessages() { QCoreApplication::processEvents(); }
 
-// --- About and help ------------------------------------------------------------------
-
 // --- Settings ------------------------------------------------------------------------
 
 void TForm1::LoadSettings()
@@ -527,7 +523,7 @@ void TForm1::LoadSettings()
     MainWindowSettings now;
     now.width = current.width();
     now.height = current.height();
-    const MainWindowSettings s = LoadMainSettings(SettingsPath(), Board, now);
+    const MainWindowSettings s = LoadMainSettings(settingsPath_, Board, now);
     SauvAuto->setChecked(s.sauvAuto);
     SetOuterBounds(QRect(s.left, s.top, s.width, s.height));
     MnuSon->setChecked(s.mnuSon);
@@ -546,31 +542,35 @@ void TForm1::SaveSettings()
     s.height = bounds.height();
     s.mnuSon = MnuSon->isChecked();
     QString error;
-    if (!SaveMainSettings(SettingsPath(), s, Board, &error))
+    if (!SaveMainSettings(settingsPath_, s, Board, &error))
         ReportWriteError(error);
 }
 void TForm1::Apropos1Click()
 {
-    PlaySoundIfEnabled(2);
+    PlaySoundIfEnabled(SoundId::Click);
     if (form2_)
         form2_->exec();
 }
 
-void TForm1::Rubriqued1Click()
+// The help window, made on first use; none when no help file was there at start.
+HelpWindow *TForm1::Help()
 {
     if (!helpAvailable_)
-        return;
+        return nullptr;
     if (!helpWindow_)
         helpWindow_ = new HelpWindow(Board.HelpFilePath, this);
-    helpWindow_->ShowTopics();
+    return helpWindow_;
+}
+
+void TForm1::Rubriqued1Click()
+{
+    if (HelpWindow *help = Help())
+        help->ShowTopics();
 }
 
 // F1 in the main window: its help topic, "how to play".
 void TForm1::HelpTopic()
 {
-    if (!helpAvailable_)
-        return;
-    if (!helpWindow_)
-        helpWindow_ = new HelpWindow(Board.HelpFilePath, this);
-    helpWindow_->ShowTopic(105);
+    if (HelpWindow *help = Help())
+        help->ShowTopic(MainWindowHelpContext);
 }

@@ -1,4 +1,5 @@
 #pragma once
+// Application (shell/: the windows, sound and help, on Qt Widgets and Multimedia).
 // The main window: the green card table with its buttons, menus, status face
 // and the 52 card sprites. It owns the one BoardState of the program and is the
 // table the game logic draws on.
@@ -6,6 +7,7 @@
 #include "cards/TablePort.h"
 #include "deals/Random.h"
 #include "shell/SystemClock.h"
+#include "shell/Uson.h"
 #include "shell/WindowBounds.h"
 #include <QCursor>
 #include <QMainWindow>
@@ -23,11 +25,20 @@ class TTemporise;
 class TForm2;
 class HelpWindow;
 
+// What the main window takes from outside. Every field left empty gives the
+// real thing; tests give their own.
+struct TableSeams {
+    Clock *clock = nullptr;               // the system clock
+    Random *random = nullptr;             // the system generator
+    QString settingsPath;                 // SettingsFilePath()
+    SoundBackend *soundBackend = nullptr; // Qt Multimedia
+    QString soundFolder;                  // the program's folder
+};
+
 class TForm1 : public QMainWindow, public TablePort {
     Q_OBJECT
 public:
-    // The clock and generator may be replaced by tests; by default the real ones.
-    explicit TForm1(Clock *clock = nullptr, Random *random = nullptr, QWidget *parent = nullptr);
+    explicit TForm1(const TableSeams &seams = {}, QWidget *parent = nullptr);
     ~TForm1() override;
 
     BoardState Board;
@@ -73,10 +84,7 @@ public:
     void EnableGameControls();
     void RestoreBoard();
     void SaveUndoCopy();
-    void PlaySoundIfEnabled(int soundId) override;
-    bool HasPairAvailable() const;
-    void HappyFace();
-    void SadFace();
+    void PlaySoundIfEnabled(SoundId id) override;
     void DealLevel2();
     void CreateCardSprites();
     void FreeCardSprites();
@@ -121,10 +129,8 @@ public:
     void FocusTable() override;
     void PumpMessages() override;
 
-    // Where the settings live; set before FormCreate by main, or by tests.
-    static QString SettingsPath();
-    // Tests keep their settings in a folder of their own.
-    static void OverrideSettingsPath(const QString &path);
+    // Where the settings live.
+    const QString &SettingsPath() const { return settingsPath_; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -142,6 +148,7 @@ private:
     bool WriteGame(const QString &path);
     void HideSolutionWindow();
     void QuitFromSolutionWindow();
+    HelpWindow *Help();
 
     QWidget *table_ = nullptr;
     QActionGroup *fichierGroup_ = nullptr, *optionsGroup_ = nullptr, *aideGroup_ = nullptr;
@@ -149,6 +156,8 @@ private:
     SystemRandom systemRandom_;
     Clock *clock_;
     Random *random_;
+    QString settingsPath_;
+    SoundEffects sounds_;
     int longOperationDepth_ = 0;
     QCursor savedCursor_;
     bool destroyed_ = false;

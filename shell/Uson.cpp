@@ -1,4 +1,5 @@
 #include "shell/Uson.h"
+#include "shell/BoitDial.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -14,22 +15,6 @@
 
 namespace {
 
-SoundBackend *installedBackend = nullptr;
-QString folderForTests;
-
-QtSoundBackend &DefaultBackend()
-{
-    static QtSoundBackend backend;
-    return backend;
-}
-
-// The effects must go before the application object does: they hold audio
-// streams that belong to it.
-void ReleaseDefaultEffects()
-{
-    DefaultBackend().ReleaseEffects();
-}
-
 QString WithTrailingSlash(QString folder)
 {
     if (!folder.endsWith(QLatin1Char('/')))
@@ -37,30 +22,16 @@ QString WithTrailingSlash(QString folder)
     return folder;
 }
 
-// Centred on the screen, frame included: the frame is only known once the box
-// is shown.
-class CentredMessageBox final : public QMessageBox {
-protected:
-    void showEvent(QShowEvent *event) override
-    {
-        QMessageBox::showEvent(event);
-        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
-            move(frame.topLeft());
-        }
-    }
-};
-
 } // namespace
 
 QString SoundFileName(SoundId id)
 {
     static const char *const names[] = {"rien.wav", "clic.wav",  "accueil.wav", "err.wav",
                                         "fin.wav",  "gagne.wav", "perdu.wav"};
-    if (id < 1 || id > 7)
+    const int n = static_cast<int>(id);
+    if (n < FirstSoundId || n > LastSoundId)
         return {};
-    return QString::fromLatin1(names[id - 1]);
+    return QString::fromLatin1(names[n - FirstSoundId]);
 }
 
 QString ProgramFolder()
@@ -75,56 +46,49 @@ QString ProgramFolder()
     return WithTrailingSlash(QFileInfo(programFile).absolutePath());
 }
 
-QString SoundFolder()
-{
-    return folderForTests.isEmpty() ? ProgramFolder() : WithTrailingSlash(folderForTests);
-}
-
-void SetSoundFolderForTests(const QString &folder)
-{
-    folderForTests = folder;
-}
-
 QString PlayFailureMessage(const QString &path)
 {
     return QStringLiteral("impossible de jouer le fichier ") + path;
 }
 
-void PlaySoundEffect(SoundId id)
+SoundEffects::SoundEffects(SoundBackend *backend, const QString &folder)
+    : backend_(backend), folder_(folder.isEmpty() ? ProgramFolder() : WithTrailingSlash(folder))
+{
+}
+
+SoundEffects::~SoundEffects() = default;
+
+SoundBackend &SoundEffects::Backend()
+{
+    if (!backend_) {
+        own_ = std::make_unique<QtSoundBackend>();
+        backend_ = own_.get();
+    }
+    return *backend_;
+}
+
+void SoundEffects::PlaySoundEffect(SoundId id)
 {
     const QString name = SoundFileName(id);
     if (name.isEmpty())
         return;
-    const QString path = SoundFolder() + name;
+    const QString path = folder_ + name;
     // A folder with the file's name is no sound file either.
     if (!QFileInfo(path).isFile())
         return;
     PlayWaveFile(path);
 }
 
-void PlayWaveFile(const QString &path)
+void SoundEffects::PlayWaveFile(const QString &path)
 {
     if (!SoundDeviceAvailable())
         return;
-    SoundBackend &backend = CurrentSoundBackend();
+    SoundBackend &backend = Backend();
     if (!backend.Play(path))
         backend.Message(PlayFailureMessage(path));
 }
 
-bool SoundDeviceAvailable()
-{
-    return CurrentSoundBackend().AudioOutputCount() > 0;
-}
-
-SoundBackend &CurrentSoundBackend()
-{
-    return installedBackend ? *installedBackend : DefaultBackend();
-}
-
-void SetSoundBackend(SoundBackend *backend)
-{
-    installedBackend = backend;
-}
+bool SoundEffects::SoundDeviceAvailable() { return Backend().AudioOutputCount() > 0; }
 
 QtSoundBackend::QtSoundBackend() = default;
 
@@ -161,11 +125,8 @@ QSoundEffect *QtSoundBackend::LoadEffect(const QString &path)
 {
     if (!QCoreApplication::instance())
         return nullptr;
-    if (!holder_) {
+    if (!holder_)
         holder_ = new QObject;
-        if (this == &DefaultBackend())
-            qAddPostRoutine(ReleaseDefaultEffects);
-    }
     if (QSoundEffect *kept = effects_.value(path)) {
         if (kept->status() != QSoundEffect::Error)
             return kept;
@@ -211,13 +172,10 @@ void QtSoundBackend::Message(const QString &text)
     // Widgets need a QApplication; without one there is nowhere to show it.
     if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
         return;
-    CentredMessageBox box;
-    box.setIcon(QMessageBox::NoIcon);
     QString title = QGuiApplication::applicationDisplayName();
     if (title.isEmpty())
         title = QStringLiteral("Vellomar");
-    box.setWindowTitle(title);
-    box.setText(text);
+    PlacedMessageBox box(QMessageBox::NoIcon, title, text, nullptr, ScreenCentrePlacement());
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();

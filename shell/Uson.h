@@ -2,14 +2,14 @@
 // Sound effects: each SoundId names one wave file in the program's folder.
 // A missing file or a missing output device plays nothing and says nothing;
 // only a playback that fails to start is reported to the player.
+#include "cards/SoundId.h"
 #include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <memory>
 
 class QSoundEffect;
-
-using SoundId = int;
 
 // "rien.wav", "clic.wav", "accueil.wav", "err.wav", "fin.wav", "gagne.wav",
 // "perdu.wav" for ids 1..7; empty for any other id.
@@ -17,21 +17,6 @@ QString SoundFileName(SoundId id);
 
 // The folder of the running program, ending with '/'.
 QString ProgramFolder();
-
-// The folder the wave files are looked up in: the program's folder, unless a
-// test has set its own.
-QString SoundFolder();
-void SetSoundFolderForTests(const QString &folder);  // empty: back to the program's folder
-
-// Looks the file up and plays it; a missing file is silence.
-void PlaySoundEffect(SoundId id);
-
-// Starts the file playing and returns at once; the new sound cuts off the one
-// still playing. No output device: silence.
-void PlayWaveFile(const QString &path);
-
-// True when the system has at least one audio output.
-bool SoundDeviceAvailable();
 
 // The text shown when a file cannot be played.
 QString PlayFailureMessage(const QString &path);
@@ -75,6 +60,30 @@ private:
     int reloads_ = 0;
 };
 
-// The backend in use; the real one unless a test has installed its own.
-SoundBackend &CurrentSoundBackend();
-void SetSoundBackend(SoundBackend *backend);  // nullptr: back to the real one
+// The game's sound effects: each SoundId plays its wave file from one folder
+// through one backend. Nothing is remembered between two calls.
+class SoundEffects {
+public:
+    // By default the real backend (made on the first sound) and the program's folder.
+    explicit SoundEffects(SoundBackend *backend = nullptr, const QString &folder = {});
+    ~SoundEffects();
+    SoundEffects(const SoundEffects &) = delete;
+    SoundEffects &operator=(const SoundEffects &) = delete;
+
+    // The folder the wave files are looked up in, ending with '/'.
+    QString Folder() const { return folder_; }
+    SoundBackend &Backend();
+
+    // Looks the file up and plays it; a missing file is silence.
+    void PlaySoundEffect(SoundId id);
+    // Starts the file playing and returns at once; the new sound cuts off the one
+    // still playing. No output device: silence.
+    void PlayWaveFile(const QString &path);
+    // True when the system has at least one audio output.
+    bool SoundDeviceAvailable();
+
+private:
+    SoundBackend *backend_;
+    std::unique_ptr<QtSoundBackend> own_;
+    QString folder_;
+};

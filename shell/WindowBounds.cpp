@@ -4,8 +4,7 @@
 #include <QWidget>
 #include <algorithm>
 
-namespace {
-QMargins FrameMargins(const QWidget *w)
+QMargins FrameMarginsOf(const QWidget *w)
 {
     const QRect frame = w->frameGeometry();
     const QRect inner = w->geometry();
@@ -13,9 +12,11 @@ QMargins FrameMargins(const QWidget *w)
             frame.bottom() - inner.bottom()};
 }
 
+namespace {
+
 void SetOuter(QWidget *w, const QRect &bounds)
 {
-    const QMargins m = FrameMargins(w);
+    const QMargins m = FrameMarginsOf(w);
     w->resize(std::max(1, bounds.width() - m.left() - m.right()), std::max(1, bounds.height() - m.top() - m.bottom()));
     w->move(bounds.topLeft()); // a top-level window's position is that of its frame
 }
@@ -24,7 +25,7 @@ void SetOuter(QWidget *w, const QRect &bounds)
 QRect OuterBoundsOf(const QWidget *w)
 {
     const QRect inner = (w->isMinimized() || w->isMaximized() || w->isFullScreen()) ? w->normalGeometry() : w->geometry();
-    return (inner.isValid() ? inner : w->geometry()).marginsAdded(FrameMargins(w));
+    return (inner.isValid() ? inner : w->geometry()).marginsAdded(FrameMarginsOf(w));
 }
 
 void OuterBoundsRequest::Apply(QWidget *window, const QRect &bounds)

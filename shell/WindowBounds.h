@@ -1,9 +1,14 @@
 #pragma once
 // Window places and sizes as the settings file keeps them: the outer bounds,
 // frame included, and for a minimised or maximised window its restored bounds.
+#include <QMargins>
 #include <QRect>
 
 class QWidget;
+
+// The window frame around the client area, as the window manager has drawn it
+// (nothing before the window is framed).
+QMargins FrameMarginsOf(const QWidget *window);
 
 QRect OuterBoundsOf(const QWidget *window);
 

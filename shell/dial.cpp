@@ -1,9 +1,9 @@
 #include "shell/dial.h"
-#include "cards/PictureSet.h"
-#include "cards/Ucartes.h"
+#include "art/PictureSet.h"
 #include "shell/FaceImage.h"
 #include "shell/GameFont.h"
 #include "shell/Nompas.h"
+#include "shell/WindowBounds.h"
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -61,19 +61,11 @@ void TForm2::FormCreate()
     Label1->setText(AboutText());
 }
 
-QMargins TForm2::FrameMargins() const
-{
-    const QRect frame = frameGeometry();
-    const QRect inner = geometry();
-    return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
-            frame.bottom() - inner.bottom()};
-}
-
 void TForm2::FormShow()
 {
     if (!mainWindow_)
         return;
-    centredWith_ = FrameMargins();
+    centredWith_ = FrameMarginsOf(this);
     const QSize outer = size().grownBy(centredWith_);
     // move() places a window by its frame.
     move(CentreOver(mainWindow_->frameGeometry(), outer));
@@ -96,7 +88,7 @@ void TForm2::moveEvent(QMoveEvent *event)
     if (!recentrePending_ || !isVisible())
         return;
     recentrePending_ = false;
-    if (FrameMargins() != centredWith_)
+    if (FrameMarginsOf(this) != centredWith_)
         FormShow();
 }
 

@@ -38,7 +38,6 @@ protected:
 
 private:
     void FormCreate();
-    QMargins FrameMargins() const;
 
     QWidget *mainWindow_;
     // The window manager may add the frame only after the box is shown: centre again

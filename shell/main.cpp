@@ -1,7 +1,7 @@
 #include "shell/TForm1.h"
 #include "shell/dial.h"
-#include "solution/TForm3.h"
-#include "solution/Unit4.h"
+#include "shell/TForm3.h"
+#include "shell/Unit4.h"
 #include <QApplication>
 
 int main(int argc, char **argv)
@@ -16,8 +16,8 @@ int main(int argc, char **argv)
     // writes them when it is destroyed, in the reverse order.
     TForm1 form1;
     TForm2 form2(&form1);
-    TForm3 form3(form1.Board);
-    TTemporise temporise;
+    TForm3 form3(form1.Board, form1.SettingsPath());
+    TTemporise temporise(form1.SettingsPath());
     form1.SetOtherWindows(&form2, &form3, &temporise);
     return app.exec();
 }

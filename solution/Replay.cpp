@@ -34,7 +34,7 @@ void ReplaySolution(BoardState &board, TablePort &table, Clock &clock,
             // The second card of the pair is shown selected during the delay.
             if (IsPlayingCard(board.vSolution[s]))
                 table.DrawCardInverted(s, board.vSolution[s]);
-            table.PlaySoundIfEnabled(2);
+            table.PlaySoundIfEnabled(SoundId::Click);
         }
         table.PumpMessages();
         if (!first) {

@@ -3,11 +3,8 @@
 #include "cards/BoardState.h"
 #include "cards/Clock.h"
 #include "cards/TablePort.h"
+#include "solution/ReplayDelay.h"
 #include <functional>
-
-constexpr int MinReplayDelay = 1;
-constexpr int MaxReplayDelay = 9;
-constexpr int DefaultReplayDelay = 2;
 
 // Plays nSolution from step 52 down to step 1, clicking each recorded slot.
 // delaySeconds is asked before every wait but the first (the dialog's current

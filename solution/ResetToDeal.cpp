@@ -1,8 +1,6 @@
 #include "solution/ResetToDeal.h"
 #include "cards/GameStatus.h"
 
-bool IsDealtCode(CardCode code) { return IsPlayingCard(code) || code == SpentReserveCard; }
-
 bool ResetToDeal(BoardState &board, TablePort &table)
 {
     if (board.ReplayRunning || !board.PartieGG)
@@ -13,7 +11,7 @@ bool ResetToDeal(BoardState &board, TablePort &table)
 
     for (int s = 1; s <= SlotCount; ++s) {
         const CardCode code = board.vSolution[s];
-        if (IsDealtCode(code)) {
+        if (IsDrawableCode(code)) {
             table.ShowSprite(s, board.sCVisible[s] != 0);
             table.DrawCard(s, code);
             board.nCardArray[s] = code;

@@ -9,6 +9,3 @@
 // board, the face set, and the solution window shown. Returns true then.
 // vSolution and nSolution are left as they are.
 bool ResetToDeal(BoardState &board, TablePort &table);
-
-// A code that may stand in a dealt slot and has a picture: a card or the spent reserve cell.
-bool IsDealtCode(CardCode code);

@@ -38,9 +38,9 @@ public:
         if (picture != HappyFacePicture && picture != SadFacePicture)
             std::abort();
     }
-    void PlaySoundIfEnabled(int soundId) override
+    void PlaySoundIfEnabled(SoundId id) override
     {
-        if (soundId < 1 || soundId > 7)
+        if (static_cast<int>(id) < FirstSoundId || static_cast<int>(id) > LastSoundId)
             std::abort();
     }
     void ShowNotice(const QString &) override {}
@@ -130,7 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (board.PartieGG > 1 || board.Cgagne > 1)
         std::abort();
     const int tempo = LoadTemporiseSettings(path).tempo;
-    if (tempo < MinTempo || tempo > MaxTempo)
+    if (tempo < MinReplayDelay || tempo > MaxReplayDelay)
         std::abort();
     LoadForm3Settings(path, WindowBounds{0, 0, 380, 380});
     if (settings.sauvAuto)

@@ -1,6 +1,6 @@
 // The About box and the help: centring, layout, modal closing, the help window's
 // topics and links, and the silence of the help commands without a help file.
-#include "cards/PictureSet.h"
+#include "art/PictureSet.h"
 #include "cards/Ucartes.h"
 #include "shell/FaceImage.h"
 #include "shell/HelpWindow.h"
@@ -21,6 +21,7 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QtTest>
+#include "support/ModalAnswerer.h"
 
 // Records any address handed to the desktop: the help must never hand one over.
 class UrlRecorder : public QObject {
@@ -74,12 +75,12 @@ private:
     QTemporaryDir dir_;
     UrlRecorder recorder_;
     FakeClock clock_;
+    TableSeams Seams() { return SeamsFor(&clock_, nullptr, dir_.filePath("v.ini")); }
 };
 
 void TestAboutHelp::initTestCase()
 {
     QVERIFY(dir_.isValid());
-    TForm1::OverrideSettingsPath(dir_.filePath("v.ini"));
     for (const char *scheme : {"http", "https", "file", "mailto", "ftp"})
         QDesktopServices::setUrlHandler(QLatin1String(scheme), &recorder_, "Open");
 }
@@ -288,7 +289,7 @@ void TestAboutHelp::aboutBoxClosesWithKeys()
 
 void TestAboutHelp::aboutFromMenuIsModal()
 {
-    TForm1 form(&clock_);
+    TForm1 form(Seams());
     form.MnuSon->setChecked(false);
     auto *box = new TForm2(&form);
     form.SetOtherWindows(box, nullptr, nullptr);
@@ -489,7 +490,7 @@ void TestAboutHelp::unreadableHelpFile()
 
 void TestAboutHelp::helpCommandsSilentWithoutHelpFile()
 {
-    TForm1 form(&clock_);
+    TForm1 form(Seams());
     QVERIFY(form.Board.HelpFilePath.endsWith(QStringLiteral(".HLP")));
     QVERIFY(!QFile::exists(form.Board.HelpFilePath));
     form.activateWindow();
@@ -528,7 +529,7 @@ void TestAboutHelp::helpCommandsSilentWithoutHelpFile()
 
 void TestAboutHelp::f1WhileAMenuIsOpenDoesNotAsk()
 {
-    TForm1 form(&clock_);
+    TForm1 form(Seams());
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QShortcut *f1 = F1Shortcut(form);

@@ -7,7 +7,7 @@
 #include "shell/TForm1.h"
 #include "shell/Uson.h"
 #include "solution/SolutionListing.h"
-#include "solution/TForm3.h"
+#include "shell/TForm3.h"
 #include "support/FakeSeams.h"
 #include <QAbstractItemView>
 #include <QAction>
@@ -136,6 +136,12 @@ private slots:
 
 private:
     QString Path(const QString &name) const { return dir_->filePath(name); }
+    TableSeams Seams()
+    {
+        TableSeams seams = SeamsFor(&clock_, &random_, Path("vellomar.ini"));
+        sounds_.Into(seams);
+        return seams;
+    }
 
     SilentSounds sounds_;
     std::unique_ptr<QTemporaryDir> dir_;
@@ -149,9 +155,8 @@ void TestGameFileCommands::init()
 {
     dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_->isValid());
-    TForm1::OverrideSettingsPath(Path("vellomar.ini"));
     answerer_ = std::make_unique<ModalAnswerer>();
-    form_ = std::make_unique<TForm1>(&clock_, &random_);
+    form_ = std::make_unique<TForm1>(Seams());
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     Log.clear();
 }
@@ -380,7 +385,7 @@ void TestGameFileCommands::saveAsOntoTheSettingsFile()
     const QString settings = Path("vellomar.ini");
     QVERIFY(WriteBytes(settings, "[Form1]\nSauvAuto=0\nGauche=40\nHaut=30\nLargeur=800\nHauteur=570\nMnuSon=0\n"
                                  "PartieGG=0\n[Form3]\nGauche=5\nHaut=6\n[Temporise]\ntempo=5\n"));
-    form_ = std::make_unique<TForm1>(&clock_, &random_);
+    form_ = std::make_unique<TForm1>(Seams());
     TForm1 &f = *form_;
     QCOMPARE(f.frameGeometry().topLeft(), QPoint(40, 30));
     f.BTnouvelle->click();
@@ -521,7 +526,7 @@ void TestGameFileCommands::openLevel1File()
 void TestGameFileCommands::openLeavesTheSolutionWindowAsItIs()
 {
     TForm1 &f = *form_;
-    TForm3 solution(f.Board);
+    TForm3 solution(f.Board, f.SettingsPath());
     f.SetOtherWindows(nullptr, &solution, nullptr);
     const QString path = Path("autre.vlm");
     f.BTnouvelle->click();

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include "support/ModalAnswerer.h"
 #include <memory>
 
 class TestMainWindow : public QObject {
@@ -43,8 +44,7 @@ private:
 void TestMainWindow::init()
 {
     dir_ = std::make_unique<QTemporaryDir>(); // every test starts without a settings file
-    TForm1::OverrideSettingsPath(dir_->filePath("vellomar.ini"));
-    form_ = std::make_unique<TForm1>(&clock_);
+    form_ = std::make_unique<TForm1>(SeamsFor(&clock_, nullptr, dir_->filePath("vellomar.ini")));
     QVERIFY(form_->MnuSon->isChecked()); // ticked when the window is made
     form_->MnuSon->setChecked(false);
 }

@@ -65,9 +65,10 @@ void TestNoticesAbout::init()
 {
     dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_->isValid());
-    TForm1::OverrideSettingsPath(dir_->filePath("vellomar.ini"));
     answerer_ = std::make_unique<ModalAnswerer>();
-    form_ = std::make_unique<TForm1>(&clock_, &random_);
+    TableSeams seams = SeamsFor(&clock_, &random_, dir_->filePath("vellomar.ini"));
+    sounds_.Into(seams);
+    form_ = std::make_unique<TForm1>(seams);
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     Log.clear();
 }

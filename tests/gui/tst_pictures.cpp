@@ -1,4 +1,4 @@
-#include "cards/PictureSet.h"
+#include "art/PictureSet.h"
 #include "cards/Ucartes.h"
 #include <QPainter>
 #include <QtTest>

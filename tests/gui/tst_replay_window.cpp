@@ -6,8 +6,8 @@
 #include "shell/TForm1.h"
 #include "shell/Uson.h"
 #include "shell/dial.h"
-#include "solution/TForm3.h"
-#include "solution/Unit4.h"
+#include "shell/TForm3.h"
+#include "shell/Unit4.h"
 #include "support/FakeSeams.h"
 #include <QAction>
 #include <QApplication>
@@ -53,7 +53,8 @@ const QString RefusedClose = QStringLiteral("box Vellomar|Procédure 'Rejouer en
 
 // The four windows, made in the program's order and destroyed in the reverse one.
 struct Windows {
-    Windows(Clock *clock, Random *random) : form1(clock, random), form2(&form1), form3(form1.Board)
+    explicit Windows(const TableSeams &seams)
+        : form1(seams), form2(&form1), form3(form1.Board, seams.settingsPath), temporise(seams.settingsPath)
     {
         form1.SetOtherWindows(&form2, &form3, &temporise);
     }
@@ -122,7 +123,6 @@ void TestReplayWindow::init()
 {
     dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_->isValid());
-    TForm1::OverrideSettingsPath(SettingsFile());
     answerer_ = std::make_unique<ModalAnswerer>();
     clock_.waits.clear();
     clock_.onWait = nullptr;
@@ -141,7 +141,9 @@ void TestReplayWindow::Start(const QByteArray &settings, bool level1)
 {
     if (!settings.isEmpty())
         QVERIFY(WriteBytes(SettingsFile(), settings));
-    w_ = std::make_unique<Windows>(&clock_, &random_);
+    TableSeams seams = SeamsFor(&clock_, &random_, SettingsFile());
+    sounds_.Into(seams);
+    w_ = std::make_unique<Windows>(seams);
     TForm1 &f = w_->form1;
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     f.activateWindow();

@@ -7,8 +7,8 @@
 #include "shell/Uson.h"
 #include "shell/dial.h"
 #include "solution/SolutionListing.h"
-#include "solution/TForm3.h"
-#include "solution/Unit4.h"
+#include "shell/TForm3.h"
+#include "shell/Unit4.h"
 #include "support/FakeSeams.h"
 #include <QAction>
 #include <QApplication>
@@ -119,13 +119,14 @@ private:
     std::unique_ptr<ModalAnswerer> answerer_;
     FakeClock clock_;
     ScriptedRandom random_{{}, 11};
+    QString settingsPath_;
 };
 
 void TestSettingsStartup::init()
 {
     dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_->isValid());
-    TForm1::OverrideSettingsPath(SettingsFile());
+    settingsPath_ = SettingsFile();
     answerer_ = std::make_unique<ModalAnswerer>();
     Log.clear();
 }
@@ -139,7 +140,9 @@ void TestSettingsStartup::cleanup()
 
 std::unique_ptr<TForm1> TestSettingsStartup::Start()
 {
-    auto f = std::make_unique<TForm1>(&clock_, &random_);
+    TableSeams seams = SeamsFor(&clock_, &random_, settingsPath_);
+    sounds_.Into(seams);
+    auto f = std::make_unique<TForm1>(seams);
     if (!QTest::qWaitForWindowExposed(f.get()))
         qWarning("main window not exposed");
     return f;
@@ -152,8 +155,8 @@ void TestSettingsStartup::firstStartWithoutSettingsFile()
         // The four windows, made and destroyed in the program's order.
         auto f = Start();
         TForm2 about(f.get());
-        TForm3 solution(f->Board);
-        TTemporise delay;
+        TForm3 solution(f->Board, f->SettingsPath());
+        TTemporise delay(f->SettingsPath());
         f->SetOtherWindows(&about, &solution, &delay);
 
         QCOMPARE(f->OuterBounds(), QRect(0, 0, 800, 570));
@@ -232,7 +235,7 @@ void TestSettingsStartup::automaticSaveBringsTheGameBack()
     QCOMPARE(Sections(path).contains("nSolution"), level == 1);
 
     auto f = Start();
-    TForm3 solution(f->Board);
+    TForm3 solution(f->Board, f->SettingsPath());
     f->SetOtherWindows(nullptr, &solution, nullptr);
     const BoardState &b = f->Board;
     QVERIFY(f->SauvAuto->isChecked());
@@ -450,7 +453,7 @@ void TestSettingsStartup::refusedWriteAtExit()
     // A settings file that cannot be created: its folder is a plain file.
     QVERIFY(WriteBytes(dir_->filePath("bloc"), "pas un dossier"));
     const QString path = dir_->filePath("bloc/vellomar.ini");
-    TForm1::OverrideSettingsPath(path);
+    settingsPath_ = path;
     auto f = Start();
     QVERIFY(!f->SauvAuto->isChecked()); // nothing to read: the defaults
     f->SauvAuto->setChecked(true);

@@ -1,7 +1,7 @@
 // The solution window and the delay dialog.
 #include "solution/SolutionListing.h"
-#include "solution/TForm3.h"
-#include "solution/Unit4.h"
+#include "shell/TForm3.h"
+#include "shell/Unit4.h"
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QLabel>
@@ -47,9 +47,7 @@ class TestSolutionWindow : public QObject {
 private slots:
     void initTestCase()
     {
-        // The windows read and write their settings: keep them in a folder of the test's own.
         QVERIFY(settingsDir_.isValid());
-        SetSettingsFilePathForTests(settingsDir_.filePath("vellomar.ini"));
     }
 
     void cleanup() { QFile::remove(settingsDir_.filePath("vellomar.ini")); }
@@ -58,16 +56,16 @@ private slots:
     {
         {
             BoardState board;
-            TForm3 form(board);
+            TForm3 form(board, Settings());
             form.SetOuterBounds(QRect(40, 30, 420, 300));
-            TTemporise dialog;
+            TTemporise dialog(Settings());
             dialog.move(70, 80);
             dialog.SetPosition(7);
         } // both write their keys when destroyed
         BoardState board;
-        TForm3 form(board);
+        TForm3 form(board, Settings());
         QCOMPARE(form.OuterBounds(), QRect(40, 30, 420, 300));
-        TTemporise dialog;
+        TTemporise dialog(Settings());
         QCOMPARE(dialog.OuterBounds().topLeft(), QPoint(70, 80));
         QCOMPARE(dialog.Position(), 7);
     }
@@ -75,7 +73,7 @@ private slots:
     void WindowAsDesigned()
     {
         BoardState b;
-        TForm3 form(b);
+        TForm3 form(b, Settings());
         QCOMPARE(form.windowTitle(), QStringLiteral("Solution"));
         QVERIFY(form.isWindow());
         QVERIFY(form.windowFlags() & Qt::WindowStaysOnTopHint);
@@ -101,7 +99,7 @@ private slots:
     void PopupItemsInOrder()
     {
         BoardState b;
-        TForm3 form(b);
+        TForm3 form(b, Settings());
         const QList<QAction *> actions = form.PopupMenu1->actions();
         QStringList names, captions;
         for (QAction *a : actions) {
@@ -119,7 +117,7 @@ private slots:
     void RightClickAnywhereOpensThePopup()
     {
         BoardState b;
-        TForm3 form(b);
+        TForm3 form(b, Settings());
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), form.Label1->mapToGlobal(QPoint(5, 5)));
@@ -131,7 +129,7 @@ private slots:
     void ListingBuiltWhenShownFromHidden()
     {
         BoardState b = BoardWithPairs(24);
-        TForm3 form(b);
+        TForm3 form(b, Settings());
         form.show();
         const QString first = BuildSolutionListing(b);
         QCOMPARE(form.ListingText(), first);
@@ -165,7 +163,7 @@ private slots:
     void LongListingScrolls()
     {
         BoardState b = BoardWithPairs(26);
-        TForm3 form(b);
+        TForm3 form(b, Settings());
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QScrollBar *bar = form.ScrollBox->verticalScrollBar();
@@ -180,7 +178,7 @@ private slots:
     void HideOnlyHidesAndCloseQuits()
     {
         BoardState b;
-        TForm3 form(b);
+        TForm3 form(b, Settings());
         QSignalSpy quit(&form, &TForm3::quitRequested);
         form.show();
         form.Quitter1->trigger();
@@ -200,7 +198,7 @@ private slots:
     void DisabledDuringReplayCannotClose()
     {
         BoardState b;
-        TForm3 form(b);
+        TForm3 form(b, Settings());
         QSignalSpy quit(&form, &TForm3::quitRequested);
         form.show();
         form.setEnabled(false);
@@ -221,7 +219,7 @@ private slots:
     {
         QFETCH(int, modifiers);
         BoardState b;
-        TForm3 form(b);
+        TForm3 form(b, Settings());
         QSignalSpy replay(&form, &TForm3::replayRequested);
         form.show();
         QTest::keyClick(&form, Qt::Key_F3, Qt::KeyboardModifiers(modifiers));
@@ -235,7 +233,7 @@ private slots:
     void ResetOnlyForAKnownSolution()
     {
         BoardState b;
-        TForm3 form(b);
+        TForm3 form(b, Settings());
         QSignalSpy reset(&form, &TForm3::resetRequested);
         form.rinitialiserlapartie1->trigger();
         QCOMPARE(reset.count(), 0);
@@ -247,7 +245,7 @@ private slots:
     void OuterBoundsRoundTrip()
     {
         BoardState b;
-        TForm3 form(b);
+        TForm3 form(b, Settings());
         form.SetOuterBounds(QRect(100, 120, 300, 420));
         QCOMPARE(form.OuterBounds(), QRect(100, 120, 300, 420));
     }
@@ -256,7 +254,7 @@ private slots:
 
     void DelayDialogAsDesigned()
     {
-        TTemporise dialog;
+        TTemporise dialog(Settings());
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Délai entre chaque carte"));
         QCOMPARE(dialog.minimumSize(), QSize(317, 160));
         QCOMPARE(dialog.maximumSize(), QSize(317, 160));
@@ -298,7 +296,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QRect, place);
-        TTemporise dialog;
+        TTemporise dialog(Settings());
         auto *w = dialog.findChild<QWidget *>(name);
         QVERIFY(w);
         if (auto *label = qobject_cast<QLabel *>(w)) {
@@ -321,7 +319,7 @@ private slots:
 
     void DelayDialogTabOrder()
     {
-        TTemporise dialog;
+        TTemporise dialog(Settings());
         QStringList order;
         QWidget *w = dialog.Button1;
         do {
@@ -348,7 +346,7 @@ private slots:
     {
         QFETCH(int, set);
         QFETCH(int, expected);
-        TTemporise dialog;
+        TTemporise dialog(Settings());
         dialog.SetPosition(set);
         QCOMPARE(dialog.Position(), expected);
         QCOMPARE(dialog.Edit1->text(), QString::number(expected));
@@ -356,7 +354,7 @@ private slots:
 
     void ArrowsStepWithoutWrapping()
     {
-        TTemporise dialog;
+        TTemporise dialog(Settings());
         dialog.show();
         for (int i = 0; i < 12; ++i)
             dialog.UpDown1->UpButton->click();
@@ -375,7 +373,7 @@ private slots:
 
     void DefaultValueKeepsTheDialogOpen()
     {
-        TTemporise dialog;
+        TTemporise dialog(Settings());
         dialog.SetPosition(7);
         bool stillOpen = false;
         QTimer::singleShot(0, &dialog, [&] {
@@ -405,7 +403,7 @@ private slots:
     {
         QFETCH(QString, how);
         QFETCH(int, result);
-        TTemporise dialog;
+        TTemporise dialog(Settings());
         dialog.SetPosition(6);
         QTimer::singleShot(0, &dialog, [&] {
             if (how == QLatin1String("enter"))
@@ -422,6 +420,8 @@ private slots:
         QCOMPARE(dialog.Position(), 6);
     }
 private:
+    // The windows read and write their settings: keep them in a folder of the test's own.
+    QString Settings() const { return settingsDir_.filePath("vellomar.ini"); }
     QTemporaryDir settingsDir_;
 };
 

@@ -81,14 +81,14 @@ private slots:
     void soundFileName_data();
     void soundFileName();
     void programFolderIsTheBinarysFolder();
-    void soundFolderOverrideAndReset();
+    void soundFolderGivenOrTheProgramsOwn();
 
     void decisionChain_data();
     void decisionChain();
     void eachIdPlaysItsOwnFile();
     void nothingIsRememberedBetweenCalls();
     void playWaveFileDoesNotCheckTheFile();
-    void nullBackendRestoresTheRealOne();
+    void noBackendGivenMeansTheRealOne();
 
     void realPlaybackLoadsAGoodFileQuietly();
     void realPlaybackReportsAnUnplayableFile();
@@ -105,6 +105,7 @@ private slots:
 private:
     QTemporaryDir dir_;
     FakeBackend fake_;
+    std::unique_ptr<SoundEffects> effects_;
     void PutFiles(const QStringList &names);
 };
 
@@ -114,15 +115,10 @@ void TestSound::init()
     QDir(dir_.path()).removeRecursively();
     QDir().mkpath(dir_.path());
     fake_ = FakeBackend();
-    SetSoundBackend(&fake_);
-    SetSoundFolderForTests(dir_.path());
+    effects_ = std::make_unique<SoundEffects>(&fake_, dir_.path());
 }
 
-void TestSound::cleanup()
-{
-    SetSoundBackend(nullptr);
-    SetSoundFolderForTests(QString());
-}
+void TestSound::cleanup() { effects_.reset(); }
 
 void TestSound::PutFiles(const QStringList &names)
 {
@@ -147,7 +143,7 @@ void TestSound::soundFileName()
 {
     QFETCH(int, id);
     QFETCH(QString, name);
-    QCOMPARE(SoundFileName(id), name);
+    QCOMPARE(SoundFileName(SoundId(id)), name);
 }
 
 void TestSound::programFolderIsTheBinarysFolder()
@@ -155,14 +151,11 @@ void TestSound::programFolderIsTheBinarysFolder()
     QCOMPARE(ProgramFolder(), QCoreApplication::applicationDirPath() + QLatin1Char('/'));
 }
 
-void TestSound::soundFolderOverrideAndReset()
+void TestSound::soundFolderGivenOrTheProgramsOwn()
 {
-    SetSoundFolderForTests(QStringLiteral("/some/where"));
-    QCOMPARE(SoundFolder(), QStringLiteral("/some/where/"));
-    SetSoundFolderForTests(QStringLiteral("/some/where/"));
-    QCOMPARE(SoundFolder(), QStringLiteral("/some/where/"));
-    SetSoundFolderForTests(QString());
-    QCOMPARE(SoundFolder(), ProgramFolder());
+    QCOMPARE(SoundEffects(&fake_, QStringLiteral("/some/where")).Folder(), QStringLiteral("/some/where/"));
+    QCOMPARE(SoundEffects(&fake_, QStringLiteral("/some/where/")).Folder(), QStringLiteral("/some/where/"));
+    QCOMPARE(SoundEffects(&fake_).Folder(), ProgramFolder());
 }
 
 // The checks run in a fixed order, and the first that fails ends the call
@@ -203,7 +196,7 @@ void TestSound::decisionChain()
     PutFiles(files);
     fake_.devices = devices;
     fake_.playStarts = playStarts;
-    PlaySoundEffect(id);
+    effects_->PlaySoundEffect(SoundId(id));
     QCOMPARE(fake_.calls, expected);
 }
 
@@ -212,7 +205,7 @@ void TestSound::eachIdPlaysItsOwnFile()
     PutFiles(AllSoundFiles);
     for (int id = 1; id <= 7; ++id) {
         fake_.calls.clear();
-        PlaySoundEffect(id);
+        effects_->PlaySoundEffect(SoundId(id));
         QCOMPARE(fake_.calls, (QStringList{"devices", "play " + dir_.filePath(AllSoundFiles[id - 1])}));
     }
 }
@@ -222,61 +215,60 @@ void TestSound::eachIdPlaysItsOwnFile()
 void TestSound::nothingIsRememberedBetweenCalls()
 {
     PutFiles({"clic.wav"});
-    PlaySoundEffect(2);
+    effects_->PlaySoundEffect(SoundId::Click);
     QCOMPARE(fake_.calls.size(), 2);
 
     QVERIFY(QFile::remove(dir_.filePath("clic.wav")));
     fake_.calls.clear();
-    PlaySoundEffect(2);
+    effects_->PlaySoundEffect(SoundId::Click);
     QCOMPARE(fake_.calls, QStringList());
 
     QVERIFY(QDir(dir_.path()).mkdir("clic.wav"));
-    PlaySoundEffect(2);
+    effects_->PlaySoundEffect(SoundId::Click);
     QCOMPARE(fake_.calls, QStringList());
 
     PutFiles({"rien.wav"});
     fake_.devices = 0;
-    PlaySoundEffect(1);
+    effects_->PlaySoundEffect(SoundId::NoPair);
     QCOMPARE(fake_.calls, QStringList{"devices"});
     fake_.devices = 1;
-    PlaySoundEffect(1);
+    effects_->PlaySoundEffect(SoundId::NoPair);
     QCOMPARE(fake_.calls, (QStringList{"devices", "devices", "play " + dir_.filePath("rien.wav")}));
 }
 
 void TestSound::playWaveFileDoesNotCheckTheFile()
 {
     const QString path = dir_.filePath("absent.wav");
-    PlayWaveFile(path);
+    effects_->PlayWaveFile(path);
     QCOMPARE(fake_.calls, (QStringList{"devices", "play " + path}));
     fake_.calls.clear();
     fake_.devices = 0;
-    PlayWaveFile(path);
+    effects_->PlayWaveFile(path);
     QCOMPARE(fake_.calls, QStringList{"devices"});
 }
 
-void TestSound::nullBackendRestoresTheRealOne()
+void TestSound::noBackendGivenMeansTheRealOne()
 {
-    SetSoundBackend(nullptr);
-    QVERIFY(dynamic_cast<QtSoundBackend *>(&CurrentSoundBackend()));
-    QCOMPARE(SoundDeviceAvailable(), !QMediaDevices::audioOutputs().isEmpty());
-    SetSoundBackend(&fake_);
-    QCOMPARE(&CurrentSoundBackend(), &fake_);
+    SoundEffects real;
+    QVERIFY(dynamic_cast<QtSoundBackend *>(&real.Backend()));
+    QCOMPARE(real.SoundDeviceAvailable(), !QMediaDevices::audioOutputs().isEmpty());
+    QCOMPARE(&effects_->Backend(), static_cast<SoundBackend *>(&fake_));
 }
 
 void TestSound::realPlaybackLoadsAGoodFileQuietly()
 {
     QtBackendWithoutBox real;
-    SetSoundBackend(&real);
+    SoundEffects effects(&real, dir_.path());
     PutFiles({"gagne.wav"});
     const QString path = dir_.filePath("gagne.wav");
-    PlayWaveFile(path);
+    effects.PlayWaveFile(path);
     QSoundEffect *effect = real.EffectFor(path);
     QVERIFY(effect);
     QCOMPARE(effect->source().toLocalFile(), path);
     QTRY_COMPARE(effect->status(), QSoundEffect::Ready);
     QCOMPARE(real.messages, QStringList());
     // The same file again reuses the loaded effect.
-    PlayWaveFile(path);
+    effects.PlayWaveFile(path);
     QCOMPARE(real.EffectFor(path), effect);
 }
 
@@ -285,10 +277,10 @@ void TestSound::realPlaybackLoadsAGoodFileQuietly()
 void TestSound::realPlaybackReportsAnUnplayableFile()
 {
     QtBackendWithoutBox real;
-    SetSoundBackend(&real);
+    SoundEffects effects(&real, dir_.path());
     const QString path = dir_.filePath("perdu.wav");
     QVERIFY(WriteFile(path, "this is no wave file at all, just some text"));
-    PlaySoundEffect(7);
+    effects.PlaySoundEffect(SoundId::Stuck);
     QTRY_COMPARE(real.messages, QStringList{"impossible de jouer le fichier " + path});
 }
 
@@ -297,18 +289,18 @@ void TestSound::realPlaybackReportsAnUnplayableFile()
 void TestSound::realPlaybackReportsAgainAfterTheFileIsStillBad()
 {
     QtBackendWithoutBox real;
-    SetSoundBackend(&real);
+    SoundEffects effects(&real, dir_.path());
     const QString path = dir_.filePath("rien.wav");
     QVERIFY(WriteFile(path, QByteArray(200, 'x')));
-    PlaySoundEffect(1);
+    effects.PlaySoundEffect(SoundId::NoPair);
     QTRY_COMPARE(real.messages.size(), 1);
-    PlaySoundEffect(1);
+    effects.PlaySoundEffect(SoundId::NoPair);
     QTRY_COMPARE(real.messages.size(), 2);
     QCOMPARE(real.messages[1], "impossible de jouer le fichier " + path);
 
     QVERIFY(QFile::remove(path));
     PutFiles({"rien.wav"});
-    PlaySoundEffect(1);
+    effects.PlaySoundEffect(SoundId::NoPair);
     QTRY_COMPARE(real.EffectFor(path)->status(), QSoundEffect::Ready);
     QCOMPARE(real.messages.size(), 2);
 }
@@ -318,14 +310,13 @@ void TestSound::newSoundCutsOffTheOneStillPlaying()
     if (QMediaDevices::audioOutputs().isEmpty())
         QSKIP("no audio output here; the sound server test covers this");
     QtBackendWithoutBox real;
-    SetSoundBackend(&real);
     const QString bin = BinFolder();
-    SetSoundFolderForTests(bin);
-    PlaySoundEffect(6);
+    SoundEffects effects(&real, bin);
+    effects.PlaySoundEffect(SoundId::Won);
     QSoundEffect *first = real.EffectFor(bin + "/gagne.wav");
     QVERIFY(first);
     QTRY_VERIFY(first->isPlaying());
-    PlaySoundEffect(7);
+    effects.PlaySoundEffect(SoundId::Stuck);
     QSoundEffect *second = real.EffectFor(bin + "/perdu.wav");
     QVERIFY(second && second != first);
     QVERIFY(!first->isPlaying());
@@ -435,9 +426,8 @@ void TestSound::streamReachesTheSoundServer()
 {
     if (qEnvironmentVariable("VELLOMAR_SOUND_SERVER_TEST") != QLatin1String("1"))
         QSKIP("needs the private sound server started by tests/e2e/test_sound_stream.sh");
-    SetSoundBackend(nullptr);
-    SetSoundFolderForTests(BinFolder());
-    QVERIFY2(SoundDeviceAvailable(), "Qt sees no audio output on the test server");
+    SoundEffects effects(nullptr, BinFolder());
+    QVERIFY2(effects.SoundDeviceAvailable(), "Qt sees no audio output on the test server");
 
     const auto pactl = [](const QString &what) {
         QProcess p;
@@ -456,13 +446,13 @@ void TestSound::streamReachesTheSoundServer()
 
     QElapsedTimer sinceFirst;
     sinceFirst.start();
-    PlaySoundEffect(6);
+    effects.PlaySoundEffect(SoundId::Won);
     QTRY_COMPARE_WITH_TIMEOUT(streamIds().size(), 1, 5000);
     const QString first = streamIds().value(0);
 
     // The next sound replaces the first: its stream goes well before
     // gagne.wav (1.1 s) could have ended by itself, and a new one comes.
-    PlaySoundEffect(7);
+    effects.PlaySoundEffect(SoundId::Stuck);
     QTRY_VERIFY_WITH_TIMEOUT(!streamIds().contains(first), 5000);
     const qint64 firstGoneAt = sinceFirst.elapsed();
     QVERIFY2(firstGoneAt < 1100, qPrintable(QStringLiteral("first stream gone after %1 ms").arg(firstGoneAt)));

@@ -100,3 +100,38 @@ BoardState Sentinel()
     b.PartieGG = 5;
     return b;
 }
+
+BoardState GameInProgress(SavedGame kind)
+{
+    const bool level2 = kind == SavedGame::Level2;
+    BoardState b;
+    for (int s = 1; s <= SlotCount; ++s) {
+        b.nCardArray[s] = level2 ? 53 - s : s;
+        b.vSolution[s] = level2 ? 1 : 53 - s;
+        b.nSolution[s] = level2 ? 2 : (s * 7) % 52 + 1;
+    }
+    ApplyFreshDealPattern(b);
+    b.nCardArray[12] = NoCard;
+    b.sCVisible[12] = 0;
+    b.sCarteLibre[12] = 0;
+    b.sCarteLibre[11] = 1;
+    b.nCardArray[52] = SpentReserveCard;
+    b.sCarteLibre[52] = 0;
+    b.PartieGG = level2 ? 0 : 1;
+    if (kind == SavedGame::Won) {
+        for (int s = 1; s <= TableauSlotCount; ++s) {
+            b.nCardArray[s] = NoCard;
+            b.sCVisible[s] = 0;
+            b.sCarteLibre[s] = 0;
+        }
+        b.Cgagne = 1;
+    }
+    b.UndoCopy.nCardArray.fill(3);
+    return b;
+}
+
+bool SameSlots(const SlotArrays &a, const SlotArrays &b)
+{
+    return SameFrom1(a.nCardArray, b.nCardArray) && SameFrom1(a.sCarteLibre, b.sCarteLibre)
+           && SameFrom1(a.sCVisible, b.sCVisible);
+}

@@ -2,6 +2,7 @@
 // Small boards for tests: a freshly dealt table with chosen cards.
 #include "cards/BoardState.h"
 #include "support/RecordingPort.h"
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 
@@ -23,3 +24,21 @@ int PairCount(const BoardState &board);
 
 // A board whose every value differs from anything a load could produce, to see what a load leaves alone.
 BoardState Sentinel();
+
+enum class SavedGame { Level1, Level2, Won };
+
+// A game in progress as a save finds it: two pairs gone (slot 12, the bottom card
+// of column 2, uncovering slot 11, and reserve cell 52 spent). Level 1 carries its
+// solution (PartieGG on); level 2 other cards and a stale solution; Won is the
+// level-1 game with its tableau cleared. The undo copy holds an older board: a
+// game file gets the live one, the automatic save what the exit handler copies.
+BoardState GameInProgress(SavedGame kind);
+
+// Index 0 is never stored, so only slots 1..52 travel through a file.
+bool SameSlots(const SlotArrays &a, const SlotArrays &b);
+
+template <typename T>
+bool SameFrom1(const SlotArray<T> &a, const SlotArray<T> &b)
+{
+    return std::equal(a.begin() + 1, a.end(), b.begin() + 1);
+}

@@ -1,6 +1,7 @@
 #pragma once
 // For tests of the real windows: a log of what the player hears and sees, a sound
 // backend that only writes sounds down, and an answerer for modal windows.
+#include "shell/TForm1.h"
 #include "shell/Uson.h"
 #include <QApplication>
 #include <QDialog>
@@ -24,36 +25,47 @@ public:
     int AudioOutputCount() override { return 1; }
     bool Play(const QString &path) override
     {
-        for (int id = 1; id <= 7; ++id)
-            if (SoundFileName(id) == QFileInfo(path).fileName())
+        for (int id = FirstSoundId; id <= LastSoundId; ++id)
+            if (SoundFileName(SoundId(id)) == QFileInfo(path).fileName())
                 Log << QStringLiteral("sound %1").arg(id);
         return true;
     }
     void Message(const QString &text) override { Log << QStringLiteral("sound message ") + text; }
 };
 
-// While it lives, every sound is written down instead of played: seven empty wave
-// files in a folder of their own (only a file that exists is played) and the
-// recording backend in place of the real one.
+// The seams of a main window under test: its clock and generator, and a settings
+// file of the test's own; the sounds stay the real ones until SilentSounds steps in.
+inline TableSeams SeamsFor(Clock *clock, Random *random, const QString &settingsPath)
+{
+    TableSeams seams;
+    seams.clock = clock;
+    seams.random = random;
+    seams.settingsPath = settingsPath;
+    return seams;
+}
+
+// Sounds only written down, never played: seven empty wave files in a folder of
+// their own (only a file that exists is played) and the recording backend, to be
+// given to the main window in place of the real ones.
 class SilentSounds {
 public:
     SilentSounds()
     {
-        for (int id = 1; id <= 7; ++id) {
-            QFile f(dir_.filePath(SoundFileName(id)));
+        for (int id = FirstSoundId; id <= LastSoundId; ++id) {
+            QFile f(dir_.filePath(SoundFileName(SoundId(id))));
             if (!f.open(QIODevice::WriteOnly))
                 qFatal("cannot make the test's wave files");
         }
-        SetSoundFolderForTests(dir_.path());
-        SetSoundBackend(&sound_);
-    }
-    ~SilentSounds()
-    {
-        SetSoundBackend(nullptr);
-        SetSoundFolderForTests(QString());
     }
     SilentSounds(const SilentSounds &) = delete;
     SilentSounds &operator=(const SilentSounds &) = delete;
+
+    // These sounds in the seams of a main window.
+    void Into(TableSeams &seams)
+    {
+        seams.soundBackend = &sound_;
+        seams.soundFolder = dir_.path();
+    }
 
 private:
     QTemporaryDir dir_;

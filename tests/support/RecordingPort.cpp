@@ -48,7 +48,7 @@ void RecordingPort::SetFace(int pic)
     face = pic;
 }
 
-void RecordingPort::PlaySoundIfEnabled(int soundId) { calls << QStringLiteral("sound %1").arg(soundId); }
+void RecordingPort::PlaySoundIfEnabled(SoundId id) { calls << QStringLiteral("sound %1").arg(static_cast<int>(id)); }
 
 void RecordingPort::ShowNotice(const QString &text)
 {

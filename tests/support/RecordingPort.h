@@ -30,7 +30,7 @@ public:
     void DrawCardInverted(int slot, CardCode code) override;
     void FlashCard(int slot, CardCode code) override;
     void SetFace(int pic) override;
-    void PlaySoundIfEnabled(int soundId) override;
+    void PlaySoundIfEnabled(SoundId id) override;
     void ShowNotice(const QString &text) override;
     void BeginLongOperation() override;
     void EndLongOperation() override;

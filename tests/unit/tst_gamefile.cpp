@@ -12,42 +12,9 @@
 
 namespace {
 
-// A level-1 game with two pairs gone (PartieGG on), or a level-2 one with other cards.
-BoardState MakeGame(bool level1)
-{
-    BoardState b;
-    for (int s = 1; s <= SlotCount; ++s) {
-        b.nCardArray[s] = level1 ? s : 53 - s;
-        b.sCVisible[s] = 1;
-        b.sCarteLibre[s] = (s % 6 == 0 || s >= FirstReserveSlot) ? 1 : 0;
-        b.vSolution[s] = level1 ? 53 - s : 1;
-        b.nSolution[s] = level1 ? (s * 7) % 52 + 1 : 2;
-    }
-    b.nCardArray[12] = 0;
-    b.sCVisible[12] = 0;
-    b.sCarteLibre[12] = 0;
-    b.sCarteLibre[11] = 1;
-    b.nCardArray[52] = SpentReserveCard;
-    b.sCarteLibre[52] = 0;
-    b.PartieGG = level1 ? 1 : 0;
-    // The undo copy holds an older board: the file gets the live one.
-    b.UndoCopy.nCardArray.fill(3);
-    return b;
-}
-
 bool UndoHoldsLiveBoardOf(const BoardState &loaded, const BoardState &saved)
 {
-    for (int s = 1; s <= SlotCount; ++s)
-        if (loaded.UndoCopy.nCardArray[s] != saved.nCardArray[s] || loaded.UndoCopy.sCarteLibre[s] != saved.sCarteLibre[s]
-            || loaded.UndoCopy.sCVisible[s] != saved.sCVisible[s])
-            return false;
-    return true;
-}
-
-template <typename T>
-bool SameFrom1(const SlotArray<T> &a, const SlotArray<T> &b)
-{
-    return std::equal(a.begin() + 1, a.end(), b.begin() + 1);
+    return SameSlots(loaded.UndoCopy, saved.Slots());
 }
 
 } // namespace
@@ -83,7 +50,7 @@ void TestGameFile::level1RoundTrip()
     QFETCH(QString, name);
     const QString path = dir_.filePath(name);
     QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
-    BoardState saved = MakeGame(true);
+    BoardState saved = GameInProgress(SavedGame::Level1);
     saved.Cgagne = 1;
     QString error;
     QVERIFY2(WriteGameFile(path, saved, &error), qPrintable(error));
@@ -102,7 +69,7 @@ void TestGameFile::level1RoundTrip()
 void TestGameFile::freshFileLayout()
 {
     const QString path = dir_.filePath(QStringLiteral("neuf.vlm"));
-    QVERIFY(WriteGameFile(path, MakeGame(true), nullptr));
+    QVERIFY(WriteGameFile(path, GameInProgress(SavedGame::Level1), nullptr));
     const QByteArray content = ReadBytes(path);
     QVERIFY(content.startsWith("[Form1]\nCgagne=0\nPartieGG=1\n[sCarteLibre]\ncarte1=0\ncarte2=0\n"));
     QStringList headers;
@@ -121,9 +88,9 @@ void TestGameFile::freshFileLayout()
 void TestGameFile::level2OverLevel1File()
 {
     const QString path = dir_.filePath(QStringLiteral("ecrase.vlm"));
-    const BoardState level1 = MakeGame(true);
+    const BoardState level1 = GameInProgress(SavedGame::Level1);
     QVERIFY(WriteGameFile(path, level1, nullptr));
-    const BoardState level2 = MakeGame(false);
+    const BoardState level2 = GameInProgress(SavedGame::Level2);
     QVERIFY(WriteGameFile(path, level2, nullptr));
 
     const IniFile ini(path);
@@ -145,7 +112,7 @@ void TestGameFile::saveOntoSettingsFile()
     const QByteArray settings = "; réglages\r\n[Form1]\r\nSauvAuto=0\r\nGauche=40\r\nHaut=50\r\nLargeur=900\r\nHauteur=600\r\nMnuSon=0\r\nPartieGG=0\r\n"
                                 "[Form3]\r\nGauche=1\r\n[Temporise]\r\ntempo=7\r\n";
     QVERIFY(WriteBytes(path, settings));
-    const BoardState game = MakeGame(true);
+    const BoardState game = GameInProgress(SavedGame::Level1);
     QVERIFY(WriteGameFile(path, game, nullptr));
 
     const QByteArray content = ReadBytes(path);
@@ -162,7 +129,7 @@ void TestGameFile::saveOntoSettingsFile()
 void TestGameFile::settingsWithAutoSaveOpensAsGame()
 {
     const QString path = dir_.filePath(QStringLiteral("auto.ini"));
-    BoardState exiting = MakeGame(true);
+    BoardState exiting = GameInProgress(SavedGame::Level1);
     SaveUndoCopy(exiting);
     MainWindowSettings s;
     s.sauvAuto = true;
@@ -241,11 +208,11 @@ void TestGameFile::damagedValuesCopiedAsRead()
 void TestGameFile::refusedWriteKeepsOldFile()
 {
     const QString path = dir_.filePath(QStringLiteral("protege.vlm"));
-    QVERIFY(WriteGameFile(path, MakeGame(true), nullptr));
+    QVERIFY(WriteGameFile(path, GameInProgress(SavedGame::Level1), nullptr));
     const QByteArray before = ReadBytes(path);
     QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
     QString error;
-    QVERIFY(!WriteGameFile(path, MakeGame(false), &error));
+    QVERIFY(!WriteGameFile(path, GameInProgress(SavedGame::Level2), &error));
     QCOMPARE(error, QStringLiteral("Ne peut écrire dans ") + path);
     QCOMPARE(ReadBytes(path), before);
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);

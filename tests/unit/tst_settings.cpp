@@ -11,52 +11,12 @@
 
 namespace {
 
-enum class Game { Level1, Level2, Won };
-
 // A game in progress at exit, its board already copied into UndoCopy as the exit handler does.
-BoardState MakeGame(Game game)
+BoardState AtExit(SavedGame kind)
 {
-    BoardState b;
-    for (int s = 1; s <= SlotCount; ++s) {
-        b.nCardArray[s] = s;
-        b.sCVisible[s] = 1;
-        b.sCarteLibre[s] = (s % 6 == 0 || s >= FirstReserveSlot) ? 1 : 0;
-        b.vSolution[s] = 53 - s;
-        b.nSolution[s] = (s * 7) % 52 + 1;
-    }
-    // Two pairs gone: a column bottom and a reserve cell among them.
-    b.nCardArray[6] = 0;
-    b.sCVisible[6] = 0;
-    b.sCarteLibre[6] = 0;
-    b.sCarteLibre[5] = 1;
-    b.nCardArray[49] = SpentReserveCard;
-    b.sCarteLibre[49] = 0;
-    b.PartieGG = game == Game::Level2 ? 0 : 1;
-    if (game == Game::Won) {
-        for (int s = 1; s <= TableauSlotCount; ++s) {
-            b.nCardArray[s] = 0;
-            b.sCVisible[s] = 0;
-            b.sCarteLibre[s] = 0;
-        }
-        b.Cgagne = 1;
-    }
+    BoardState b = GameInProgress(kind);
     SaveUndoCopy(b);
     return b;
-}
-
-// Index 0 is never stored, so only slots 1..52 travel through a file.
-bool SameSlots(const SlotArrays &a, const SlotArrays &b)
-{
-    for (int s = 1; s <= SlotCount; ++s)
-        if (a.nCardArray[s] != b.nCardArray[s] || a.sCarteLibre[s] != b.sCarteLibre[s] || a.sCVisible[s] != b.sCVisible[s])
-            return false;
-    return true;
-}
-
-template <typename T>
-bool SameFrom1(const SlotArray<T> &a, const SlotArray<T> &b)
-{
-    return std::equal(a.begin() + 1, a.end(), b.begin() + 1);
 }
 
 const MainWindowSettings Current{};  // what the window holds when it reads: 800 x 570
@@ -165,7 +125,7 @@ void TestSettings::firstStartWithoutFile()
     QVERIFY(!QFile::exists(path));
 
     // At exit, with a level-2 game on the table: the window keys only, no board.
-    const BoardState level2 = MakeGame(Game::Level2);
+    const BoardState level2 = AtExit(SavedGame::Level2);
     QString error;
     QVERIFY(SaveMainSettings(path, s, level2, &error));
     QCOMPARE(ReadBytes(path), QByteArray("[Form1]\nSauvAuto=0\nGauche=0\nHaut=0\nLargeur=800\nHauteur=570\nMnuSon=1\nPartieGG=0\n"));
@@ -174,16 +134,16 @@ void TestSettings::firstStartWithoutFile()
 void TestSettings::autoSaveRoundTrip_data()
 {
     QTest::addColumn<int>("game");
-    QTest::newRow("level-1 game") << int(Game::Level1);
-    QTest::newRow("level-2 game") << int(Game::Level2);
-    QTest::newRow("won game") << int(Game::Won);
+    QTest::newRow("level-1 game") << int(SavedGame::Level1);
+    QTest::newRow("level-2 game") << int(SavedGame::Level2);
+    QTest::newRow("won game") << int(SavedGame::Won);
 }
 
 void TestSettings::autoSaveRoundTrip()
 {
     QFETCH(int, game);
     const QString path = Ini(QStringLiteral("auto%1.ini").arg(game));
-    const BoardState saved = MakeGame(Game(game));
+    const BoardState saved = AtExit(SavedGame(game));
     MainWindowSettings s;
     s.sauvAuto = true;
     s.left = 12;
@@ -227,12 +187,12 @@ void TestSettings::autoSaveSwitchedOffAfterLevel1()
     const QString path = Ini(QStringLiteral("eteint.ini"));
     MainWindowSettings s;
     s.sauvAuto = true;
-    const BoardState first = MakeGame(Game::Level1);
+    const BoardState first = AtExit(SavedGame::Level1);
     QVERIFY(SaveMainSettings(path, s, first, nullptr));
 
     // Later exit with the switch off, still a level-1 game but other cards.
     s.sauvAuto = false;
-    BoardState second = MakeGame(Game::Level1);
+    BoardState second = AtExit(SavedGame::Level1);
     second.UndoCopy.nCardArray[1] = 40;
     second.vSolution[1] = 40;
     QVERIFY(SaveMainSettings(path, s, second, nullptr));
@@ -344,7 +304,7 @@ void TestSettings::threeWindowsShareOneFile()
 
     MainWindowSettings main;
     main.sauvAuto = true;
-    const BoardState game = MakeGame(Game::Level1);
+    const BoardState game = AtExit(SavedGame::Level1);
     QVERIFY(SaveMainSettings(path, main, game, nullptr));
     QVERIFY(SaveForm3Settings(path, {10, 20, 300, 400}, nullptr));
     QVERIFY(SaveTemporiseSettings(path, {5, 6, 4}, nullptr));
@@ -370,7 +330,7 @@ void TestSettings::refusedSaveReportsPath()
     const QString path = Ini(QStringLiteral("pasundossier/vellomar.ini"));
     const QString expected = QStringLiteral("Ne peut écrire dans ") + path;
     QString error;
-    QVERIFY(!SaveMainSettings(path, MainWindowSettings{}, MakeGame(Game::Level1), &error));
+    QVERIFY(!SaveMainSettings(path, MainWindowSettings{}, AtExit(SavedGame::Level1), &error));
     QCOMPARE(error, expected);
     error.clear();
     QVERIFY(!SaveForm3Settings(path, {}, &error));

@@ -1,4 +1,5 @@
 #pragma once
+// Art library (art/: the painted pictures, Qt Gui).
 // The game's pictures, painted by our own code, by integer identifier:
 // 1..52 the cards, 53/54 the jokers, 400 the spent reserve cell (71 x 96),
 // 1001/1002 the happy and sad faces (32 x 32), TitlePicture the game's name
@@ -9,12 +10,10 @@
 // Any other identifier (a damaged saved game) has no picture: false, an empty
 // size, a null image or pixmap. A ratio that is not a positive number reads as 1,
 // and ratios are kept within 0.5..8. Painting needs a QGuiApplication (letters).
+#include "cards/Ucartes.h"
 #include <QImage>
 #include <QPixmap>
 #include <QSize>
-
-constexpr int TitlePicture = 2001;
-constexpr int IconPicture = 2002;
 
 bool HasPicture(int id);
 // Logical size; an empty size when there is no such picture.

@@ -38,7 +38,8 @@ private:
 class TTemporise : public QDialog {
     Q_OBJECT
 public:
-    explicit TTemporise(QWidget *parent = nullptr);
+    // It keeps its place and delay in the settings file at settingsPath (the main window's).
+    explicit TTemporise(const QString &settingsPath, QWidget *parent = nullptr);
     ~TTemporise() override;
 
     // Its place and the delay in the settings file: read when it is made, written when destroyed.
@@ -63,4 +64,6 @@ public:
 
 private:
     void Button2Click();
+
+    QString settingsPath_;
 };

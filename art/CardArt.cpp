@@ -1,4 +1,4 @@
-#include "cards/CardArt.h"
+#include "art/CardArt.h"
 
 #include <QPainter>
 #include <QPen>

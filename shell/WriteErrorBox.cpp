@@ -1,4 +1,4 @@
-#include "persistence/WriteErrorBox.h"
+#include "shell/WriteErrorBox.h"
 #include <QApplication>
 #include <QMessageBox>
 

@@ -1,7 +1,8 @@
-#include "solution/TForm3.h"
-#include "shell/WindowBounds.h"
+#include "shell/TForm3.h"
 #include "persistence/SettingsFile.h"
-#include "persistence/WriteErrorBox.h"
+#include "shell/GameFont.h"
+#include "shell/WindowBounds.h"
+#include "shell/WriteErrorBox.h"
 #include "solution/SolutionListing.h"
 #include <QAction>
 #include <QCloseEvent>
@@ -18,22 +19,15 @@ namespace {
 const QRect DefaultBounds(422, 260, 380, 380);
 const QPoint ListingPlace(31, 49);
 constexpr int ContentMargin = 31;   // room kept right of and below the listing
-
-QFont WindowFont()
-{
-    // Stand-in for the classic 8-point dialog font.
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(11);
-    return f;
-}
 }
 
-TForm3::TForm3(const BoardState &board, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), board_(&board)
+TForm3::TForm3(const BoardState &board, const QString &settingsPath, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), board_(&board),
+      settingsPath_(settingsPath)
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Solution"));
-    setFont(WindowFont());
+    setFont(GameFont());
     setToolTip(QStringLiteral("Menu accessible avec\nclic droit de la souris."));
     // The window itself takes the keys, so F4 reaches it whatever is under the mouse.
     setFocusPolicy(Qt::StrongFocus);
@@ -57,10 +51,7 @@ TForm3::TForm3(const BoardState &board, QWidget *parent)
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel1->setLineWidth(1);
     Panel1->setAlignment(Qt::AlignCenter);
-    QFont panelFont = WindowFont();
-    panelFont.setPixelSize(13);
-    panelFont.setBold(true);
-    Panel1->setFont(panelFont);
+    Panel1->setFont(GameFont(13, true));
     QPalette panelPalette = Panel1->palette();
     panelPalette.setColor(QPalette::WindowText, Qt::blue);
     Panel1->setPalette(panelPalette);
@@ -109,7 +100,7 @@ TForm3::~TForm3() { SaveSettings(); }
 void TForm3::LoadSettings()
 {
     const QRect current = OuterBounds();
-    const WindowBounds b = LoadForm3Settings(SettingsFilePath(), {0, 0, current.width(), current.height()});
+    const WindowBounds b = LoadForm3Settings(settingsPath_, {0, 0, current.width(), current.height()});
     SetOuterBounds(QRect(b.left, b.top, b.width, b.height));
 }
 
@@ -117,7 +108,7 @@ void TForm3::SaveSettings()
 {
     const QRect r = OuterBounds();
     QString error;
-    if (!SaveForm3Settings(SettingsFilePath(), {r.left(), r.top(), r.width(), r.height()}, &error))
+    if (!SaveForm3Settings(settingsPath_, {r.left(), r.top(), r.width(), r.height()}, &error))
         ReportWriteError(error);
 }
 

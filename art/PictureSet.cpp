@@ -1,6 +1,6 @@
-#include "cards/PictureSet.h"
+#include "art/PictureSet.h"
 
-#include "cards/CardArt.h"
+#include "art/CardArt.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -16,13 +16,7 @@ using CardArt::Suit;
 
 namespace {
 
-constexpr int RedJokerPicture = 53;
-constexpr int BlackJokerPicture = 54;
-constexpr int SpentReservePicture = 400;
-constexpr int HappyFace = 1001;
-constexpr int SadFace = 1002;
-
-const QSize CardSize(71, 96);
+const QSize CardSize(CardPixelWidth, CardPixelHeight);
 const QSize FaceSize(32, 32);
 const QSize TitleSize(105, 55);
 const QSize IconSize(64, 64);
@@ -51,7 +45,7 @@ QFont LetterFont(qreal pixelSize)
 QPainterPath CardOutline()
 {
     QPainterPath path;
-    path.addRoundedRect(QRectF(0.5, 0.5, 70, 95), 5, 5);
+    path.addRoundedRect(QRectF(0.5, 0.5, CardPixelWidth - 1, CardPixelHeight - 1), 5, 5);
     return path;
 }
 
@@ -147,7 +141,7 @@ void PaintCard(QPainter &p, int code)
 
     PaintCornerIndex(p, rank, suit);
     p.save();
-    p.translate(71, 96);
+    p.translate(CardPixelWidth, CardPixelHeight);
     p.rotate(180);
     PaintCornerIndex(p, rank, suit);
     p.restore();
@@ -165,7 +159,7 @@ void PaintJoker(QPainter &p, bool red)
     for (int corner = 0; corner < 2; ++corner) {
         p.save();
         if (corner == 1) {
-            p.translate(71, 96);
+            p.translate(CardPixelWidth, CardPixelHeight);
             p.rotate(180);
         }
         p.setPen(ink);
@@ -284,12 +278,12 @@ void Paint(QPainter &p, int id)
 {
     if (id >= 1 && id <= 52)
         PaintCard(p, id);
-    else if (id == RedJokerPicture || id == BlackJokerPicture)
-        PaintJoker(p, id == RedJokerPicture);
-    else if (id == SpentReservePicture)
+    else if (id == RedJoker || id == BlackJoker)
+        PaintJoker(p, id == RedJoker);
+    else if (id == SpentReserveCard)
         PaintSpentReserve(p);
-    else if (id == HappyFace || id == SadFace)
-        PaintFace(p, id == HappyFace);
+    else if (id == HappyFacePicture || id == SadFacePicture)
+        PaintFace(p, id == HappyFacePicture);
     else if (id == TitlePicture)
         PaintTitle(p);
     else if (id == IconPicture)
@@ -316,9 +310,9 @@ QSize PictureSize(int id)
     if (id >= 1 && id <= 54)
         return CardSize;
     switch (id) {
-    case SpentReservePicture: return CardSize;
-    case HappyFace:
-    case SadFace: return FaceSize;
+    case SpentReserveCard: return CardSize;
+    case HappyFacePicture:
+    case SadFacePicture: return FaceSize;
     case TitlePicture: return TitleSize;
     case IconPicture: return IconSize;
     default: return QSize();

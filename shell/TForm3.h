@@ -1,9 +1,9 @@
 #pragma once
-#include "shell/WindowBounds.h"
 // The solution window: the listing of a level-1 game's pairs, kept on top of the
 // table while the player follows it. It reads the board; the main window acts
 // on its requests (reset, replay, quit).
 #include "cards/BoardState.h"
+#include "shell/WindowBounds.h"
 #include <QWidget>
 
 class QAction;
@@ -14,7 +14,8 @@ class QScrollArea;
 class TForm3 : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm3(const BoardState &board, QWidget *parent = nullptr);
+    // It keeps its place in the settings file at settingsPath (the main window's).
+    TForm3(const BoardState &board, const QString &settingsPath, QWidget *parent = nullptr);
     ~TForm3() override;
 
     // Its place and size in the settings file: read when it is made, written when destroyed.
@@ -70,6 +71,7 @@ private:
     void Quitterlejeu1Click();
 
     const BoardState *board_;
+    QString settingsPath_;
     QWidget *content_ = nullptr;
     QString listing_;
     bool cameFromHidden_ = true;

@@ -1,7 +1,8 @@
-#include "solution/Unit4.h"
+#include "shell/Unit4.h"
 #include "persistence/SettingsFile.h"
-#include "persistence/WriteErrorBox.h"
-#include "solution/Replay.h"
+#include "shell/GameFont.h"
+#include "shell/WriteErrorBox.h"
+#include "solution/ReplayDelay.h"
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -73,14 +74,6 @@ namespace {
 const QPoint DefaultPlace(461, 385);
 const QSize ClientSize(317, 160);
 
-QFont DialogFont()
-{
-    // Stand-in for the classic 8-point dialog font.
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(11);
-    return f;
-}
-
 // A centred label keeps its designed place when its text fits; a wider text grows it
 // evenly on both sides, so the lines are never cut.
 void PlaceCentredLabel(QLabel *label, const QRect &designed)
@@ -96,18 +89,17 @@ void PlaceCentredLabel(QLabel *label, const QRect &designed)
 }
 }
 
-TTemporise::TTemporise(QWidget *parent) : QDialog(parent)
+TTemporise::TTemporise(const QString &settingsPath, QWidget *parent)
+    : QDialog(parent), settingsPath_(settingsPath)
 {
     setObjectName(QStringLiteral("Temporise"));
     setWindowTitle(QStringLiteral("Délai entre chaque carte"));
-    setFont(DialogFont());
+    setFont(GameFont());
 
     Label1 = new QLabel(QStringLiteral("Délai d'attente entre chaque carte.\nValeur par défaut : 2 secondes."), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    QFont boldFont = DialogFont();
-    boldFont.setBold(true);
-    Label1->setFont(boldFont);
+    Label1->setFont(GameFont(11, true));
     QPalette bluePalette = Label1->palette();
     bluePalette.setColor(QPalette::WindowText, Qt::blue);
     Label1->setPalette(bluePalette);
@@ -173,7 +165,7 @@ TTemporise::~TTemporise() { SaveSettings(); }
 
 void TTemporise::LoadSettings()
 {
-    const TemporiseSettings s = LoadTemporiseSettings(SettingsFilePath());
+    const TemporiseSettings s = LoadTemporiseSettings(settingsPath_);
     move(s.left, s.top);
     SetPosition(s.tempo);
 }
@@ -182,7 +174,7 @@ void TTemporise::SaveSettings()
 {
     const QRect r = OuterBounds();
     QString error;
-    if (!SaveTemporiseSettings(SettingsFilePath(), {r.left(), r.top(), Position()}, &error))
+    if (!SaveTemporiseSettings(settingsPath_, {r.left(), r.top(), Position()}, &error))
         ReportWriteError(error);
 }
 
