@@ -4,7 +4,7 @@ TEST_DIR    := build/test
 JOBS        ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test build-release build-test deps bench fuzz clean
+.PHONY: run test build-release build-test deps bench fuzz format clean
 
 deps:
 	@scripts/install-deps
@@ -17,7 +17,7 @@ run: build-release
 	$(RELEASE_DIR)/bin/vellomar
 
 build-test: deps
-	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELLOMAR_SANITIZE=ON
+	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELLOMAR_SANITIZE=ON -DVELLOMAR_WERROR=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
 
 # The tests, after a bounded run of the file fuzzer over its seed corpus.
@@ -26,7 +26,7 @@ test: build-test
 	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)
 
 bench: deps
-	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELLOMAR_TESTS=OFF -DVELLOMAR_BENCH=ON
 	cmake --build build/bench -j $(JOBS) --target bench_deals bench_table
 	build/bench/bench/bench_deals
 	build/bench/bench/bench_table
@@ -34,6 +34,10 @@ bench: deps
 # A longer fuzzing session: make fuzz FUZZ_SECONDS=3600
 fuzz: deps
 	tests/fuzz/run_fuzz.sh $(if $(filter 60,$(FUZZ_SECONDS)),600,$(FUZZ_SECONDS))
+
+# Formats the sources with clang-format; make test checks that nothing is left to do.
+format: deps
+	scripts/format
 
 clean:
 	rm -rf build

@@ -49,10 +49,7 @@ QPainterPath DiamondShape()
     return path;
 }
 
-QPainterPath Scaled(const QPainterPath &path)
-{
-    return QTransform::fromScale(1000, 1000).map(path);
-}
+QPainterPath Scaled(const QPainterPath &path) { return QTransform::fromScale(1000, 1000).map(path); }
 
 QPainterPath StemShape(qreal top)
 {
@@ -421,23 +418,16 @@ Suit SuitOfCode(int code)
     return static_cast<Suit>((code - 1) / 13);
 }
 
-bool IsRedSuit(Suit suit)
-{
-    return suit == Suit::Hearts || suit == Suit::Diamonds;
-}
+bool IsRedSuit(Suit suit) { return suit == Suit::Hearts || suit == Suit::Diamonds; }
 
-QColor SuitInk(Suit suit)
-{
-    return IsRedSuit(suit) ? QColor(208, 16, 24) : QColor(20, 20, 24);
-}
+QColor SuitInk(Suit suit) { return IsRedSuit(suit) ? QColor(208, 16, 24) : QColor(20, 20, 24); }
 
 const QPainterPath &SuitShape(Suit suit)
 {
     // The club and spade are unions of parts; uniting flattens curves with a fixed
     // tolerance, so they are built 1000 times larger and brought back to unit size.
     static const QTransform unit = QTransform::fromScale(0.001, 0.001);
-    static const QPainterPath shapes[4] = {unit.map(ClubShape()), DiamondShape(), HeartShape(),
-                                           unit.map(SpadeShape())};
+    static const QPainterPath shapes[4] = {unit.map(ClubShape()), DiamondShape(), HeartShape(), unit.map(SpadeShape())};
     return shapes[static_cast<int>(suit) & 3];
 }
 
@@ -570,7 +560,10 @@ void PaintJester(QPainter &painter, const QRectF &area, bool red)
     painter.drawEllipse(QPointF(21.5, 32.8), 1.5, 1.4);
 
     // Three-pointed cap, each point ending in a bell.
-    struct Point { QPointF base1, control1, tip, control2, base2; QColor colour; };
+    struct Point {
+        QPointF base1, control1, tip, control2, base2;
+        QColor colour;
+    };
     const Point points[3] = {
         {{13.5, 26.0}, {6.0, 20.0}, {2.5, 24.5}, {5.5, 14.0}, {17.0, 19.0}, a},
         {{17.0, 22.0}, {16.0, 10.0}, {21.5, 3.0}, {27.0, 10.0}, {26.0, 22.0}, b},

@@ -58,8 +58,7 @@ void PaintCardBlank(QPainter &p, const QColor &fill, const QColor &border)
 
 // Text centred on x with its baseline at y, squeezed sideways when wider than maxWidth
 // (so "10" keeps the height of the other indices).
-void DrawCentredText(QPainter &p, const QString &text, const QFont &font, qreal x, qreal baseline,
-                     qreal maxWidth)
+void DrawCentredText(QPainter &p, const QString &text, const QFont &font, qreal x, qreal baseline, qreal maxWidth)
 {
     const QFontMetricsF metrics(font);
     const qreal width = metrics.horizontalAdvance(text);
@@ -74,8 +73,7 @@ void DrawCentredText(QPainter &p, const QString &text, const QFont &font, qreal 
 
 QString RankLetters(int rank)
 {
-    static const char *const letters[] = {"A", "2", "3", "4", "5", "6", "7",
-                                          "8", "9", "10", "V", "D", "R"};
+    static const char *const letters[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "V", "D", "R"};
     return (rank >= 1 && rank <= 13) ? QString::fromLatin1(letters[rank - 1]) : QString();
 }
 
@@ -103,22 +101,27 @@ QList<QPointF> PipPositions(int rank)
     case 3: return {{centre, top}, {centre, middle}, {centre, bottom}};
     case 4: return {{left, top}, {right, top}, {left, bottom}, {right, bottom}};
     case 5: return {{left, top}, {right, top}, {centre, middle}, {left, bottom}, {right, bottom}};
-    case 6:
-        return {{left, top}, {right, top}, {left, middle}, {right, middle}, {left, bottom}, {right, bottom}};
+    case 6: return {{left, top}, {right, top}, {left, middle}, {right, middle}, {left, bottom}, {right, bottom}};
     case 7:
-        return {{left, top},    {right, top},    {centre, (top + middle) / 2}, {left, middle},
-                {right, middle}, {left, bottom}, {right, bottom}};
+        return {{left, top},    {right, top},   {centre, (top + middle) / 2}, {left, middle}, {right, middle},
+                {left, bottom}, {right, bottom}};
     case 8:
-        return {{left, top},    {right, top},    {centre, (top + middle) / 2}, {left, middle},
-                {right, middle}, {centre, (middle + bottom) / 2}, {left, bottom}, {right, bottom}};
+        return {{left, top},    {right, top},    {centre, (top + middle) / 2},
+                {left, middle}, {right, middle}, {centre, (middle + bottom) / 2},
+                {left, bottom}, {right, bottom}};
     case 9:
-        return {{left, top},          {right, top},          {left, upperFour}, {right, upperFour},
-                {centre, middle},     {left, lowerFour},     {right, lowerFour}, {left, bottom},
-                {right, bottom}};
+        return {{left, top},       {right, top},       {left, upperFour}, {right, upperFour}, {centre, middle},
+                {left, lowerFour}, {right, lowerFour}, {left, bottom},    {right, bottom}};
     case 10:
-        return {{left, top},       {right, top},       {centre, (top + upperFour) / 2},
-                {left, upperFour}, {right, upperFour}, {left, lowerFour},
-                {right, lowerFour}, {centre, (lowerFour + bottom) / 2}, {left, bottom},
+        return {{left, top},
+                {right, top},
+                {centre, (top + upperFour) / 2},
+                {left, upperFour},
+                {right, upperFour},
+                {left, lowerFour},
+                {right, lowerFour},
+                {centre, (lowerFour + bottom) / 2},
+                {left, bottom},
                 {right, bottom}};
     default: return {};
     }
@@ -169,10 +172,7 @@ void PaintJoker(QPainter &p, bool red)
     }
 }
 
-void PaintSpentReserve(QPainter &p)
-{
-    PaintCardBlank(p, QColor(0, 255, 0), Qt::black);
-}
+void PaintSpentReserve(QPainter &p) { PaintCardBlank(p, QColor(0, 255, 0), Qt::black); }
 
 void PaintFace(QPainter &p, bool happy)
 {
@@ -298,10 +298,7 @@ QHash<CacheKey, QPixmap> &Cache()
 }
 
 // Pixmaps belong to the application's windowing side: drop them while it still exists.
-void ClearCache()
-{
-    Cache().clear();
-}
+void ClearCache() { Cache().clear(); }
 
 } // namespace
 
@@ -319,10 +316,7 @@ QSize PictureSize(int id)
     }
 }
 
-bool HasPicture(int id)
-{
-    return !PictureSize(id).isEmpty();
-}
+bool HasPicture(int id) { return !PictureSize(id).isEmpty(); }
 
 QImage PaintPicture(int id, qreal devicePixelRatio)
 {
@@ -330,14 +324,12 @@ QImage PaintPicture(int id, qreal devicePixelRatio)
     if (size.isEmpty())
         return QImage();
     const qreal ratio = SaneRatio(devicePixelRatio);
-    QImage image(qRound(size.width() * ratio), qRound(size.height() * ratio),
-                 QImage::Format_ARGB32_Premultiplied);
+    QImage image(qRound(size.width() * ratio), qRound(size.height() * ratio), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     // The painter picks up the image's ratio, so the drawing works in logical pixels.
     QPainter painter(&image);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
-                           QPainter::SmoothPixmapTransform);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     Paint(painter, id);
     painter.end();
     return image;

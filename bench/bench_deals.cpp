@@ -23,7 +23,7 @@ public:
                    std::chrono::steady_clock::now().time_since_epoch())
             .count();
     }
-    void Wait(int) override {}
+    void Wait(int) override { }
 };
 
 // A table with nothing on it but the sprites' visibility, which the status face reads.
@@ -35,21 +35,21 @@ public:
         if (slot >= 0 && slot <= SlotCount)
             visible_[slot] = visible;
     }
-    void PlaceSprite(int, int, int, int, int) override {}
-    void BringToFront(int) override {}
-    void LoadCardPicture(int, CardCode) override {}
-    void DrawCard(int, CardCode) override {}
-    void DrawCardInverted(int, CardCode) override {}
-    void FlashCard(int, CardCode) override {}
-    void SetFace(int) override {}
-    void PlaySoundIfEnabled(SoundId) override {}
-    void ShowNotice(const QString &) override {}
-    void BeginLongOperation() override {}
-    void EndLongOperation() override {}
-    void ShowSolutionWindow() override {}
-    void SetSolutionWindowEnabled(bool) override {}
-    void FocusTable() override {}
-    void PumpMessages() override {}
+    void PlaceSprite(int, int, int, int, int) override { }
+    void BringToFront(int) override { }
+    void LoadCardPicture(int, CardCode) override { }
+    void DrawCard(int, CardCode) override { }
+    void DrawCardInverted(int, CardCode) override { }
+    void FlashCard(int, CardCode) override { }
+    void SetFace(int) override { }
+    void PlaySoundIfEnabled(SoundId) override { }
+    void ShowNotice(const QString &) override { }
+    void BeginLongOperation() override { }
+    void EndLongOperation() override { }
+    void ShowSolutionWindow() override { }
+    void SetSolutionWindowEnabled(bool) override { }
+    void FocusTable() override { }
+    void PumpMessages() override { }
 
 private:
     std::array<bool, SlotCount + 1> visible_{};

@@ -2,8 +2,8 @@
 // window (which deals), dealing both levels, a pair click and a whole-board
 // restore, all through the real widgets on the offscreen platform.
 //   bench_table [runs]
-#include "cards/PairMoves.h"
 #include "art/PictureSet.h"
+#include "cards/PairMoves.h"
 #include "persistence/SettingsFile.h"
 #include "shell/TForm1.h"
 #include <QApplication>
@@ -19,7 +19,7 @@ namespace {
 class InstantClock final : public Clock {
 public:
     std::int64_t TimeOfDayMs() override { return QDateTime::currentMSecsSinceEpoch(); }
-    void Wait(int) override {}
+    void Wait(int) override { }
 };
 
 void Report(const char *what, std::vector<double> us)
@@ -72,7 +72,12 @@ int main(int argc, char **argv)
     Report("deal level 1 (with sprites)", Time(runs, [&] { form.DealLevel1(); }));
     Report("reset to the deal", Time(runs, [&] { form.ResetToDeal(); }));
     // The first pair of the level-1 solution: two clicks that remove it.
-    const int even = [&] { int n = 52; while (form.Board.nSolution[n] == 0) --n; return n; }();
+    const int even = [&] {
+        int n = 52;
+        while (form.Board.nSolution[n] == 0)
+            --n;
+        return n;
+    }();
     Report("a pair removed (two clicks)", Time(runs, [&] {
                form.ResetToDeal();
                ClickCard(form.Board, form, form.Board.nSolution[even]);

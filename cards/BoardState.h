@@ -11,7 +11,7 @@
 using Flag = std::uint8_t;
 
 template <typename T>
-using SlotArray = std::array<T, SlotCount + 1>;  // index 0 exists and is never used by a rule
+using SlotArray = std::array<T, SlotCount + 1>; // index 0 exists and is never used by a rule
 
 // The three per-slot arrays. Also the type of UndoCopy.
 struct SlotArrays {
@@ -31,8 +31,8 @@ struct BoardState {
     SlotArray<CardCode> vSolution{};
     SlotArray<std::int32_t> nSolution{};
 
-    Flag Cgagne = 0;          // tableau cleared: the game is won
-    Flag PartieGG = 0;        // the game has a known solution
+    Flag Cgagne = 0;   // tableau cleared: the game is won
+    Flag PartieGG = 0; // the game has a known solution
     Flag SelectionActive = 0;
     std::int32_t FirstSelectedSlot = 0;
     std::int32_t HighlightedSlot = 0;

@@ -103,15 +103,8 @@ void ClickCard(BoardState &board, TablePort &table, int t)
         return;
     }
     switch (SecondClick(board, t, f)) {
-    case Outcome::Deselect:
-        Deselect(board, table, t);
-        break;
-    case Outcome::Reject:
-        RejectPair(board, table, t, f);
-        break;
-    case Outcome::Pair:
-        RemovePair(board, table, t, f);
-        break;
+    case Outcome::Deselect: Deselect(board, table, t); break;
+    case Outcome::Reject: RejectPair(board, table, t, f); break;
+    case Outcome::Pair: RemovePair(board, table, t, f); break;
     }
 }
-

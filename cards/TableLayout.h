@@ -9,7 +9,7 @@ constexpr int RowStep = 30;
 constexpr int TableauLeft = 50;
 constexpr int TableauTop = 10;
 constexpr int ReserveTop = CardPixelHeight + 180;
-constexpr int FirstReserveColumn = 3;  // the reserve lies under columns 3 to 6
+constexpr int FirstReserveColumn = 3; // the reserve lies under columns 3 to 6
 
 struct SlotPlace {
     int left = 0;

@@ -14,16 +14,16 @@ constexpr CardCode SpentReserveCard = 400;
 // Picture identifiers besides the card codes (a card's picture is its code).
 constexpr int HappyFacePicture = 1001;
 constexpr int SadFacePicture = 1002;
-constexpr int TitlePicture = 2001;  // the game's name in the About box
-constexpr int IconPicture = 2002;   // the window icon
+constexpr int TitlePicture = 2001; // the game's name in the About box
+constexpr int IconPicture = 2002;  // the window icon
 
 // The table: 8 columns of 6 overlapping cards, then 4 reserve cells.
 constexpr int ColumnCount = 8;
 constexpr int ColumnHeight = 6;
 constexpr int ReserveCellCount = 4;
-constexpr int TableauSlotCount = ColumnCount * ColumnHeight;       // slots 1..48
-constexpr int FirstReserveSlot = TableauSlotCount + 1;             // 49..52
-constexpr int SlotCount = TableauSlotCount + ReserveCellCount;     // slots 1..52; arrays are indexed 0..52
+constexpr int TableauSlotCount = ColumnCount * ColumnHeight;   // slots 1..48
+constexpr int FirstReserveSlot = TableauSlotCount + 1;         // 49..52
+constexpr int SlotCount = TableauSlotCount + ReserveCellCount; // slots 1..52; arrays are indexed 0..52
 constexpr int RankCount = 13;
 
 // Every card picture, and every sprite, is 71 x 96 logical pixels.
@@ -42,11 +42,11 @@ QString SuitName(CardCode code);
 // Rank word followed by the suit, e.g. "As de Trèfle"; "??? Inconnu" when unknown.
 QString CardName(CardCode code);
 
-bool IsTableauSlot(int slot);   // 1..48
-bool IsReserveSlot(int slot);   // 49..52
-bool IsColumnTop(int slot);     // slot mod 6 == 1 (row 1, and 49)
-bool IsColumnBottom(int slot);  // row 6 of a column: the card no other covers
-bool IsSlot(int slot);          // 1..52: names a sprite
+bool IsTableauSlot(int slot);      // 1..48
+bool IsReserveSlot(int slot);      // 49..52
+bool IsColumnTop(int slot);        // slot mod 6 == 1 (row 1, and 49)
+bool IsColumnBottom(int slot);     // row 6 of a column: the card no other covers
+bool IsSlot(int slot);             // 1..52: names a sprite
 bool IsPlayingCard(CardCode code); // 1..52
 // The codes a slot may show: a card 1..52 or the spent reserve cell. Anything
 // else (only a damaged file holds one) has no picture and reads as an empty slot.

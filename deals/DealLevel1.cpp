@@ -41,7 +41,7 @@ bool TableauFull(const BoardState &board)
 
 class Attempt {
 public:
-    Attempt(BoardState &board, Random &random) : board_(board), random_(random) {}
+    Attempt(BoardState &board, Random &random) : board_(board), random_(random) { }
 
     // Builds one table; false on a dead end or when the watchdog fires.
     bool Run(Clock &clock)

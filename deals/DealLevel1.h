@@ -13,5 +13,4 @@
 // order the cards were put down (pair k at 2k-1, 2k), the rest 0; vSolution
 // and UndoCopy equal to the board; every sprite laid out, shown and drawn;
 // the status face set. Failed attempts restart silently with a new shuffle.
-void DealLevel1(BoardState &board, TablePort &table, Random &random, Clock &clock,
-                DealStats *stats = nullptr);
+void DealLevel1(BoardState &board, TablePort &table, Random &random, Clock &clock, DealStats *stats = nullptr);

@@ -12,5 +12,4 @@
 // fresh-deal pattern, PartieGG = 0, Cgagne = 0, no selection, no last move,
 // UndoCopy equal to the board, the status face set. vSolution and nSolution
 // keep their values. Dead ends restart silently with a new shuffle.
-void DealLevel2(BoardState &board, TablePort &table, Random &random, Clock &clock,
-                DealStats *stats = nullptr);
+void DealLevel2(BoardState &board, TablePort &table, Random &random, Clock &clock, DealStats *stats = nullptr);

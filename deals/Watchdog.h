@@ -6,7 +6,7 @@
 
 class SearchWatchdog {
 public:
-    explicit SearchWatchdog(std::int64_t startMs) : start_(startMs) {}
+    explicit SearchWatchdog(std::int64_t startMs) : start_(startMs) { }
 
     bool Expired(std::int64_t nowMs)
     {

@@ -45,7 +45,7 @@ bool ParseIniInteger(QStringView text, int *value)
             if (v > 0xFFFFFFFFu)
                 return false;
         }
-        *value = static_cast<int>(static_cast<std::uint32_t>(v));  // two's complement above 0x7FFFFFFF
+        *value = static_cast<int>(static_cast<std::uint32_t>(v)); // two's complement above 0x7FFFFFFF
         return true;
     }
     qsizetype i = 0;
@@ -146,7 +146,7 @@ const IniFile::Index &IniFile::Lookup() const
     if (index_)
         return *index_;
     Index index;
-    QString current;        // folded name of the section being read, when it is the first of its name
+    QString current; // folded name of the section being read, when it is the first of its name
     bool indexing = false;
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         const Line &line = lines_[i];
@@ -165,10 +165,7 @@ const IniFile::Index &IniFile::Lookup() const
     return *index_;
 }
 
-int IniFile::FindSection(const QString &section) const
-{
-    return Lookup().sections.value(section.toCaseFolded(), -1);
-}
+int IniFile::FindSection(const QString &section) const { return Lookup().sections.value(section.toCaseFolded(), -1); }
 
 int IniFile::SectionEnd(int header) const
 {
@@ -180,7 +177,8 @@ int IniFile::SectionEnd(int header) const
 
 int IniFile::FindKey(int header, const QString &key) const
 {
-    const QString folded = lines_[static_cast<std::size_t>(header)].Name().toString().toCaseFolded() + u'\n' + key.toCaseFolded();
+    const QString folded =
+        lines_[static_cast<std::size_t>(header)].Name().toString().toCaseFolded() + u'\n' + key.toCaseFolded();
     return Lookup().entries.value(folded, -1);
 }
 

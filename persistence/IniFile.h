@@ -43,8 +43,8 @@ public:
 private:
     enum class Kind { Other, Section, Entry };
     struct Line {
-        QString text;   // without its line ending
-        QString eol;    // "\n", "\r\n", or empty for a last line without one
+        QString text; // without its line ending
+        QString eol;  // "\n", "\r\n", or empty for a last line without one
         Kind kind = Kind::Other;
         // The trimmed section or key name and entry value, as places in text.
         qsizetype nameStart = 0, nameLength = 0, valueStart = 0, valueLength = 0;
@@ -53,15 +53,15 @@ private:
     };
 
     static Line ParseLine(QString text, QString eol, bool first);
-    int FindSection(const QString &section) const;          // header line, or -1
-    int SectionEnd(int header) const;                       // index past the section's last line
-    int FindKey(int header, const QString &key) const;      // entry line, or -1
+    int FindSection(const QString &section) const;     // header line, or -1
+    int SectionEnd(int header) const;                  // index past the section's last line
+    int FindKey(int header, const QString &key) const; // entry line, or -1
 
     // Where the first section of each name and the first entry of each key in it
     // lie, by case-folded name; built on the first look-up after lines moved.
     struct Index {
         QHash<QString, int> sections;
-        QHash<QString, int> entries;  // folded section name, '\n', folded key
+        QHash<QString, int> entries; // folded section name, '\n', folded key
     };
     const Index &Lookup() const;
 

@@ -134,7 +134,8 @@ TemporiseSettings LoadTemporiseSettings(const QString &path)
     TemporiseSettings s;
     s.left = ini.ReadInteger(Temporise, Gauche, 0);
     s.top = ini.ReadInteger(Temporise, Haut, 0);
-    s.tempo = std::clamp(ini.ReadInteger(Temporise, QStringLiteral("tempo"), DefaultReplayDelay), MinReplayDelay, MaxReplayDelay);
+    s.tempo = std::clamp(ini.ReadInteger(Temporise, QStringLiteral("tempo"), DefaultReplayDelay), MinReplayDelay,
+                         MaxReplayDelay);
     return s;
 }
 

@@ -66,7 +66,8 @@ PlacedMessageBox::Placement ScreenCentrePlacement()
 
 void ShowNotice(const QString &text)
 {
-    PlacedMessageBox box(QMessageBox::Information, QStringLiteral("Information"), text, anchor, NoticePlacement(anchor));
+    PlacedMessageBox box(QMessageBox::Information, QStringLiteral("Information"), text, anchor,
+                         NoticePlacement(anchor));
     QPushButton *ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);

@@ -68,6 +68,18 @@ void CardSprite::mouseReleaseEvent(QMouseEvent *event)
         emit clicked(this);
 }
 
-void LoadCardPicture(CardSprite *sprite, CardCode code) { if (sprite) sprite->LoadCardPicture(code); }
-void DrawCard(CardSprite *sprite, CardCode code) { if (sprite) sprite->DrawCard(code); }
-void DrawCardInverted(CardSprite *sprite, CardCode code) { if (sprite) sprite->DrawCardInverted(code); }
+void LoadCardPicture(CardSprite *sprite, CardCode code)
+{
+    if (sprite)
+        sprite->LoadCardPicture(code);
+}
+void DrawCard(CardSprite *sprite, CardCode code)
+{
+    if (sprite)
+        sprite->DrawCard(code);
+}
+void DrawCardInverted(CardSprite *sprite, CardCode code)
+{
+    if (sprite)
+        sprite->DrawCardInverted(code);
+}

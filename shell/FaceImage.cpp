@@ -3,10 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-FaceImage::FaceImage(QWidget *parent) : QWidget(parent)
-{
-    setAttribute(Qt::WA_NoSystemBackground);
-}
+FaceImage::FaceImage(QWidget *parent) : QWidget(parent) { setAttribute(Qt::WA_NoSystemBackground); }
 
 void FaceImage::SetPicture(int pictureId)
 {

@@ -3,10 +3,10 @@
 #include "cards/UndoRestore.h"
 #include "persistence/GameFile.h"
 #include "persistence/SettingsFile.h"
-#include "shell/WriteErrorBox.h"
 #include "shell/BoitDial.h"
 #include "shell/CardSprite.h"
 #include "shell/TForm1.h"
+#include "shell/WriteErrorBox.h"
 #include <QAction>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -40,8 +40,8 @@ bool TForm1::RunFileDialog(QFileDialog *dialog, QString *path)
     // Starts in the game's folder; the current game file, when there is one, is the name offered.
     const QString folder = GameFolder();
     const QString offered = Board.CurrentGameFile.isEmpty()
-                                ? QFileInfo(dialog->selectedFiles().value(0, QStringLiteral("defaut.vlm"))).fileName()
-                                : Board.CurrentGameFile;
+        ? QFileInfo(dialog->selectedFiles().value(0, QStringLiteral("defaut.vlm"))).fileName()
+        : Board.CurrentGameFile;
     dialog->setDirectory(folder);
     dialog->selectFile(offered);
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
@@ -53,8 +53,8 @@ bool TForm1::RunFileDialog(QFileDialog *dialog, QString *path)
 bool TForm1::AskOverwrite(QWidget *mainWindow, const QString &path)
 {
     PlacedMessageBox box(QMessageBox::Question, QStringLiteral("Confirmation"),
-                         QStringLiteral("Le fichier ") + LowerAsciiLetters(path) +
-                             QStringLiteral(" existe déjà.\r\nVoulez-vous l'écraser ?"),
+                         QStringLiteral("Le fichier ") + LowerAsciiLetters(path)
+                             + QStringLiteral(" existe déjà.\r\nVoulez-vous l'écraser ?"),
                          mainWindow, NoticePlacement(mainWindow));
     QPushButton *yes = box.addButton(QStringLiteral("&Oui"), QMessageBox::YesRole);
     QPushButton *no = box.addButton(QStringLiteral("&Non"), QMessageBox::NoRole);

@@ -26,10 +26,7 @@ public:
 
 } // namespace
 
-bool HelpFileAvailable(const QString &path)
-{
-    return !path.isEmpty() && QFileInfo(path).isFile();
-}
+bool HelpFileAvailable(const QString &path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
 
 HelpWindow::HelpWindow(const QString &helpFilePath, QWidget *parent) : QWidget(parent, Qt::Window)
 {

@@ -1,42 +1,42 @@
 #include "shell/TForm1.h"
+#include "art/PictureSet.h"
 #include "cards/GameStatus.h"
 #include "cards/PairMoves.h"
-#include "art/PictureSet.h"
 #include "cards/TableLayout.h"
 #include "cards/UndoRestore.h"
 #include "deals/DealLevel1.h"
 #include "deals/DealLevel2.h"
 #include "persistence/SettingsFile.h"
-#include "shell/WriteErrorBox.h"
 #include "shell/BoitDial.h"
 #include "shell/CardSprite.h"
 #include "shell/FaceImage.h"
 #include "shell/GameFont.h"
-#include "shell/WindowBounds.h"
 #include "shell/HelpWindow.h"
+#include "shell/TForm3.h"
+#include "shell/Unit4.h"
 #include "shell/Uson.h"
+#include "shell/WindowBounds.h"
+#include "shell/WriteErrorBox.h"
 #include "shell/dial.h"
 #include "solution/Replay.h"
 #include "solution/ResetToDeal.h"
-#include "shell/TForm3.h"
-#include "shell/Unit4.h"
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QShowEvent>
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
+#include <QShowEvent>
 
 namespace {
 const QColor TableGreen(0, 128, 0);
 // The main window's outer size as the table was designed.
 constexpr int DesignWidth = 800;
 constexpr int DesignHeight = 570;
-}
+} // namespace
 
 TForm1::TForm1(const TableSeams &seams, QWidget *parent)
     : QMainWindow(parent), clock_(seams.clock ? seams.clock : &systemClock_),
@@ -64,10 +64,7 @@ TForm1::TForm1(const TableSeams &seams, QWidget *parent)
     FormCreate();
 }
 
-TForm1::~TForm1()
-{
-    FormDestroy();
-}
+TForm1::~TForm1() { FormDestroy(); }
 
 void TForm1::SetOtherWindows(TForm2 *about, TForm3 *solution, TTemporise *delay)
 {
@@ -114,7 +111,8 @@ void TForm1::BuildMenus()
     Nouvellepartie1 = addItem(MnuFichier, fichierGroup_, "Nouvellepartie1", QStringLiteral("&Nouvelle partie niveau 2"),
                               QKeySequence(Qt::CTRL | Qt::Key_N));
     MnuFichier->addSeparator()->setObjectName(QStringLiteral("N2"));
-    Ouvrir1 = addItem(MnuFichier, fichierGroup_, "Ouvrir1", QStringLiteral("&Ouvrir..."), QKeySequence(Qt::CTRL | Qt::Key_O));
+    Ouvrir1 =
+        addItem(MnuFichier, fichierGroup_, "Ouvrir1", QStringLiteral("&Ouvrir..."), QKeySequence(Qt::CTRL | Qt::Key_O));
     Enregistrer1 = addItem(MnuFichier, fichierGroup_, "Enregistrer1", QStringLiteral("&Enregistrer"),
                            QKeySequence(Qt::CTRL | Qt::Key_S));
     Enregistersous1 = addItem(MnuFichier, fichierGroup_, "Enregistersous1", QStringLiteral("Enregister &sous..."));
@@ -137,7 +135,8 @@ void TForm1::BuildMenus()
     // shortcut below does that, so the item's own key only labels the menu.
     MnuRejouer->setShortcutContext(Qt::WidgetShortcut);
     MnuOptions->addSeparator()->setObjectName(QStringLiteral("N4"));
-    Annulerderniercoup1 = addItem(MnuOptions, optionsGroup_, "Annulerderniercoup1", QStringLiteral("&Annuler dernier coup"));
+    Annulerderniercoup1 =
+        addItem(MnuOptions, optionsGroup_, "Annulerderniercoup1", QStringLiteral("&Annuler dernier coup"));
 
     MnuAide = menuBar()->addMenu(QStringLiteral("&Aide"));
     MnuAide->setObjectName(QStringLiteral("MnuAide"));
@@ -234,8 +233,10 @@ void TForm1::FormCreate()
     ClearSelectionAndLastMove(Board);
     Board.CurrentGameFile.clear();
     const QFileInfo program(QCoreApplication::applicationFilePath());
-    Board.HelpFilePath = program.absolutePath() + QLatin1Char('/') + program.completeBaseName() + QStringLiteral(".HLP");
-    helpAvailable_ = HelpFileAvailable(Board.HelpFilePath); // looked at once: a file added later waits for the next start
+    Board.HelpFilePath =
+        program.absolutePath() + QLatin1Char('/') + program.completeBaseName() + QStringLiteral(".HLP");
+    helpAvailable_ =
+        HelpFileAvailable(Board.HelpFilePath); // looked at once: a file added later waits for the next start
     CreateCardSprites();
     LoadSettings();
     if (SauvAuto->isChecked()) {
@@ -251,9 +252,10 @@ bool TForm1::FormCloseQuery()
 {
     if (!Board.ReplayRunning)
         return true;
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Vellomar"),
-                    QStringLiteral("Procédure 'Rejouer en automate' en cours\r\nAppuyez sur 'Ok' puis sur 'F2' pour interrompre."),
-                    QMessageBox::NoButton, this);
+    QMessageBox box(
+        QMessageBox::NoIcon, QStringLiteral("Vellomar"),
+        QStringLiteral("Procédure 'Rejouer en automate' en cours\r\nAppuyez sur 'Ok' puis sur 'F2' pour interrompre."),
+        QMessageBox::NoButton, this);
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.exec();
     return false;
@@ -431,7 +433,8 @@ void TForm1::ResetToDeal() { ::ResetToDeal(Board, *this); }
 
 void TForm1::ReplaySolution()
 {
-    ::ReplaySolution(Board, *this, *clock_, [this] { return temporise_ ? temporise_->Position() : DefaultReplayDelay; });
+    ::ReplaySolution(Board, *this, *clock_,
+                     [this] { return temporise_ ? temporise_->Position() : DefaultReplayDelay; });
 }
 
 void TForm1::MnuRejouerClick()
@@ -512,7 +515,11 @@ void TForm1::FlashCard(int slot, CardCode code)
 
 void TForm1::SetFace(int picture) { tete->SetPicture(picture); }
 void TForm1::ShowNotice(const QString &text) { ::ShowNotice(text); }
-void TForm1::FocusTable() { activateWindow(); setFocus(); }
+void TForm1::FocusTable()
+{
+    activateWindow();
+    setFocus();
+}
 void TForm1::PumpMessages() { QCoreApplication::processEvents(); }
 
 // --- Settings ------------------------------------------------------------------------

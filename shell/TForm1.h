@@ -49,16 +49,16 @@ public:
     // Controls, by the names the game knows them.
     CardSprite *Image_0 = nullptr;
     FaceImage *tete = nullptr;
-    QPushButton *Button1 = nullptr;     // "&Solution"
-    QPushButton *BTnouvelle = nullptr;  // level 1
-    QPushButton *Button2 = nullptr;     // level 2
+    QPushButton *Button1 = nullptr;    // "&Solution"
+    QPushButton *BTnouvelle = nullptr; // level 1
+    QPushButton *Button2 = nullptr;    // level 2
     QPushButton *BTannul = nullptr;
     QPushButton *BTQuitter = nullptr;
     QMenu *MnuFichier = nullptr;
     QMenu *MnuOptions = nullptr;
     QMenu *MnuAide = nullptr;
-    QAction *Nouvellepartieniveau11 = nullptr, *Nouvellepartie1 = nullptr, *Ouvrir1 = nullptr,
-            *Enregistrer1 = nullptr, *Enregistersous1 = nullptr, *Quitter1 = nullptr;
+    QAction *Nouvellepartieniveau11 = nullptr, *Nouvellepartie1 = nullptr, *Ouvrir1 = nullptr, *Enregistrer1 = nullptr,
+            *Enregistersous1 = nullptr, *Quitter1 = nullptr;
     QAction *MnuSon = nullptr, *SauvAuto = nullptr, *Solution1 = nullptr, *MnuRejouer = nullptr,
             *Annulerderniercoup1 = nullptr;
     QAction *Rubriqued1 = nullptr, *Apropos1 = nullptr;

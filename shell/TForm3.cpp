@@ -18,12 +18,11 @@
 namespace {
 const QRect DefaultBounds(422, 260, 380, 380);
 const QPoint ListingPlace(31, 49);
-constexpr int ContentMargin = 31;   // room kept right of and below the listing
-}
+constexpr int ContentMargin = 31; // room kept right of and below the listing
+} // namespace
 
 TForm3::TForm3(const BoardState &board, const QString &settingsPath, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), board_(&board),
-      settingsPath_(settingsPath)
+    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), board_(&board), settingsPath_(settingsPath)
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Solution"));
@@ -85,8 +84,8 @@ TForm3::TForm3(const BoardState &board, const QString &settingsPath, QWidget *pa
                                     &TForm3::rinitialiserlapartie1Click);
     Quitter1 = addItem("Quitter1", QStringLiteral("Fermer la fenêtre"), &TForm3::Quitter1Click);
     N1 = addSeparator("N1");
-    Rejouerenautomate1 = addItem("Rejouerenautomate1", QStringLiteral("Rejouer solution en automate"),
-                                 &TForm3::Rejouerenautomate1Click);
+    Rejouerenautomate1 =
+        addItem("Rejouerenautomate1", QStringLiteral("Rejouer solution en automate"), &TForm3::Rejouerenautomate1Click);
     N2 = addSeparator("N2");
     Quitterlejeu1 = addItem("Quitterlejeu1", QStringLiteral("Quitter le jeu"), &TForm3::Quitterlejeu1Click);
 
@@ -134,7 +133,7 @@ void TForm3::SetListing(const QString &text)
     QString shown = text;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     Label1->setText(shown);
-    Label1->adjustSize();   // its size follows its text
+    Label1->adjustSize(); // its size follows its text
     content_->setMinimumSize(Label1->geometry().right() + 1 + ContentMargin,
                              Label1->geometry().bottom() + 1 + ContentMargin);
 }
@@ -173,7 +172,7 @@ void TForm3::closeEvent(QCloseEvent *event)
 
 void TForm3::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_F4) {   // whatever the shift state
+    if (event->key() == Qt::Key_F4) { // whatever the shift state
         Rejouerenautomate1Click();
         return;
     }

@@ -87,10 +87,9 @@ void PlaceCentredLabel(QLabel *label, const QRect &designed)
     r.setHeight(std::max(r.height(), label->sizeHint().height()));
     label->setGeometry(r);
 }
-}
+} // namespace
 
-TTemporise::TTemporise(const QString &settingsPath, QWidget *parent)
-    : QDialog(parent), settingsPath_(settingsPath)
+TTemporise::TTemporise(const QString &settingsPath, QWidget *parent) : QDialog(parent), settingsPath_(settingsPath)
 {
     setObjectName(QStringLiteral("Temporise"));
     setWindowTitle(QStringLiteral("Délai entre chaque carte"));
@@ -149,7 +148,7 @@ TTemporise::TTemporise(const QString &settingsPath, QWidget *parent)
     setTabOrder(Button2, Button3);
 
     setFixedSize(ClientSize);
-    move(DefaultPlace);   // a top-level window's position is that of its frame
+    move(DefaultPlace); // a top-level window's position is that of its frame
     LoadSettings();
 }
 

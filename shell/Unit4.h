@@ -17,7 +17,7 @@ public:
     int Min() const { return min_; }
     int Max() const { return max_; }
     void SetRange(int min, int max);
-    void SetPosition(int position);   // clamped to the range
+    void SetPosition(int position); // clamped to the range
     QToolButton *UpButton = nullptr;
     QToolButton *DownButton = nullptr;
 
@@ -48,7 +48,7 @@ public:
 
     // The delay in seconds, the position of UpDown1.
     int Position() const;
-    void SetPosition(int seconds);   // clamped to 1..9
+    void SetPosition(int seconds); // clamped to 1..9
 
     // Place and size including the window frame (only the place is stored).
     QRect OuterBounds() const;

@@ -2,10 +2,10 @@
 #include "shell/BoitDial.h"
 
 #include <QApplication>
+#include <QAudioDevice>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QAudioDevice>
 #include <QMediaDevices>
 #include <QMessageBox>
 #include <QPushButton>
@@ -46,10 +46,7 @@ QString ProgramFolder()
     return WithTrailingSlash(QFileInfo(programFile).absolutePath());
 }
 
-QString PlayFailureMessage(const QString &path)
-{
-    return QStringLiteral("impossible de jouer le fichier ") + path;
-}
+QString PlayFailureMessage(const QString &path) { return QStringLiteral("impossible de jouer le fichier ") + path; }
 
 SoundEffects::SoundEffects(SoundBackend *backend, const QString &folder)
     : backend_(backend), folder_(folder.isEmpty() ? ProgramFolder() : WithTrailingSlash(folder))
@@ -92,10 +89,7 @@ bool SoundEffects::SoundDeviceAvailable() { return Backend().AudioOutputCount() 
 
 QtSoundBackend::QtSoundBackend() = default;
 
-QtSoundBackend::~QtSoundBackend()
-{
-    ReleaseEffects();
-}
+QtSoundBackend::~QtSoundBackend() { ReleaseEffects(); }
 
 int QtSoundBackend::AudioOutputCount()
 {
@@ -114,7 +108,7 @@ bool QtSoundBackend::Play(const QString &path)
     if (current_ && current_ != effect)
         current_->stop();
     current_ = effect;
-    effect->stop();  // the same sound again starts from its beginning
+    effect->stop(); // the same sound again starts from its beginning
     effect->play();
     // Loading runs in the background; a file that turns out unplayable is
     // reported by the effect's status change.
@@ -155,16 +149,13 @@ QSoundEffect *QtSoundBackend::LoadEffect(const QString &path)
     return effect;
 }
 
-QSoundEffect *QtSoundBackend::EffectFor(const QString &path) const
-{
-    return effects_.value(path);
-}
+QSoundEffect *QtSoundBackend::EffectFor(const QString &path) const { return effects_.value(path); }
 
 void QtSoundBackend::ReleaseEffects()
 {
     effects_.clear();
     current_ = nullptr;
-    delete holder_.data();  // its children, the effects, go with it
+    delete holder_.data(); // its children, the effects, go with it
 }
 
 void QtSoundBackend::Message(const QString &text)

@@ -54,9 +54,9 @@ public:
 private:
     QSoundEffect *LoadEffect(const QString &path);
 
-    QPointer<QObject> holder_;  // parent of the effects
+    QPointer<QObject> holder_; // parent of the effects
     QHash<QString, QPointer<QSoundEffect>> effects_;
-    QPointer<QSoundEffect> current_;  // the effect last started
+    QPointer<QSoundEffect> current_; // the effect last started
     int reloads_ = 0;
 };
 

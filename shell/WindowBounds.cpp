@@ -24,7 +24,8 @@ void SetOuter(QWidget *w, const QRect &bounds)
 
 QRect OuterBoundsOf(const QWidget *w)
 {
-    const QRect inner = (w->isMinimized() || w->isMaximized() || w->isFullScreen()) ? w->normalGeometry() : w->geometry();
+    const QRect inner =
+        (w->isMinimized() || w->isMaximized() || w->isFullScreen()) ? w->normalGeometry() : w->geometry();
     return (inner.isValid() ? inner : w->geometry()).marginsAdded(FrameMarginsOf(w));
 }
 

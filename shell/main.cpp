@@ -1,7 +1,7 @@
 #include "shell/TForm1.h"
-#include "shell/dial.h"
 #include "shell/TForm3.h"
 #include "shell/Unit4.h"
+#include "shell/dial.h"
 #include <QApplication>
 
 int main(int argc, char **argv)

@@ -9,15 +9,14 @@ void StopReplay(BoardState &board)
         board.ReplayRunning = 0;
 }
 
-void ReplaySolution(BoardState &board, TablePort &table, Clock &clock,
-                    const std::function<int()> &delaySeconds)
+void ReplaySolution(BoardState &board, TablePort &table, Clock &clock, const std::function<int()> &delaySeconds)
 {
     if (board.ReplayRunning || !board.PartieGG)
         return;
 
     // ResetToDeal refuses while ReplayRunning is set, so it comes before the flag.
     ResetToDeal(board, table);
-    table.FocusTable();   // F2 is handled by the table's window
+    table.FocusTable(); // F2 is handled by the table's window
     bool stopped = false;
     board.ReplayRunning = 1;
     table.BeginLongOperation();
@@ -38,8 +37,8 @@ void ReplaySolution(BoardState &board, TablePort &table, Clock &clock,
         }
         table.PumpMessages();
         if (!first) {
-            const int delay = delaySeconds ? std::clamp(delaySeconds(), MinReplayDelay, MaxReplayDelay)
-                                           : DefaultReplayDelay;
+            const int delay =
+                delaySeconds ? std::clamp(delaySeconds(), MinReplayDelay, MaxReplayDelay) : DefaultReplayDelay;
             clock.Wait(delay * 1000);
         }
         first = false;

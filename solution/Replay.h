@@ -10,8 +10,7 @@
 // delaySeconds is asked before every wait but the first (the dialog's current
 // position), clamped to 1..9. Does nothing during a replay or in a game without
 // known solution. A replay stopped through StopReplay ends back at the deal.
-void ReplaySolution(BoardState &board, TablePort &table, Clock &clock,
-                    const std::function<int()> &delaySeconds);
+void ReplaySolution(BoardState &board, TablePort &table, Clock &clock, const std::function<int()> &delaySeconds);
 
 // The stop request of F2 and the face: clears ReplayRunning when it is set.
 void StopReplay(BoardState &board);

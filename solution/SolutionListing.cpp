@@ -13,7 +13,7 @@ QString BuildSolutionListing(const BoardState &board)
 {
     QString text;
     int k = 0;
-    QString pendingFirst;   // the even step's name, waiting for its odd partner
+    QString pendingFirst; // the even step's name, waiting for its odd partner
     bool lineOpen = false;
 
     auto closeHalfLine = [&] {
@@ -38,7 +38,7 @@ QString BuildSolutionListing(const BoardState &board)
             lineOpen = true;
         } else if (lineOpen) {
             text += QString::number(k) + QLatin1String(")\t") + pendingFirst + QLatin1String("\t et\t") + name
-                    + QLatin1String("\r\n\r\n");
+                + QLatin1String("\r\n\r\n");
             lineOpen = false;
         } else {
             ++k;

@@ -16,7 +16,7 @@ constexpr int SampleRate = 44100;
 constexpr double Pi = 3.14159265358979323846;
 
 struct Partial {
-    double ratio;     // multiple of the note's frequency
+    double ratio; // multiple of the note's frequency
     double amplitude;
 };
 
@@ -30,23 +30,20 @@ const std::vector<Partial> Reed = {{1.0, 1.0}, {3.0, 0.3}, {5.0, 0.12}, {7.0, 0.
 const std::vector<Partial> Dull = {{1.0, 1.0}, {2.0, 0.12}};
 
 struct Note {
-    double start;      // seconds
-    double length;     // seconds, release included
-    double frequency;  // Hz
+    double start;     // seconds
+    double length;    // seconds, release included
+    double frequency; // Hz
     double amplitude;
-    double attack;     // seconds
-    double release;    // seconds
-    double decay;      // exponential decay rate per second (0: sustained)
+    double attack;  // seconds
+    double release; // seconds
+    double decay;   // exponential decay rate per second (0: sustained)
     const std::vector<Partial> *timbre;
-    double vibratoDepth = 0.0;  // fraction of the frequency
-    double vibratoRate = 0.0;   // Hz
-    double glide = 0.0;         // frequency change over the note, as a fraction
+    double vibratoDepth = 0.0; // fraction of the frequency
+    double vibratoRate = 0.0;  // Hz
+    double glide = 0.0;        // frequency change over the note, as a fraction
 };
 
-double NoteFrequency(int midi)
-{
-    return 440.0 * std::pow(2.0, (midi - 69) / 12.0);
-}
+double NoteFrequency(int midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0); }
 
 // Smooth (raised-cosine) ramp from 0 to 1 over x in [0, 1].
 double SmoothStep(double x)
@@ -78,7 +75,7 @@ void AddNote(std::vector<double> &buffer, const Note &n)
         double sample = 0.0;
         for (const Partial &p : *n.timbre) {
             if (frequency * p.ratio >= SampleRate / 2.0 - 1000.0)
-                continue;  // above what the file can carry: would alias
+                continue; // above what the file can carry: would alias
             sample += p.amplitude * std::sin(p.ratio * phase);
         }
         buffer[at] += envelope * sample;
@@ -87,7 +84,7 @@ void AddNote(std::vector<double> &buffer, const Note &n)
 
 struct Sound {
     const char *fileName;
-    double length;  // seconds
+    double length; // seconds
     std::vector<Note> notes;
 };
 
@@ -141,7 +138,7 @@ std::string WaveFile(const std::vector<std::int16_t> &samples)
     out += "WAVE";
     out += "fmt ";
     PutU32(out, 16);
-    PutU16(out, 1);  // PCM
+    PutU16(out, 1); // PCM
     PutU16(out, channels);
     PutU32(out, SampleRate);
     PutU32(out, SampleRate * blockAlign);
@@ -159,27 +156,32 @@ std::vector<Sound> AllSounds()
     std::vector<Sound> sounds;
 
     // A dull "no": two low tones, the second lower.
-    sounds.push_back({"rien.wav", 0.36,
+    sounds.push_back({"rien.wav",
+                      0.36,
                       {{0.00, 0.15, NoteFrequency(50), 1.0, 0.008, 0.04, 6.0, &Dull},
                        {0.17, 0.18, NoteFrequency(45), 1.0, 0.008, 0.06, 6.0, &Dull}}});
 
     // A soft tick: a very short, fast-decaying high tone over a woody body.
-    sounds.push_back({"clic.wav", 0.05,
-                      {{0.0, 0.045, 1850.0, 0.6, 0.0015, 0.02, 90.0, &Dull},
-                       {0.0, 0.045, 620.0, 1.0, 0.0015, 0.02, 60.0, &Dull}}});
+    sounds.push_back(
+        {"clic.wav",
+         0.05,
+         {{0.0, 0.045, 1850.0, 0.6, 0.0015, 0.02, 90.0, &Dull}, {0.0, 0.045, 620.0, 1.0, 0.0015, 0.02, 60.0, &Dull}}});
 
     // Welcome: two bell strokes, G5 then C6, left to ring.
-    sounds.push_back({"accueil.wav", 1.0,
+    sounds.push_back({"accueil.wav",
+                      1.0,
                       {{0.00, 0.95, NoteFrequency(79), 0.8, 0.004, 0.25, 3.5, &Bell},
                        {0.16, 0.84, NoteFrequency(84), 1.0, 0.004, 0.25, 3.2, &Bell}}});
 
     // Error: two quick reedy beeps on the same pitch.
-    sounds.push_back({"err.wav", 0.30,
+    sounds.push_back({"err.wav",
+                      0.30,
                       {{0.00, 0.11, NoteFrequency(58), 1.0, 0.006, 0.03, 2.0, &Reed},
                        {0.15, 0.14, NoteFrequency(58), 1.0, 0.006, 0.05, 2.0, &Reed}}});
 
     // Closing: a soft C major chord, notes entering one after the other.
-    sounds.push_back({"fin.wav", 1.2,
+    sounds.push_back({"fin.wav",
+                      1.2,
                       {{0.00, 1.18, NoteFrequency(60), 0.9, 0.03, 0.5, 1.6, &SoftTone},
                        {0.03, 1.15, NoteFrequency(64), 0.7, 0.03, 0.5, 1.6, &SoftTone},
                        {0.06, 1.12, NoteFrequency(67), 0.7, 0.03, 0.5, 1.6, &SoftTone},
@@ -192,8 +194,14 @@ std::vector<Sound> AllSounds()
         for (int i = 0; i < 4; ++i) {
             const double start = 0.11 * i;
             const bool last = i == 3;
-            Note n{start, last ? 1.1 - start - 0.01 : 0.42, NoteFrequency(pitches[i]), last ? 1.0 : 0.8,
-                   0.006, last ? 0.35 : 0.15, last ? 2.2 : 4.0, &SoftTone};
+            Note n{start,
+                   last ? 1.1 - start - 0.01 : 0.42,
+                   NoteFrequency(pitches[i]),
+                   last ? 1.0 : 0.8,
+                   0.006,
+                   last ? 0.35 : 0.15,
+                   last ? 2.2 : 4.0,
+                   &SoftTone};
             if (last) {
                 n.vibratoDepth = 0.006;
                 n.vibratoRate = 5.5;

@@ -2,6 +2,7 @@
 // they read to the logic that consumes a loaded board. Any crash, sanitizer
 // report, or broken promise below (abort) is a finding.
 #include "cards/BoardState.h"
+#include "cards/Clock.h"
 #include "cards/GameStatus.h"
 #include "cards/PairMoves.h"
 #include "cards/TablePort.h"
@@ -12,7 +13,6 @@
 #include "solution/Replay.h"
 #include "solution/ResetToDeal.h"
 #include "solution/SolutionListing.h"
-#include "cards/Clock.h"
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdint>
@@ -43,17 +43,17 @@ public:
         if (static_cast<int>(id) < FirstSoundId || static_cast<int>(id) > LastSoundId)
             std::abort();
     }
-    void ShowNotice(const QString &) override {}
+    void ShowNotice(const QString &) override { }
     void BeginLongOperation() override { ++depth; }
     void EndLongOperation() override
     {
         if (--depth < 0)
             std::abort();
     }
-    void ShowSolutionWindow() override {}
-    void SetSolutionWindowEnabled(bool) override {}
-    void FocusTable() override {}
-    void PumpMessages() override {}
+    void ShowSolutionWindow() override { }
+    void SetSolutionWindowEnabled(bool) override { }
+    void FocusTable() override { }
+    void PumpMessages() override { }
 
     int depth = 0;
 

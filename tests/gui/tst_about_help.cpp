@@ -8,6 +8,7 @@
 #include "shell/TForm1.h"
 #include "shell/dial.h"
 #include "support/FakeSeams.h"
+#include "support/ModalAnswerer.h"
 #include <QAction>
 #include <QDesktopServices>
 #include <QLabel>
@@ -21,7 +22,6 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QtTest>
-#include "support/ModalAnswerer.h"
 
 // Records any address handed to the desktop: the help must never hand one over.
 class UrlRecorder : public QObject {
@@ -139,8 +139,8 @@ void TestAboutHelp::centreOver_data()
     QTest::newRow("main at 100,50 800x570") << QRect(100, 50, 800, 570) << QSize(353, 223) << QPoint(323, 223);
     QTest::newRow("plain") << QRect(0, 0, 800, 600) << QSize(400, 200) << QPoint(200, 200);
     QTest::newRow("main partly off the left") << QRect(-500, 50, 800, 570) << QSize(353, 223) << QPoint(-277, 223);
-    QTest::newRow("main off left and top, odd halves") << QRect(-500, -40, 801, 571) << QSize(353, 223)
-                                                       << QPoint(-276, 134);
+    QTest::newRow("main off left and top, odd halves")
+        << QRect(-500, -40, 801, 571) << QSize(353, 223) << QPoint(-276, 134);
     // (300 - 353) / 2 is -26 toward zero, not -27; (200 - 223) / 2 is -11, not -12.
     QTest::newRow("box larger than the main window") << QRect(0, 0, 300, 200) << QSize(353, 223) << QPoint(-26, -11);
 }
@@ -223,7 +223,7 @@ void TestAboutHelp::aboutBoxControls()
         QCOMPARE(label->palette().color(QPalette::WindowText), QColor(0, 0, 255));
         // Fixed size: the text must fit without the label growing.
         const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, 328, 1000),
-                                                                Qt::AlignHCenter | Qt::TextWordWrap, label->text());
+                                                               Qt::AlignHCenter | Qt::TextWordWrap, label->text());
         QVERIFY2(needed.height() <= 64, qPrintable(QString::number(needed.height())));
     } else {
         QCOMPARE(box.Button1->text(), QStringLiteral("Ok"));
@@ -418,11 +418,11 @@ void TestAboutHelp::choosingATopicInTheList()
 
 void TestAboutHelp::internalLinkIsFollowed()
 {
-    const QString path = WriteFixture(
-        QStringLiteral("links.html"),
-        QStringLiteral("<h2><a name=\"t1\"></a>Un</h2><p><a href=\"#t2\">vers deux</a></p>%1"
-                       "<h2><a name=\"t2\"></a>Deux</h2>%1")
-            .arg(QStringLiteral("<p>ligne</p>").repeated(80)));
+    const QString path =
+        WriteFixture(QStringLiteral("links.html"),
+                     QStringLiteral("<h2><a name=\"t1\"></a>Un</h2><p><a href=\"#t2\">vers deux</a></p>%1"
+                                    "<h2><a name=\"t2\"></a>Deux</h2>%1")
+                         .arg(QStringLiteral("<p>ligne</p>").repeated(80)));
     HelpWindow help(path);
     help.ShowTopics();
     QVERIFY(QTest::qWaitForWindowExposed(&help));
@@ -450,11 +450,11 @@ void TestAboutHelp::otherLinksAreIgnored_data()
 void TestAboutHelp::otherLinksAreIgnored()
 {
     QFETCH(QString, href);
-    const QString path = WriteFixture(
-        QStringLiteral("external.html"),
-        QStringLiteral("<h2><a name=\"t1\"></a>Un</h2><p><a href=\"%1\">ailleurs</a></p>%2"
-                       "<h2><a name=\"t2\"></a>Deux</h2>%2")
-            .arg(href.toHtmlEscaped(), QStringLiteral("<p>ligne</p>").repeated(80)));
+    const QString path =
+        WriteFixture(QStringLiteral("external.html"),
+                     QStringLiteral("<h2><a name=\"t1\"></a>Un</h2><p><a href=\"%1\">ailleurs</a></p>%2"
+                                    "<h2><a name=\"t2\"></a>Deux</h2>%2")
+                         .arg(href.toHtmlEscaped(), QStringLiteral("<p>ligne</p>").repeated(80)));
     HelpWindow help(path);
     help.ShowTopics();
     QVERIFY(QTest::qWaitForWindowExposed(&help));

@@ -5,9 +5,9 @@
 #include "shell/CardSprite.h"
 #include "shell/FaceImage.h"
 #include "shell/TForm1.h"
+#include "shell/TForm3.h"
 #include "shell/Uson.h"
 #include "solution/SolutionListing.h"
-#include "shell/TForm3.h"
 #include "support/FakeSeams.h"
 #include <QAbstractItemView>
 #include <QAction>
@@ -33,11 +33,10 @@
 
 #include "support/Boards.h"
 #include "support/Files.h"
-#include "support/TableClicks.h"
 #include "support/ModalAnswerer.h"
+#include "support/TableClicks.h"
 
 namespace {
-
 
 // A file dialog answered with a file: its path typed into the name field, then
 // accepted, as the player does. (selectFile leaves the field alone while it has the focus.)
@@ -88,9 +87,9 @@ QString BoardMismatch(const QString &path, const SlotArrays &board)
     const IniFile ini(path);
     for (int n = 1; n <= SlotCount; ++n) {
         const QString key = QStringLiteral("carte%1").arg(n);
-        if (ini.ReadInteger("nCardArray", key, Missing) != board.nCardArray[n] ||
-            ini.ReadInteger("sCarteLibre", key, Missing) != board.sCarteLibre[n] ||
-            ini.ReadInteger("sCVisible", key, Missing) != board.sCVisible[n])
+        if (ini.ReadInteger("nCardArray", key, Missing) != board.nCardArray[n]
+            || ini.ReadInteger("sCarteLibre", key, Missing) != board.sCarteLibre[n]
+            || ini.ReadInteger("sCVisible", key, Missing) != board.sCVisible[n])
             return QStringLiteral("slot %1").arg(n);
     }
     return {};
@@ -101,8 +100,8 @@ QString SolutionMismatch(const QString &path, const BoardState &b)
     const IniFile ini(path);
     for (int n = 1; n <= SlotCount; ++n) {
         const QString key = QStringLiteral("carte%1").arg(n);
-        if (ini.ReadInteger("vSolution", key, Missing) != b.vSolution[n] ||
-            ini.ReadInteger("nSolution", key, Missing) != b.nSolution[n])
+        if (ini.ReadInteger("vSolution", key, Missing) != b.vSolution[n]
+            || ini.ReadInteger("nSolution", key, Missing) != b.nSolution[n])
             return QStringLiteral("step %1").arg(n);
     }
     return {};
@@ -175,10 +174,15 @@ void TestGameFileCommands::dialogsAsDesigned_data()
     QTest::addColumn<QString>("dialog");
     QTest::addColumn<QString>("title");
     QTest::addColumn<int>("mode");
-    QTest::newRow("save as") << "Enregistersous1" << "SaveDialog1" << "Enregistrer sous" << int(QFileDialog::AcceptSave);
-    QTest::newRow("save, no current file") << "Enregistrer1" << "SaveDialog1" << "Enregistrer sous"
-                                           << int(QFileDialog::AcceptSave);
-    QTest::newRow("open") << "Ouvrir1" << "OpenDialog1" << "Ouvrir" << int(QFileDialog::AcceptOpen);
+    QTest::newRow("save as") << "Enregistersous1"
+                             << "SaveDialog1"
+                             << "Enregistrer sous" << int(QFileDialog::AcceptSave);
+    QTest::newRow("save, no current file") << "Enregistrer1"
+                                           << "SaveDialog1"
+                                           << "Enregistrer sous" << int(QFileDialog::AcceptSave);
+    QTest::newRow("open") << "Ouvrir1"
+                          << "OpenDialog1"
+                          << "Ouvrir" << int(QFileDialog::AcceptOpen);
 }
 
 void TestGameFileCommands::dialogsAsDesigned()
@@ -338,8 +342,9 @@ void TestGameFileCommands::overwriteQuestion()
     QCOMPARE(title, QStringLiteral("Confirmation"));
     QCOMPARE(icon, QMessageBox::Question);
     // Only A to Z are lowered: the accented capitals stay.
-    QCOMPARE(text, QStringLiteral("Le fichier ") + AsciiLower(dir_->path()) +
-                       QStringLiteral("/jeuxÉtÉ/partie.vlm existe déjà.\r\nVoulez-vous l'écraser ?"));
+    QCOMPARE(text,
+             QStringLiteral("Le fichier ") + AsciiLower(dir_->path())
+                 + QStringLiteral("/jeuxÉtÉ/partie.vlm existe déjà.\r\nVoulez-vous l'écraser ?"));
     buttons.sort();
     QCOMPARE(buttons, (QStringList{"&Non", "&Oui"}));
     QCOMPARE(defaultButton, QStringLiteral("&Oui"));
@@ -383,8 +388,9 @@ void TestGameFileCommands::saveAsOntoTheSettingsFile()
     // A settings file of an earlier run, read by a fresh window.
     form_.reset();
     const QString settings = Path("vellomar.ini");
-    QVERIFY(WriteBytes(settings, "[Form1]\nSauvAuto=0\nGauche=40\nHaut=30\nLargeur=800\nHauteur=570\nMnuSon=0\n"
-                                 "PartieGG=0\n[Form3]\nGauche=5\nHaut=6\n[Temporise]\ntempo=5\n"));
+    QVERIFY(WriteBytes(settings,
+                       "[Form1]\nSauvAuto=0\nGauche=40\nHaut=30\nLargeur=800\nHauteur=570\nMnuSon=0\n"
+                       "PartieGG=0\n[Form3]\nGauche=5\nHaut=6\n[Temporise]\ntempo=5\n"));
     form_ = std::make_unique<TForm1>(Seams());
     TForm1 &f = *form_;
     QCOMPARE(f.frameGeometry().topLeft(), QPoint(40, 30));
@@ -470,9 +476,10 @@ void TestGameFileCommands::openMissingFile()
     answerer_->Expect(Choose(path));
     answerer_->Expect(Accept);
     f.Ouvrir1->trigger();
-    QCOMPARE(Log, (QStringList{"dialog OpenDialog1", "sound 2",
-                               "box Information|Le fichier " + AsciiLower(dir_->path()) +
-                                   "/jeux/perdue.vlm n'existe pas."}));
+    QCOMPARE(
+        Log,
+        (QStringList{"dialog OpenDialog1", "sound 2",
+                     "box Information|Le fichier " + AsciiLower(dir_->path()) + "/jeux/perdue.vlm n'existe pas."}));
     QCOMPARE(f.Board.nCardArray, before.nCardArray);
     QCOMPARE(f.Board.sCarteLibre, before.sCarteLibre);
     QCOMPARE(int(f.Board.SelectionActive), 1);

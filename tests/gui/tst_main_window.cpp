@@ -4,6 +4,7 @@
 #include "shell/FaceImage.h"
 #include "shell/TForm1.h"
 #include "support/FakeSeams.h"
+#include "support/ModalAnswerer.h"
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -11,7 +12,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
-#include "support/ModalAnswerer.h"
 #include <memory>
 
 class TestMainWindow : public QObject {
@@ -78,11 +78,16 @@ void TestMainWindow::buttons_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QRect>("geometry");
-    QTest::newRow("Button1") << "Button1" << "&Solution" << QRect(131, 420, 75, 25);
-    QTest::newRow("BTnouvelle") << "BTnouvelle" << "Nouvelle &partie niveau 1" << QRect(213, 420, 130, 25);
-    QTest::newRow("Button2") << "Button2" << "&Nouvelle partie niveau 2" << QRect(349, 420, 130, 25);
-    QTest::newRow("BTannul") << "BTannul" << "&Annuler le dernier coup" << QRect(485, 420, 130, 25);
-    QTest::newRow("BTQuitter") << "BTQuitter" << "&Quitter" << QRect(621, 420, 75, 25);
+    QTest::newRow("Button1") << "Button1"
+                             << "&Solution" << QRect(131, 420, 75, 25);
+    QTest::newRow("BTnouvelle") << "BTnouvelle"
+                                << "Nouvelle &partie niveau 1" << QRect(213, 420, 130, 25);
+    QTest::newRow("Button2") << "Button2"
+                             << "&Nouvelle partie niveau 2" << QRect(349, 420, 130, 25);
+    QTest::newRow("BTannul") << "BTannul"
+                             << "&Annuler le dernier coup" << QRect(485, 420, 130, 25);
+    QTest::newRow("BTQuitter") << "BTQuitter"
+                               << "&Quitter" << QRect(621, 420, 75, 25);
 }
 
 void TestMainWindow::buttons()
@@ -103,7 +108,9 @@ void TestMainWindow::focusOrder()
     QWidget *w = f.BTQuitter;
     for (int i = 0; i < 5; ++i) {
         order << w;
-        do w = w->nextInFocusChain(); while (!qobject_cast<QPushButton *>(w));
+        do
+            w = w->nextInFocusChain();
+        while (!qobject_cast<QPushButton *>(w));
     }
     QCOMPARE(order, (QList<QWidget *>{f.BTQuitter, f.BTannul, f.BTnouvelle, f.Button1, f.Button2}));
 }
@@ -113,12 +120,21 @@ void TestMainWindow::menus_data()
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QStringList>("items");
     QTest::newRow("Fichier") << "&Fichier"
-                             << QStringList{"&Nouvelle &partie niveau 1|Ctrl+P", "&Nouvelle partie niveau 2|Ctrl+N", "-",
-                                            "&Ouvrir...|Ctrl+O", "&Enregistrer|Ctrl+S", "Enregister &sous...|", "-",
+                             << QStringList{"&Nouvelle &partie niveau 1|Ctrl+P",
+                                            "&Nouvelle partie niveau 2|Ctrl+N",
+                                            "-",
+                                            "&Ouvrir...|Ctrl+O",
+                                            "&Enregistrer|Ctrl+S",
+                                            "Enregister &sous...|",
+                                            "-",
                                             "&Quitter|"};
-    QTest::newRow("Options") << "&Options"
-                             << QStringList{"&Son On Off|", "Sau&vegarde automatique|", "-", "S&olution|",
-                                            "&Rejouer solution en automate|F4", "-", "&Annuler dernier coup|"};
+    QTest::newRow("Options") << "&Options" << QStringList{"&Son On Off|",
+                                                          "Sau&vegarde automatique|",
+                                                          "-",
+                                                          "S&olution|",
+                                                          "&Rejouer solution en automate|F4",
+                                                          "-",
+                                                          "&Annuler dernier coup|"};
     QTest::newRow("Aide") << "&Aide" << QStringList{"&Comment jouer...|", "&A propos...|"};
 }
 
@@ -265,8 +281,9 @@ void TestMainWindow::closeRefusedDuringReplay()
     });
     QVERIFY(!f.close());
     QVERIFY(f.isVisible());
-    QCOMPARE(shown, QStringLiteral("Vellomar|Procédure 'Rejouer en automate' en cours\r\n"
-                                   "Appuyez sur 'Ok' puis sur 'F2' pour interrompre."));
+    QCOMPARE(shown,
+             QStringLiteral("Vellomar|Procédure 'Rejouer en automate' en cours\r\n"
+                            "Appuyez sur 'Ok' puis sur 'F2' pour interrompre."));
     // Esc is refused the same way.
     f.Board.ReplayRunning = 0;
 }
@@ -276,7 +293,7 @@ void TestMainWindow::freeCardSpritesDestroysThem()
     TForm1 &f = *form_;
     f.FreeCardSprites();
     QVERIFY(f.TableArea()->findChildren<CardSprite *>().size() == 1); // only the template
-    QCOMPARE(f.Board.SpriteCount, 52); // the count is left as it was
+    QCOMPARE(f.Board.SpriteCount, 52);                                // the count is left as it was
     f.CreateCardSprites();
 }
 

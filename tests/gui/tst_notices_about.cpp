@@ -25,11 +25,10 @@
 
 #include "support/Boards.h"
 #include "support/Files.h"
-#include "support/TableClicks.h"
 #include "support/ModalAnswerer.h"
+#include "support/TableClicks.h"
 
 namespace {
-
 
 } // namespace
 
@@ -105,9 +104,11 @@ void TestNoticesAbout::lowerAsciiLetters_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("capitals") << "/Jeux/Partie.VLM" << "/jeux/partie.vlm";
+    QTest::newRow("capitals") << "/Jeux/Partie.VLM"
+                              << "/jeux/partie.vlm";
     QTest::newRow("accented capitals stay") << QStringLiteral("/ÉTÉ/Ça.vlm") << QStringLiteral("/ÉtÉ/Ça.vlm");
-    QTest::newRow("backslashes and digits") << "C:\\Jeux\\Partie2.VLM" << "c:\\jeux\\partie2.vlm";
+    QTest::newRow("backslashes and digits") << "C:\\Jeux\\Partie2.VLM"
+                                            << "c:\\jeux\\partie2.vlm";
 }
 
 void TestNoticesAbout::lowerAsciiLetters()
@@ -146,7 +147,8 @@ void TestNoticesAbout::noticeOverTheTable()
         Accept(box);
     });
     // The not-found notice of a long path: a box wide enough to show whether it is centred.
-    const QString text = QStringLiteral("Le fichier /home/joueur/documents/parties/de/vellomar/partie.vlm n'existe pas.");
+    const QString text =
+        QStringLiteral("Le fichier /home/joueur/documents/parties/de/vellomar/partie.vlm n'existe pas.");
     f.ShowNotice(text);
     QCOMPARE(Log, QStringList{"box Information|" + text});
     QCOMPARE(title, QStringLiteral("Information"));

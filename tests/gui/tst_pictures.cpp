@@ -7,10 +7,7 @@
 
 namespace {
 
-bool IsRedPixel(QRgb px)
-{
-    return qAlpha(px) == 255 && qRed(px) > 150 && qGreen(px) < 90 && qBlue(px) < 90;
-}
+bool IsRedPixel(QRgb px) { return qAlpha(px) == 255 && qRed(px) > 150 && qGreen(px) < 90 && qBlue(px) < 90; }
 
 int CountPixels(const QImage &image, bool (*test)(QRgb))
 {
@@ -24,10 +21,7 @@ int CountPixels(const QImage &image, bool (*test)(QRgb))
     return count;
 }
 
-QRgb PixelAt(const QImage &image, int x, int y)
-{
-    return image.convertToFormat(QImage::Format_ARGB32).pixel(x, y);
-}
+QRgb PixelAt(const QImage &image, int x, int y) { return image.convertToFormat(QImage::Format_ARGB32).pixel(x, y); }
 
 } // namespace
 
@@ -53,12 +47,25 @@ void TestPictures::identifiers_data()
     QTest::addColumn<int>("id");
     QTest::addColumn<QSize>("size");
     const QSize card(71, 96), face(32, 32), none;
-    const QList<QPair<int, QSize>> cases = {
-        {1, card},           {13, card},          {52, card},  {RedJoker, card}, {BlackJoker, card},
-        {SpentReserveCard, card}, {HappyFacePicture, face}, {SadFacePicture, face},
-        {TitlePicture, QSize(105, 55)}, {IconPicture, QSize(64, 64)},
-        {0, none},  {-1, none}, {55, none}, {399, none}, {401, none}, {1000, none}, {1003, none},
-        {std::numeric_limits<int>::min(), none}, {std::numeric_limits<int>::max(), none}};
+    const QList<QPair<int, QSize>> cases = {{1, card},
+                                            {13, card},
+                                            {52, card},
+                                            {RedJoker, card},
+                                            {BlackJoker, card},
+                                            {SpentReserveCard, card},
+                                            {HappyFacePicture, face},
+                                            {SadFacePicture, face},
+                                            {TitlePicture, QSize(105, 55)},
+                                            {IconPicture, QSize(64, 64)},
+                                            {0, none},
+                                            {-1, none},
+                                            {55, none},
+                                            {399, none},
+                                            {401, none},
+                                            {1000, none},
+                                            {1003, none},
+                                            {std::numeric_limits<int>::min(), none},
+                                            {std::numeric_limits<int>::max(), none}};
     for (const auto &c : cases)
         QTest::addRow("id %d", c.first) << c.first << c.second;
 }
@@ -200,8 +207,8 @@ void TestPictures::writeSheet()
         QSKIP("VELLOMAR_WRITE_SHEET not set");
     // VELLOMAR_SHEET_RATIO=1 shows what a plain screen gets.
     const qreal ratio = qEnvironmentVariableIsSet("VELLOMAR_SHEET_RATIO")
-                            ? qEnvironmentVariable("VELLOMAR_SHEET_RATIO").toDouble()
-                            : 2.0;
+        ? qEnvironmentVariable("VELLOMAR_SHEET_RATIO").toDouble()
+        : 2.0;
     const int gap = 6, cellW = 71 + gap, cellH = 96 + gap;
     QImage sheet(QSize(gap + 14 * cellW, gap + 5 * cellH) * ratio, QImage::Format_ARGB32_Premultiplied);
     sheet.setDevicePixelRatio(ratio);

@@ -4,10 +4,10 @@
 #include "shell/CardSprite.h"
 #include "shell/FaceImage.h"
 #include "shell/TForm1.h"
-#include "shell/Uson.h"
-#include "shell/dial.h"
 #include "shell/TForm3.h"
 #include "shell/Unit4.h"
+#include "shell/Uson.h"
+#include "shell/dial.h"
 #include "support/FakeSeams.h"
 #include <QAction>
 #include <QApplication>
@@ -30,11 +30,10 @@
 
 #include "support/Boards.h"
 #include "support/Files.h"
-#include "support/TableClicks.h"
 #include "support/ModalAnswerer.h"
+#include "support/TableClicks.h"
 
 namespace {
-
 
 // The delay dialog answered "&Continuer", after setting the delay (0: as it opened).
 ModalAnswerer::Answer Continue(int delay = 0)
@@ -258,10 +257,10 @@ void TestReplayWindow::stopDuringReplay()
             QTest::mouseClick(f.tete, Qt::LeftButton);
         else
             QTest::keyClick(&f, Qt::Key_F2,
-                            how == "Shift+F2"            ? Qt::ShiftModifier
-                            : how == "Ctrl+F2"           ? Qt::ControlModifier
-                            : how == "Ctrl+Alt+Shift+F2" ? Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier
-                                                         : Qt::KeyboardModifiers());
+                            how == "Shift+F2"                ? Qt::ShiftModifier
+                                : how == "Ctrl+F2"           ? Qt::ControlModifier
+                                : how == "Ctrl+Alt+Shift+F2" ? Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier
+                                                             : Qt::KeyboardModifiers());
     };
     answerer_->Expect(Continue(2));
     f.MnuRejouer->trigger();
@@ -378,8 +377,8 @@ void TestReplayWindow::closeDuringReplay()
 
     if (how == "close" || how == "form3")
         QVERIFY(!closed);
-    const QStringList expected = asked ? QStringList{"dialog Temporise", RefusedClose, WonNotice}
-                                       : QStringList{"dialog Temporise", WonNotice};
+    const QStringList expected =
+        asked ? QStringList{"dialog Temporise", RefusedClose, WonNotice} : QStringList{"dialog Temporise", WonNotice};
     QCOMPARE(Log, expected);
     // The replay went on to the end.
     QCOMPARE(clock_.waits.size(), std::size_t(2 * PairCount(f.Board) - 1));

@@ -4,11 +4,11 @@
 #include "shell/CardSprite.h"
 #include "shell/FaceImage.h"
 #include "shell/TForm1.h"
+#include "shell/TForm3.h"
+#include "shell/Unit4.h"
 #include "shell/Uson.h"
 #include "shell/dial.h"
 #include "solution/SolutionListing.h"
-#include "shell/TForm3.h"
-#include "shell/Unit4.h"
 #include "support/FakeSeams.h"
 #include <QAction>
 #include <QApplication>
@@ -31,11 +31,10 @@
 
 #include "support/Boards.h"
 #include "support/Files.h"
-#include "support/TableClicks.h"
 #include "support/ModalAnswerer.h"
+#include "support/TableClicks.h"
 
 namespace {
-
 
 constexpr int Missing = INT_MIN;
 
@@ -64,9 +63,8 @@ std::pair<int, int> FindPair(const BoardState &b)
 {
     for (int s = 1; s <= SlotCount; ++s)
         for (int t = s + 1; t <= SlotCount; ++t)
-            if (b.sCarteLibre[s] && b.sCarteLibre[t] && IsPlayingCard(b.nCardArray[s]) &&
-                IsPlayingCard(b.nCardArray[t]) && CardRank(b.nCardArray[s]) == CardRank(b.nCardArray[t]) &&
-                !(IsReserveSlot(s) && IsReserveSlot(t)))
+            if (b.sCarteLibre[s] && b.sCarteLibre[t] && IsPlayingCard(b.nCardArray[s]) && IsPlayingCard(b.nCardArray[t])
+                && CardRank(b.nCardArray[s]) == CardRank(b.nCardArray[t]) && !(IsReserveSlot(s) && IsReserveSlot(t)))
                 return {s, t};
     return {0, 0};
 }
@@ -392,12 +390,12 @@ void TestSettingsStartup::storedValuesAsRead_data()
     QTest::newRow("flag stored as 2 is on") << QByteArray("MnuSon=2\n") << QPoint(0, 0) << true << false;
     QTest::newRow("flag stored as 256 is off") << QByteArray("MnuSon=256\n") << QPoint(0, 0) << false << false;
     QTest::newRow("flag stored as 0 is off") << QByteArray("MnuSon=0\n") << QPoint(0, 0) << false << false;
-    QTest::newRow("not a number reads as the default") << QByteArray("MnuSon=oui\nGauche=12px\n") << QPoint(0, 0)
-                                                       << true << false;
-    QTest::newRow("automatic save stored as 256 is off") << QByteArray("SauvAuto=256\n") << QPoint(0, 0) << true
-                                                         << false;
-    QTest::newRow("names in any case, spaces ignored") << QByteArray("  gauche = 40 \nHAUT=30\nmnuson = 0\n")
-                                                       << QPoint(40, 30) << false << false;
+    QTest::newRow("not a number reads as the default")
+        << QByteArray("MnuSon=oui\nGauche=12px\n") << QPoint(0, 0) << true << false;
+    QTest::newRow("automatic save stored as 256 is off")
+        << QByteArray("SauvAuto=256\n") << QPoint(0, 0) << true << false;
+    QTest::newRow("names in any case, spaces ignored")
+        << QByteArray("  gauche = 40 \nHAUT=30\nmnuson = 0\n") << QPoint(40, 30) << false << false;
 }
 
 void TestSettingsStartup::storedValuesAsRead()

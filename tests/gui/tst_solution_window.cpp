@@ -1,9 +1,11 @@
 // The solution window and the delay dialog.
-#include "solution/SolutionListing.h"
+#include "persistence/SettingsFile.h"
 #include "shell/TForm3.h"
 #include "shell/Unit4.h"
+#include "solution/SolutionListing.h"
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -11,12 +13,10 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
-#include <QTemporaryDir>
-#include <QFile>
-#include "persistence/SettingsFile.h"
 
 namespace {
 // A solution of `pairs` pairs: pair p puts its first card on slot p and its partner on slot 24 + p.
@@ -40,15 +40,12 @@ QString Shown(const QString &listing)
     QString s = listing;
     return s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
-}
+} // namespace
 
 class TestSolutionWindow : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(settingsDir_.isValid());
-    }
+    void initTestCase() { QVERIFY(settingsDir_.isValid()); }
 
     void cleanup() { QFile::remove(settingsDir_.filePath("vellomar.ini")); }
 
@@ -77,7 +74,7 @@ private slots:
         QCOMPARE(form.windowTitle(), QStringLiteral("Solution"));
         QVERIFY(form.isWindow());
         QVERIFY(form.windowFlags() & Qt::WindowStaysOnTopHint);
-        QVERIFY(form.isHidden());   // created hidden: only the reset shows it
+        QVERIFY(form.isHidden()); // created hidden: only the reset shows it
         QCOMPARE(form.toolTip(), QStringLiteral("Menu accessible avec\nclic droit de la souris."));
         // No settings file yet: the stored place reads as 0, 0 and the size stays 380 x 380.
         QCOMPARE(form.OuterBounds(), QRect(0, 0, 380, 380));
@@ -106,12 +103,13 @@ private slots:
             names << a->objectName();
             captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
         }
-        QCOMPARE(names, (QStringList{"Mettr1", "rinitialiserlapartie1", "Quitter1", "N1", "Rejouerenautomate1",
-                                     "N2", "Quitterlejeu1"}));
-        QCOMPARE(captions, (QStringList{QStringLiteral("Réduire le fenêtre"), QStringLiteral("Réinitialiser la partie"),
-                                        QStringLiteral("Fermer la fenêtre"), "-",
-                                        QStringLiteral("Rejouer solution en automate"), "-",
-                                        QStringLiteral("Quitter le jeu")}));
+        QCOMPARE(names,
+                 (QStringList{"Mettr1", "rinitialiserlapartie1", "Quitter1", "N1", "Rejouerenautomate1", "N2",
+                              "Quitterlejeu1"}));
+        QCOMPARE(captions,
+                 (QStringList{QStringLiteral("Réduire le fenêtre"), QStringLiteral("Réinitialiser la partie"),
+                              QStringLiteral("Fermer la fenêtre"), "-", QStringLiteral("Rejouer solution en automate"),
+                              "-", QStringLiteral("Quitter le jeu")}));
     }
 
     void RightClickAnywhereOpensThePopup()
@@ -134,7 +132,7 @@ private slots:
         const QString first = BuildSolutionListing(b);
         QCOMPARE(form.ListingText(), first);
         QCOMPARE(form.Label1->text(), Shown(first));
-        QCOMPARE(form.Label1->size(), form.Label1->sizeHint());   // its size follows its text
+        QCOMPARE(form.Label1->size(), form.Label1->sizeHint()); // its size follows its text
         QCOMPARE(form.Label1->pos(), QPoint(31, 49));
 
         // A new game while the window stays visible: the text stays.
@@ -186,7 +184,7 @@ private slots:
         QCOMPARE(quit.count(), 0);
 
         form.show();
-        QVERIFY(form.close());   // the close box
+        QVERIFY(form.close()); // the close box
         QCOMPARE(quit.count(), 1);
 
         form.show();
@@ -419,6 +417,7 @@ private slots:
         // The delay stays as set, whatever the answer: the next opening shows it again.
         QCOMPARE(dialog.Position(), 6);
     }
+
 private:
     // The windows read and write their settings: keep them in a folder of the test's own.
     QString Settings() const { return settingsDir_.filePath("vellomar.ini"); }

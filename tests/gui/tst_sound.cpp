@@ -1,10 +1,10 @@
 #include "shell/Uson.h"
 
 #include <QApplication>
+#include <QAudioDevice>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QAudioDevice>
 #include <QMediaDevices>
 #include <QMessageBox>
 #include <QProcess>
@@ -175,15 +175,13 @@ void TestSound::decisionChain_data()
     QTest::newRow("file missing, device not asked")
         << 2 << QStringList{"rien.wav", "gagne.wav"} << 1 << true << QStringList();
     QTest::newRow("no device") << 2 << AllSoundFiles << 0 << true << QStringList{"devices"};
-    QTest::newRow("all present") << 2 << AllSoundFiles << 1 << true
-                                 << QStringList{"devices", "play " + clic};
-    QTest::newRow("only its own file present") << 2 << QStringList{"clic.wav"} << 2 << true
-                                               << QStringList{"devices", "play " + clic};
-    QTest::newRow("failing start")
-        << 2 << AllSoundFiles << 1 << false
-        << QStringList{"devices", "play " + clic, "message impossible de jouer le fichier " + clic};
-    QTest::newRow("failing start, no device: silent") << 2 << AllSoundFiles << 0 << false
-                                                      << QStringList{"devices"};
+    QTest::newRow("all present") << 2 << AllSoundFiles << 1 << true << QStringList{"devices", "play " + clic};
+    QTest::newRow("only its own file present")
+        << 2 << QStringList{"clic.wav"} << 2 << true << QStringList{"devices", "play " + clic};
+    QTest::newRow("failing start") << 2 << AllSoundFiles << 1 << false
+                                   << QStringList{"devices", "play " + clic,
+                                                  "message impossible de jouer le fichier " + clic};
+    QTest::newRow("failing start, no device: silent") << 2 << AllSoundFiles << 0 << false << QStringList{"devices"};
 }
 
 void TestSound::decisionChain()
@@ -350,19 +348,22 @@ void TestSound::messageBoxIsPlainAndCentred()
             buttons << b->text();
         box->buttons().first()->click();
     });
-    real.Message(text);  // returns only once the box is closed
+    real.Message(text); // returns only once the box is closed
     QVERIFY(seen);
     QCOMPARE(shownText, text);
     QCOMPARE(icon, QMessageBox::NoIcon);
     QCOMPARE(buttons, QStringList{"OK"});
     QVERIFY(modal);
-    QCOMPARE(title, QGuiApplication::applicationDisplayName().isEmpty()
-                        ? QStringLiteral("Vellomar")
-                        : QGuiApplication::applicationDisplayName());
+    QCOMPARE(title,
+             QGuiApplication::applicationDisplayName().isEmpty() ? QStringLiteral("Vellomar")
+                                                                 : QGuiApplication::applicationDisplayName());
     const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
     QVERIFY2((centre - screenCentre).manhattanLength() <= 2,
              qPrintable(QStringLiteral("box centre %1,%2, screen centre %3,%4")
-                            .arg(centre.x()).arg(centre.y()).arg(screenCentre.x()).arg(screenCentre.y())));
+                            .arg(centre.x())
+                            .arg(centre.y())
+                            .arg(screenCentre.x())
+                            .arg(screenCentre.y())));
 }
 
 void TestSound::generatedFilesAreValidWaves_data()
@@ -386,11 +387,11 @@ void TestSound::generatedFilesAreValidWaves()
     QCOMPARE(f.mid(8, 4), QByteArray("WAVE"));
     QCOMPARE(f.mid(12, 4), QByteArray("fmt "));
     QCOMPARE(u32(16), 16u);
-    QCOMPARE(u16(20), 1);       // PCM
-    QCOMPARE(u16(22), 1);       // mono
+    QCOMPARE(u16(20), 1); // PCM
+    QCOMPARE(u16(22), 1); // mono
     QCOMPARE(u32(24), 44100u);
-    QCOMPARE(u32(28), 88200u);  // bytes per second
-    QCOMPARE(u16(32), 2);       // block align
+    QCOMPARE(u32(28), 88200u); // bytes per second
+    QCOMPARE(u16(32), 2);      // block align
     QCOMPARE(u16(34), 16);
     QCOMPARE(f.mid(36, 4), QByteArray("data"));
     const quint32 dataSize = u32(40);
@@ -404,7 +405,7 @@ void TestSound::generatedFilesAreValidWaves()
     int peak = 0;
     for (int i = 0; i < count; ++i)
         peak = qMax(peak, qAbs(int(sample(i))));
-    QVERIFY2(peak > 8000 && peak < 32767, qPrintable(QString::number(peak)));  // audible, not clipped
+    QVERIFY2(peak > 8000 && peak < 32767, qPrintable(QString::number(peak))); // audible, not clipped
     QVERIFY(qAbs(int(sample(0))) < 200);
     QVERIFY(qAbs(int(sample(count - 1))) < 200);
 }

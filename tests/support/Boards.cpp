@@ -41,10 +41,10 @@ BoardState HandDealtLevel1Board(bool reservePartners)
     for (int s = 49; s <= 52; ++s)
         b.nCardArray[s] = 13 * (s - 48);
     if (reservePartners) {
-        b.nCardArray[49] = 51;   // queen of spades, partner of slot 42
+        b.nCardArray[49] = 51; // queen of spades, partner of slot 42
         b.nSolution[48] = 49;
-        b.nCardArray[48] = 13;   // king of clubs
-        b.nCardArray[50] = 26;   // king of diamonds, its partner
+        b.nCardArray[48] = 13; // king of clubs
+        b.nCardArray[50] = 26; // king of diamonds, its partner
         b.nSolution[49] = 48;
         b.nSolution[50] = 50;
         b.nCardArray[51] = 39;
@@ -133,5 +133,5 @@ BoardState GameInProgress(SavedGame kind)
 bool SameSlots(const SlotArrays &a, const SlotArrays &b)
 {
     return SameFrom1(a.nCardArray, b.nCardArray) && SameFrom1(a.sCarteLibre, b.sCarteLibre)
-           && SameFrom1(a.sCVisible, b.sCVisible);
+        && SameFrom1(a.sCVisible, b.sCVisible);
 }

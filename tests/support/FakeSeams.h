@@ -10,12 +10,18 @@
 class ScriptedRandom final : public Random {
 public:
     explicit ScriptedRandom(std::vector<int> script = {}, unsigned fallbackSeed = 1)
-        : script_(std::move(script)), engine_(fallbackSeed) {}
+        : script_(std::move(script)), engine_(fallbackSeed)
+    {
+    }
     void Reseed() override { ++reseeds; }
     int Next(int n) override
     {
         ++draws;
-        if (n <= 1) { if (pos_ < script_.size()) ++pos_; return 0; }
+        if (n <= 1) {
+            if (pos_ < script_.size())
+                ++pos_;
+            return 0;
+        }
         if (pos_ < script_.size()) {
             const int v = script_[pos_++];
             return ((v % n) + n) % n;
@@ -41,11 +47,17 @@ public:
     std::int64_t stepPerReading = 0;
     std::vector<int> waits;
     std::function<void(int)> onWait;
-    std::int64_t TimeOfDayMs() override { const auto t = now; now += stepPerReading; return t; }
+    std::int64_t TimeOfDayMs() override
+    {
+        const auto t = now;
+        now += stepPerReading;
+        return t;
+    }
     void Wait(int ms) override
     {
         waits.push_back(ms);
         now += ms;
-        if (onWait) onWait(ms);
+        if (onWait)
+            onWait(ms);
     }
 };

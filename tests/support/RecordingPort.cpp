@@ -21,25 +21,37 @@ void RecordingPort::BringToFront(int slot) { calls << QStringLiteral("front %1")
 void RecordingPort::LoadCardPicture(int slot, CardCode code)
 {
     calls << QStringLiteral("load %1 %2").arg(slot).arg(code);
-    if (InRange(slot)) { picture[slot] = code; inverted[slot] = false; }
+    if (InRange(slot)) {
+        picture[slot] = code;
+        inverted[slot] = false;
+    }
 }
 
 void RecordingPort::DrawCard(int slot, CardCode code)
 {
     calls << QStringLiteral("draw %1 %2").arg(slot).arg(code);
-    if (InRange(slot)) { picture[slot] = code; inverted[slot] = false; }
+    if (InRange(slot)) {
+        picture[slot] = code;
+        inverted[slot] = false;
+    }
 }
 
 void RecordingPort::DrawCardInverted(int slot, CardCode code)
 {
     calls << QStringLiteral("inverted %1 %2").arg(slot).arg(code);
-    if (InRange(slot)) { picture[slot] = code; inverted[slot] = true; }
+    if (InRange(slot)) {
+        picture[slot] = code;
+        inverted[slot] = true;
+    }
 }
 
 void RecordingPort::FlashCard(int slot, CardCode code)
 {
     calls << QStringLiteral("flash %1 %2").arg(slot).arg(code);
-    if (InRange(slot)) { picture[slot] = code; inverted[slot] = false; }
+    if (InRange(slot)) {
+        picture[slot] = code;
+        inverted[slot] = false;
+    }
 }
 
 void RecordingPort::SetFace(int pic)
@@ -78,6 +90,9 @@ QStringList RecordingPort::Only(const QStringList &prefixes) const
     QStringList out;
     for (const QString &c : calls)
         for (const QString &p : prefixes)
-            if (c == p || c.startsWith(p + QLatin1Char(' '))) { out << c; break; }
+            if (c == p || c.startsWith(p + QLatin1Char(' '))) {
+                out << c;
+                break;
+            }
     return out;
 }

@@ -13,8 +13,8 @@ class RecordingPort : public TablePort {
 public:
     QStringList calls;
     std::array<bool, SlotCount + 1> visible{};
-    std::array<CardCode, SlotCount + 1> picture{};  // last code drawn on each sprite
-    std::array<bool, SlotCount + 1> inverted{};     // drawn inverted last
+    std::array<CardCode, SlotCount + 1> picture{}; // last code drawn on each sprite
+    std::array<bool, SlotCount + 1> inverted{};    // drawn inverted last
     int face = 0;
     // Called at each PumpMessages, for tests that act "during" a replay.
     std::function<void()> onPump;

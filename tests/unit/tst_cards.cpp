@@ -21,9 +21,8 @@ void TestCards::cardRank_data()
 {
     QTest::addColumn<int>("code");
     QTest::addColumn<int>("rank");
-    const QList<QPair<int, int>> cases = {{1, 1},  {13, 13}, {14, 1},  {26, 13}, {27, 1}, {40, 1},
-                                          {52, 13}, {0, 0},   {53, 0},  {54, 0},   {400, 0}, {-1, 0},
-                                          {12, 12}, {37, 11}};
+    const QList<QPair<int, int>> cases = {{1, 1}, {13, 13}, {14, 1}, {26, 13}, {27, 1}, {40, 1},  {52, 13},
+                                          {0, 0}, {53, 0},  {54, 0}, {400, 0}, {-1, 0}, {12, 12}, {37, 11}};
     for (const auto &c : cases)
         QTest::addRow("code %d", c.first) << c.first << c.second;
 }

@@ -16,14 +16,14 @@ Q_DECLARE_METATYPE(std::vector<qint64>)
 // A clock that gives the listed readings, then keeps the last one.
 class ReadingsClock final : public Clock {
 public:
-    explicit ReadingsClock(std::vector<qint64> readings) : readings_(std::move(readings)) {}
+    explicit ReadingsClock(std::vector<qint64> readings) : readings_(std::move(readings)) { }
     std::int64_t TimeOfDayMs() override
     {
         if (next_ < readings_.size())
             return readings_[next_++];
         return readings_.empty() ? 0 : readings_.back();
     }
-    void Wait(int) override {}
+    void Wait(int) override { }
 
 private:
     std::vector<qint64> readings_;
@@ -57,10 +57,7 @@ static std::vector<int> Concat(std::vector<int> a, const std::vector<int> &b)
 
 // With the deck 1..52 the first card of pass k is the lowest code left and its
 // partner the next code of that rank: (1, 14) .. (13, 26), then (27, 40) .. (39, 52).
-static std::pair<int, int> IdentityPair(int k)
-{
-    return k <= 13 ? std::pair{k, k + 13} : std::pair{k + 13, k + 26};
-}
+static std::pair<int, int> IdentityPair(int k) { return k <= 13 ? std::pair{k, k + 13} : std::pair{k + 13, k + 26}; }
 
 // The 24-pair construction on the deck 1..52: every first card takes the first
 // column offered, every Random(6) is 1 (no reserve), every partner takes the
@@ -237,8 +234,8 @@ void TestDealLevel1::deadEndsStartOver()
     QFETCH(std::vector<int>, firstAttemptDraws);
     BoardState board = MidGameBoard(false);
     RecordingPort port;
-    ScriptedRandom random(Concat(Concat(IdentityShuffle(), firstAttemptDraws),
-                                 Concat(IdentityShuffle(), DrawsForP24())));
+    ScriptedRandom random(
+        Concat(Concat(IdentityShuffle(), firstAttemptDraws), Concat(IdentityShuffle(), DrawsForP24())));
     FakeClock clock;
     DealStats stats;
     DealLevel1(board, port, random, clock, &stats);

@@ -293,11 +293,11 @@ void TestDealLevel2::everyDealKeepsTheRules()
         // The face comes last, after every card is on the table.
         const QStringList faces = port.Only({QStringLiteral("face"), QStringLiteral("sound")});
         const bool happy = HasPairAvailable(board, port);
-        const QStringList expectedFaces = happy
-            ? QStringList{QStringLiteral("face 1001")}
-            : QStringList{QStringLiteral("face 1002"), QStringLiteral("sound 7")};
+        const QStringList expectedFaces = happy ? QStringList{QStringLiteral("face 1001")}
+                                                : QStringList{QStringLiteral("face 1002"), QStringLiteral("sound 7")};
         QCOMPARE(faces, expectedFaces);
-        QVERIFY(port.calls.indexOf(faces.first()) > port.calls.lastIndexOf(QRegularExpression(QStringLiteral("^load "))));
+        QVERIFY(port.calls.indexOf(faces.first())
+                > port.calls.lastIndexOf(QRegularExpression(QStringLiteral("^load "))));
     }
 }
 

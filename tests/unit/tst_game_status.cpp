@@ -17,8 +17,9 @@ namespace {
 // A table where the eight free tableau cards and the four reserve cards all have different ranks.
 BoardState NoPairBoard(RecordingPort &port)
 {
-    return FreshBoard(port, {{6, 1}, {12, 2}, {18, 3}, {24, 4}, {30, 5}, {36, 6}, {42, 7}, {48, 8},
-                             {49, 9}, {50, 10}, {51, 11}, {52, 12}});
+    return FreshBoard(
+        port,
+        {{6, 1}, {12, 2}, {18, 3}, {24, 4}, {30, 5}, {36, 6}, {42, 7}, {48, 8}, {49, 9}, {50, 10}, {51, 11}, {52, 12}});
 }
 } // namespace
 

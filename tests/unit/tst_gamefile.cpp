@@ -63,7 +63,7 @@ void TestGameFile::level1RoundTrip()
     QVERIFY(UndoHoldsLiveBoardOf(loaded, saved));
     QVERIFY(SameFrom1(loaded.vSolution, saved.vSolution));
     QVERIFY(SameFrom1(loaded.nSolution, saved.nSolution));
-    QCOMPARE(loaded.nCardArray[1], 77);  // the live board waits for RestoreBoard
+    QCOMPARE(loaded.nCardArray[1], 77); // the live board waits for RestoreBoard
 }
 
 void TestGameFile::freshFileLayout()
@@ -76,7 +76,8 @@ void TestGameFile::freshFileLayout()
     for (const QByteArray &line : content.split('\n'))
         if (line.startsWith('['))
             headers << QString::fromLatin1(line);
-    QCOMPARE(headers, (QStringList{"[Form1]", "[sCarteLibre]", "[sCVisible]", "[nCardArray]", "[vSolution]", "[nSolution]"}));
+    QCOMPARE(headers,
+             (QStringList{"[Form1]", "[sCarteLibre]", "[sCVisible]", "[nCardArray]", "[vSolution]", "[nSolution]"}));
     QVERIFY(content.contains("[nCardArray]\ncarte1=1\n"));
     QVERIFY(content.contains("carte12=0\n"));
     QVERIFY(content.contains("carte52=400\n[vSolution]"));
@@ -103,21 +104,26 @@ void TestGameFile::level2OverLevel1File()
     ReadGameFile(path, loaded);
     QCOMPARE(loaded.PartieGG, Flag(0));
     QVERIFY(UndoHoldsLiveBoardOf(loaded, level2));
-    QCOMPARE(loaded.vSolution[1], 88);  // the old solution is not read
+    QCOMPARE(loaded.vSolution[1], 88); // the old solution is not read
 }
 
 void TestGameFile::saveOntoSettingsFile()
 {
     const QString path = dir_.filePath(QStringLiteral("vellomar.ini"));
-    const QByteArray settings = "; réglages\r\n[Form1]\r\nSauvAuto=0\r\nGauche=40\r\nHaut=50\r\nLargeur=900\r\nHauteur=600\r\nMnuSon=0\r\nPartieGG=0\r\n"
+    const QByteArray settings = "; "
+                                "réglages\r\n[Form1]\r\nSauvAuto=0\r\nGauche=40\r\nHaut=50\r\nLargeur=900\r\nHauteur="
+                                "600\r\nMnuSon=0\r\nPartieGG=0\r\n"
                                 "[Form3]\r\nGauche=1\r\n[Temporise]\r\ntempo=7\r\n";
     QVERIFY(WriteBytes(path, settings));
     const BoardState game = GameInProgress(SavedGame::Level1);
     QVERIFY(WriteGameFile(path, game, nullptr));
 
     const QByteArray content = ReadBytes(path);
-    QVERIFY(content.startsWith("; réglages\r\n[Form1]\r\nSauvAuto=0\r\nGauche=40\r\nHaut=50\r\nLargeur=900\r\nHauteur=600\r\nMnuSon=0\r\nPartieGG=1\r\nCgagne=0\r\n[Form3]\r\nGauche=1\r\n[Temporise]\r\ntempo=7\r\n[sCarteLibre]\r\n"));
-    QVERIFY(!content.contains("\n\n"));  // CRLF throughout
+    QVERIFY(content.startsWith(
+        "; "
+        "réglages\r\n[Form1]\r\nSauvAuto=0\r\nGauche=40\r\nHaut=50\r\nLargeur=900\r\nHauteur=600\r\nMnuSon="
+        "0\r\nPartieGG=1\r\nCgagne=0\r\n[Form3]\r\nGauche=1\r\n[Temporise]\r\ntempo=7\r\n[sCarteLibre]\r\n"));
+    QVERIFY(!content.contains("\n\n")); // CRLF throughout
     BoardState board;
     const MainWindowSettings s = LoadMainSettings(path, board, MainWindowSettings{});
     QCOMPARE(s.left, 40);
@@ -183,10 +189,11 @@ void TestGameFile::openWhatIsNotAGame()
 void TestGameFile::damagedValuesCopiedAsRead()
 {
     const QString path = dir_.filePath(QStringLiteral("abime.vlm"));
-    QVERIFY(WriteBytes(path, "[Form1]\nPartieGG=0x101\nCgagne=256\n"
-                     "[sCarteLibre]\ncarte1=2\ncarte2=256\ncarte3=-1\ncarte53=1\ncarte0=1\n"
-                     "[nCardArray]\ncarte1=9999\ncarte2=-5\ncarte3=0x7fffffff\ncarte4=53\n"
-                     "[nSolution]\ncarte1=77\ncarte2=-2147483648\n[vSolution]\ncarte1=1000\n"));
+    QVERIFY(WriteBytes(path,
+                       "[Form1]\nPartieGG=0x101\nCgagne=256\n"
+                       "[sCarteLibre]\ncarte1=2\ncarte2=256\ncarte3=-1\ncarte53=1\ncarte0=1\n"
+                       "[nCardArray]\ncarte1=9999\ncarte2=-5\ncarte3=0x7fffffff\ncarte4=53\n"
+                       "[nSolution]\ncarte1=77\ncarte2=-2147483648\n[vSolution]\ncarte1=1000\n"));
     BoardState loaded = Sentinel();
     ReadGameFile(path, loaded);
     QCOMPARE(loaded.PartieGG, Flag(1));
@@ -194,7 +201,7 @@ void TestGameFile::damagedValuesCopiedAsRead()
     QCOMPARE(loaded.UndoCopy.sCarteLibre[1], Flag(1));
     QCOMPARE(loaded.UndoCopy.sCarteLibre[2], Flag(0));
     QCOMPARE(loaded.UndoCopy.sCarteLibre[3], Flag(1));
-    QCOMPARE(loaded.UndoCopy.sCarteLibre[0], Flag(9));  // index 0 is never read
+    QCOMPARE(loaded.UndoCopy.sCarteLibre[0], Flag(9)); // index 0 is never read
     QCOMPARE(loaded.UndoCopy.nCardArray[1], 9999);
     QCOMPARE(loaded.UndoCopy.nCardArray[2], -5);
     QCOMPARE(loaded.UndoCopy.nCardArray[3], 2147483647);

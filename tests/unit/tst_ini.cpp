@@ -45,7 +45,8 @@ void TestIni::readInteger_data()
     QTest::addColumn<int>("expected");
 
     auto value = [](const char *name, const QByteArray &text, int expected) {
-        QTest::newRow(name) << true << QByteArray("[Form1]\nGauche=" + text + "\n") << "Form1" << "Gauche" << expected;
+        QTest::newRow(name) << true << QByteArray("[Form1]\nGauche=" + text + "\n") << "Form1"
+                            << "Gauche" << expected;
     };
     value("decimal", "42", 42);
     value("hex 0x20", "0x20", 32);
@@ -77,21 +78,37 @@ void TestIni::readInteger_data()
     value("high byte", "\xff", Def);
     value("nul byte", QByteArray("1\0", 2), Def);
 
-    QTest::newRow("section and key case") << true << QByteArray("[FORM1]\ngauche=3\n") << "Form1" << "GAUCHE" << 3;
-    QTest::newRow("spaces around names") << true << QByteArray("  [ Form1 ]  \n  Gauche  =  3  \n") << "Form1" << "Gauche" << 3;
-    QTest::newRow("CRLF lines") << true << QByteArray("[Form1]\r\nGauche=3\r\n") << "Form1" << "Gauche" << 3;
-    QTest::newRow("no final line end") << true << QByteArray("[Form1]\nGauche=3") << "Form1" << "Gauche" << 3;
-    QTest::newRow("UTF-8 byte order mark") << true << QByteArray("\xEF\xBB\xBF[Form1]\nGauche=3\n") << "Form1" << "Gauche" << 3;
-    QTest::newRow("missing key") << true << QByteArray("[Form1]\nHaut=3\n") << "Form1" << "Gauche" << Def;
-    QTest::newRow("missing section") << true << QByteArray("[Form3]\nGauche=3\n") << "Form1" << "Gauche" << Def;
-    QTest::newRow("missing file") << false << QByteArray() << "Form1" << "Gauche" << Def;
-    QTest::newRow("empty file") << true << QByteArray() << "Form1" << "Gauche" << Def;
-    QTest::newRow("key of another section") << true << QByteArray("[Form3]\nGauche=3\n[Form1]\nHaut=4\n") << "Form1" << "Gauche" << Def;
-    QTest::newRow("key before any section") << true << QByteArray("Gauche=3\n[Form1]\n") << "Form1" << "Gauche" << Def;
-    QTest::newRow("commented key") << true << QByteArray("[Form1]\n;Gauche=3\n") << "Form1" << "Gauche" << Def;
-    QTest::newRow("first of duplicate keys") << true << QByteArray("[Form1]\nGauche=3\ngauche=4\n") << "Form1" << "Gauche" << 3;
-    QTest::newRow("first of duplicate sections") << true << QByteArray("[Form1]\nGauche=3\n[form1]\nGauche=4\n") << "Form1" << "Gauche" << 3;
-    QTest::newRow("header without bracket") << true << QByteArray("[Form1\nGauche=3\n") << "Form1" << "Gauche" << 3;
+    QTest::newRow("section and key case") << true << QByteArray("[FORM1]\ngauche=3\n") << "Form1"
+                                          << "GAUCHE" << 3;
+    QTest::newRow("spaces around names") << true << QByteArray("  [ Form1 ]  \n  Gauche  =  3  \n") << "Form1"
+                                         << "Gauche" << 3;
+    QTest::newRow("CRLF lines") << true << QByteArray("[Form1]\r\nGauche=3\r\n") << "Form1"
+                                << "Gauche" << 3;
+    QTest::newRow("no final line end") << true << QByteArray("[Form1]\nGauche=3") << "Form1"
+                                       << "Gauche" << 3;
+    QTest::newRow("UTF-8 byte order mark") << true << QByteArray("\xEF\xBB\xBF[Form1]\nGauche=3\n") << "Form1"
+                                           << "Gauche" << 3;
+    QTest::newRow("missing key") << true << QByteArray("[Form1]\nHaut=3\n") << "Form1"
+                                 << "Gauche" << Def;
+    QTest::newRow("missing section") << true << QByteArray("[Form3]\nGauche=3\n") << "Form1"
+                                     << "Gauche" << Def;
+    QTest::newRow("missing file") << false << QByteArray() << "Form1"
+                                  << "Gauche" << Def;
+    QTest::newRow("empty file") << true << QByteArray() << "Form1"
+                                << "Gauche" << Def;
+    QTest::newRow("key of another section") << true << QByteArray("[Form3]\nGauche=3\n[Form1]\nHaut=4\n") << "Form1"
+                                            << "Gauche" << Def;
+    QTest::newRow("key before any section") << true << QByteArray("Gauche=3\n[Form1]\n") << "Form1"
+                                            << "Gauche" << Def;
+    QTest::newRow("commented key") << true << QByteArray("[Form1]\n;Gauche=3\n") << "Form1"
+                                   << "Gauche" << Def;
+    QTest::newRow("first of duplicate keys") << true << QByteArray("[Form1]\nGauche=3\ngauche=4\n") << "Form1"
+                                             << "Gauche" << 3;
+    QTest::newRow("first of duplicate sections")
+        << true << QByteArray("[Form1]\nGauche=3\n[form1]\nGauche=4\n") << "Form1"
+        << "Gauche" << 3;
+    QTest::newRow("header without bracket") << true << QByteArray("[Form1\nGauche=3\n") << "Form1"
+                                            << "Gauche" << 3;
 }
 
 void TestIni::readInteger()
@@ -118,45 +135,34 @@ void TestIni::write_data()
     QTest::addColumn<QByteArray>("after");
 
     QTest::newRow("replace in place, everything else kept")
-        << QByteArray("; mes réglages\n[Form1]\nGauche=5\nInconnu=abc\n\n[Autre]\nGauche=1\n")
-        << "Form1" << "Gauche" << -7
-        << QByteArray("; mes réglages\n[Form1]\nGauche=-7\nInconnu=abc\n\n[Autre]\nGauche=1\n");
+        << QByteArray("; mes réglages\n[Form1]\nGauche=5\nInconnu=abc\n\n[Autre]\nGauche=1\n") << "Form1"
+        << "Gauche" << -7 << QByteArray("; mes réglages\n[Form1]\nGauche=-7\nInconnu=abc\n\n[Autre]\nGauche=1\n");
     QTest::newRow("replace keeps the key's own spelling and spacing")
-        << QByteArray("[form1]\n  GAUCHE = 5  \n") << "Form1" << "Gauche" << 12
-        << QByteArray("[form1]\n  GAUCHE = 12\n");
-    QTest::newRow("replace only the first of duplicates")
-        << QByteArray("[A]\nk=1\nk=2\n[a]\nk=3\n") << "A" << "k" << 9
-        << QByteArray("[A]\nk=9\nk=2\n[a]\nk=3\n");
+        << QByteArray("[form1]\n  GAUCHE = 5  \n") << "Form1"
+        << "Gauche" << 12 << QByteArray("[form1]\n  GAUCHE = 12\n");
+    QTest::newRow("replace only the first of duplicates") << QByteArray("[A]\nk=1\nk=2\n[a]\nk=3\n") << "A"
+                                                          << "k" << 9 << QByteArray("[A]\nk=9\nk=2\n[a]\nk=3\n");
     QTest::newRow("add key after the last entry, before blank lines")
-        << QByteArray("[A]\nx=1\n\n\n[B]\ny=2\n") << "A" << "k" << 3
-        << QByteArray("[A]\nx=1\nk=3\n\n\n[B]\ny=2\n");
-    QTest::newRow("add key to an empty section")
-        << QByteArray("[A]\n[B]\n") << "a" << "k" << 3
-        << QByteArray("[A]\nk=3\n[B]\n");
-    QTest::newRow("add key after a last line without line end")
-        << QByteArray("[A]\nx=1") << "A" << "k" << 3
-        << QByteArray("[A]\nx=1\nk=3\n");
-    QTest::newRow("add section at the end")
-        << QByteArray("[A]\nx=1\n") << "B" << "k" << 3
-        << QByteArray("[A]\nx=1\n[B]\nk=3\n");
-    QTest::newRow("add section after a last line without line end")
-        << QByteArray("; note") << "B" << "k" << 3
-        << QByteArray("; note\n[B]\nk=3\n");
-    QTest::newRow("new file")
-        << QByteArray() << "B" << "k" << 3
-        << QByteArray("[B]\nk=3\n");
-    QTest::newRow("CRLF file: replace")
-        << QByteArray("[A]\r\nk=1\r\n") << "A" << "k" << 2
-        << QByteArray("[A]\r\nk=2\r\n");
-    QTest::newRow("CRLF file: add key")
-        << QByteArray("[A]\r\nx=1\r\n\r\n[B]\r\n") << "A" << "k" << 3
-        << QByteArray("[A]\r\nx=1\r\nk=3\r\n\r\n[B]\r\n");
-    QTest::newRow("CRLF file: add section")
-        << QByteArray("[A]\r\nx=1\r\n") << "B" << "k" << 3
-        << QByteArray("[A]\r\nx=1\r\n[B]\r\nk=3\r\n");
-    QTest::newRow("8-bit bytes kept")
-        << QByteArray("; \xe9t\xe9 \xff\n[A]\nk=1\nnom=\xc9\x80\n") << "A" << "k" << 2
-        << QByteArray("; \xe9t\xe9 \xff\n[A]\nk=2\nnom=\xc9\x80\n");
+        << QByteArray("[A]\nx=1\n\n\n[B]\ny=2\n") << "A"
+        << "k" << 3 << QByteArray("[A]\nx=1\nk=3\n\n\n[B]\ny=2\n");
+    QTest::newRow("add key to an empty section") << QByteArray("[A]\n[B]\n") << "a"
+                                                 << "k" << 3 << QByteArray("[A]\nk=3\n[B]\n");
+    QTest::newRow("add key after a last line without line end") << QByteArray("[A]\nx=1") << "A"
+                                                                << "k" << 3 << QByteArray("[A]\nx=1\nk=3\n");
+    QTest::newRow("add section at the end") << QByteArray("[A]\nx=1\n") << "B"
+                                            << "k" << 3 << QByteArray("[A]\nx=1\n[B]\nk=3\n");
+    QTest::newRow("add section after a last line without line end") << QByteArray("; note") << "B"
+                                                                    << "k" << 3 << QByteArray("; note\n[B]\nk=3\n");
+    QTest::newRow("new file") << QByteArray() << "B"
+                              << "k" << 3 << QByteArray("[B]\nk=3\n");
+    QTest::newRow("CRLF file: replace") << QByteArray("[A]\r\nk=1\r\n") << "A"
+                                        << "k" << 2 << QByteArray("[A]\r\nk=2\r\n");
+    QTest::newRow("CRLF file: add key") << QByteArray("[A]\r\nx=1\r\n\r\n[B]\r\n") << "A"
+                                        << "k" << 3 << QByteArray("[A]\r\nx=1\r\nk=3\r\n\r\n[B]\r\n");
+    QTest::newRow("CRLF file: add section") << QByteArray("[A]\r\nx=1\r\n") << "B"
+                                            << "k" << 3 << QByteArray("[A]\r\nx=1\r\n[B]\r\nk=3\r\n");
+    QTest::newRow("8-bit bytes kept") << QByteArray("; \xe9t\xe9 \xff\n[A]\nk=1\nnom=\xc9\x80\n") << "A"
+                                      << "k" << 2 << QByteArray("; \xe9t\xe9 \xff\n[A]\nk=2\nnom=\xc9\x80\n");
 }
 
 void TestIni::write()
@@ -182,8 +188,7 @@ void TestIni::write()
 void TestIni::loadAndSaveKeepsEveryByte_data()
 {
     QTest::addColumn<QByteArray>("content");
-    QTest::newRow("mixed line ends, no final line end")
-        << QByteArray("[A]\r\nk=1\nx\r\r\n  \n;c\r\n[B]");
+    QTest::newRow("mixed line ends, no final line end") << QByteArray("[A]\r\nk=1\nx\r\r\n  \n;c\r\n[B]");
     QTest::newRow("binary") << QByteArray("\0\xff\n\x80[\n=\r", 9);
     QTest::newRow("blank lines only") << QByteArray("\n\n\r\n");
 }
@@ -234,7 +239,7 @@ void TestIni::refusedWhenFolderCannotHoldFiles()
     QVERIFY(WriteBytes(dir_.filePath(QStringLiteral("fichier")), "x"));
     const QString saved = QDir::currentPath();
     QDir::setCurrent(dir_.path());
-    IniFile ini(QStringLiteral("fichier/vellomar.ini"));  // relative: the message gives the full path
+    IniFile ini(QStringLiteral("fichier/vellomar.ini")); // relative: the message gives the full path
     ini.WriteInteger(QStringLiteral("Form1"), QStringLiteral("Gauche"), 1);
     QString error;
     const bool ok = ini.Save(&error);

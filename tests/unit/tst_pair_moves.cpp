@@ -184,8 +184,18 @@ void TestPairMoves::topRowCardFreesNothing()
     RecordingPort port;
     BoardState b = FreshBoard(port, {{1, 5}, {7, 18}});
     // Column 1 and column 2 down to their top cards.
-    for (int s = 2; s <= 6; ++s) { b.nCardArray[s] = 0; b.sCarteLibre[s] = 0; b.sCVisible[s] = 0; port.visible[s] = false; }
-    for (int s = 8; s <= 12; ++s) { b.nCardArray[s] = 0; b.sCarteLibre[s] = 0; b.sCVisible[s] = 0; port.visible[s] = false; }
+    for (int s = 2; s <= 6; ++s) {
+        b.nCardArray[s] = 0;
+        b.sCarteLibre[s] = 0;
+        b.sCVisible[s] = 0;
+        port.visible[s] = false;
+    }
+    for (int s = 8; s <= 12; ++s) {
+        b.nCardArray[s] = 0;
+        b.sCarteLibre[s] = 0;
+        b.sCVisible[s] = 0;
+        port.visible[s] = false;
+    }
     b.sCarteLibre[1] = b.sCarteLibre[7] = 1;
     const auto freeBefore = b.sCarteLibre;
     ClickCard(b, port, 1);
@@ -199,8 +209,16 @@ void TestPairMoves::winningPair()
 {
     RecordingPort port;
     BoardState b = FreshBoard(port);
-    for (int s = 1; s <= 48; ++s) { b.nCardArray[s] = 0; b.sCarteLibre[s] = 0; b.sCVisible[s] = 0; port.visible[s] = false; }
-    b.nCardArray[6] = 5; b.sCarteLibre[6] = 1; b.sCVisible[6] = 1; port.visible[6] = true;
+    for (int s = 1; s <= 48; ++s) {
+        b.nCardArray[s] = 0;
+        b.sCarteLibre[s] = 0;
+        b.sCVisible[s] = 0;
+        port.visible[s] = false;
+    }
+    b.nCardArray[6] = 5;
+    b.sCarteLibre[6] = 1;
+    b.sCVisible[6] = 1;
+    port.visible[6] = true;
     b.nCardArray[49] = 18;
     port.face = HappyFacePicture;
     ClickCard(b, port, 6);
@@ -217,7 +235,8 @@ void TestPairMoves::clicksAfterWinDoNothing()
     BoardState b = FreshBoard(port);
     b.Cgagne = 1;
     const BoardState before = b;
-    for (int s : {6, 5, 49, 52}) ClickCard(b, port, s);
+    for (int s : {6, 5, 49, 52})
+        ClickCard(b, port, s);
     QVERIFY(port.calls.isEmpty());
     QCOMPARE(b.Slots(), before.Slots());
 }
@@ -226,9 +245,23 @@ void TestPairMoves::stuckAfterPairShowsSadFace()
 {
     RecordingPort port;
     // Only one pair on the table: ranks of the other free cards all differ.
-    BoardState b = FreshBoard(port, {{6, 1}, {12, 14}, {18, 2}, {24, 3}, {30, 4}, {36, 6}, {42, 7}, {48, 8},
-                                     {49, 9}, {50, 10}, {51, 11}, {52, 12}, {5, 13}, {11, 26},
-                                     {4, 5}, {10, 27}});
+    BoardState b = FreshBoard(port,
+                              {{6, 1},
+                               {12, 14},
+                               {18, 2},
+                               {24, 3},
+                               {30, 4},
+                               {36, 6},
+                               {42, 7},
+                               {48, 8},
+                               {49, 9},
+                               {50, 10},
+                               {51, 11},
+                               {52, 12},
+                               {5, 13},
+                               {11, 26},
+                               {4, 5},
+                               {10, 27}});
     ClickCard(b, port, 6);
     ClickCard(b, port, 12);
     // Now 5 (king) and 11 (king) are free: a pair remains, the face smiles.

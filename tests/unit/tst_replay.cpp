@@ -9,7 +9,6 @@
 namespace {
 const QString WonNotice = QStringLiteral("notice Bravo, vous avez gagné !");
 
-
 // A table and a clock whose waits appear in the table's record, so their place
 // among the other calls can be checked.
 struct Rig {
@@ -23,7 +22,10 @@ struct Rig {
             port.visible[s] = true;
         clock.onWait = [this](int ms) { port.calls << QStringLiteral("wait %1").arg(ms); };
     }
-    void Replay() { ReplaySolution(board, port, clock, [this] { return delay; }); }
+    void Replay()
+    {
+        ReplaySolution(board, port, clock, [this] { return delay; });
+    }
     int CallsOf(const QString &call) const { return int(port.calls.count(call)); }
 };
 
@@ -47,7 +49,7 @@ void VerifyBackAtTheDeal(const Rig &rig)
     QCOMPARE(rig.port.calls.last(), QStringLiteral("solution"));
     QVERIFY(rig.port.calls.lastIndexOf(QStringLiteral("end")) < enabled);
 }
-}
+} // namespace
 
 class TestReplay : public QObject {
     Q_OBJECT
@@ -81,19 +83,18 @@ private slots:
         QCOMPARE(rig.CallsOf(QStringLiteral("pump")), 3 * 2 * pairs);
         QCOMPARE(rig.clock.waits, std::vector<int>(2 * pairs - 1, waitMs));
         QCOMPARE(rig.CallsOf(WonNotice), 1);
-        QCOMPARE(rig.CallsOf(QStringLiteral("sound 2")), pairs);   // one per second card, no refused click
+        QCOMPARE(rig.CallsOf(QStringLiteral("sound 2")), pairs); // one per second card, no refused click
         QVERIFY(rig.port.Only({"flash", "sound 1"}).isEmpty());
         QVERIFY(AllTableauCleared(rig.board));
         QCOMPARE(rig.board.Cgagne, Flag(1));
         QCOMPARE(rig.board.ReplayRunning, Flag(0));
         // No reset at the end: the reset's window call is made once, at the start.
         QCOMPARE(rig.CallsOf(QStringLiteral("solution")), 1);
-        QCOMPARE(rig.port.calls.mid(rig.port.calls.size() - 2),
-                 (QStringList{"end", "solution-enabled 1"}));
+        QCOMPARE(rig.port.calls.mid(rig.port.calls.size() - 2), (QStringList{"end", "solution-enabled 1"}));
         if (reservePartners) {
             QCOMPARE(rig.board.nCardArray[49], SpentReserveCard);
             QCOMPARE(rig.board.nCardArray[50], SpentReserveCard);
-            QCOMPARE(rig.board.nCardArray[51], CardCode(39));   // leftovers are never clicked
+            QCOMPARE(rig.board.nCardArray[51], CardCode(39)); // leftovers are never clicked
             QCOMPARE(rig.board.nCardArray[52], CardCode(52));
         }
     }
@@ -101,13 +102,12 @@ private slots:
     void StartsAtTheDealAndBracketsTheWork()
     {
         Rig rig;
-        rig.board.Cgagne = 1;   // a won game is replayed from its deal
+        rig.board.Cgagne = 1; // a won game is replayed from its deal
         rig.board.nCardArray.fill(0);
         rig.Replay();
         const int solution = int(rig.port.calls.indexOf(QStringLiteral("solution")));
         QVERIFY(solution > 0);
-        QCOMPARE(rig.port.calls.mid(solution, 4),
-                 (QStringList{"solution", "focus", "begin", "solution-enabled 0"}));
+        QCOMPARE(rig.port.calls.mid(solution, 4), (QStringList{"solution", "focus", "begin", "solution-enabled 0"}));
         QCOMPARE(rig.CallsOf(WonNotice), 1);
     }
 
@@ -121,10 +121,10 @@ private slots:
         const QStringList seen = rig.port.Only({"pump", "inverted", "sound", "wait", "show", "face"});
         const int begin = int(seen.indexOf(QStringLiteral("pump")));
         const QStringList expected{
-            "pump", "inverted 48 51", "pump", "pump",
-            "inverted 42 38", "sound 2", "pump", "wait 2000", "show 48 0", "show 42 0", "face 1001", "pump", "pump",
-            "pump", "wait 2000", "inverted 36 45", "pump", "pump",
-            "inverted 30 32", "sound 2", "pump", "wait 2000", "show 36 0", "show 30 0", "face 1001", "pump", "pump"};
+            "pump",      "inverted 48 51", "pump",      "pump",      "inverted 42 38", "sound 2", "pump",
+            "wait 2000", "show 48 0",      "show 42 0", "face 1001", "pump",           "pump",    "pump",
+            "wait 2000", "inverted 36 45", "pump",      "pump",      "inverted 30 32", "sound 2", "pump",
+            "wait 2000", "show 36 0",      "show 30 0", "face 1001", "pump",           "pump"};
         QCOMPARE(seen.mid(begin, expected.size()), expected);
     }
 
@@ -271,10 +271,13 @@ private slots:
         Rig rig;
         rig.board.ReplayRunning = Flag(replayRunning);
         rig.board.PartieGG = Flag(partieGG);
-        rig.board.nCardArray[6] = 0;   // a board that differs from its deal
+        rig.board.nCardArray[6] = 0; // a board that differs from its deal
         const SlotArrays before = rig.board.Slots();
         bool asked = false;
-        ReplaySolution(rig.board, rig.port, rig.clock, [&] { asked = true; return 2; });
+        ReplaySolution(rig.board, rig.port, rig.clock, [&] {
+            asked = true;
+            return 2;
+        });
         QVERIFY(rig.port.calls.isEmpty());
         QVERIFY(rig.clock.waits.empty());
         QVERIFY(!asked);

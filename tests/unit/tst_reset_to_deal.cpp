@@ -41,7 +41,7 @@ void PlayPairs(BoardState &b, RecordingPort &port, int count)
     for (int k = 24; k > 24 - count; --k)
         RemovePair(b, port, b.nSolution[2 * k], b.nSolution[2 * k - 1]);
 }
-}
+} // namespace
 
 class TestResetToDeal : public QObject {
     Q_OBJECT
@@ -148,14 +148,13 @@ private slots:
         // Only a damaged file can hold such a deal: the face still tells the truth.
         BoardState b = HandDealtLevel1Board();
         for (int s = 6; s <= 48; s += 6)
-            b.vSolution[s] = s / 6;   // eight different ranks at the bottom
+            b.vSolution[s] = s / 6; // eight different ranks at the bottom
         for (int s = 49; s <= 52; ++s)
-            b.vSolution[s] = 13;      // reserve cards never pair among themselves
+            b.vSolution[s] = 13; // reserve cards never pair among themselves
         RecordingPort port;
         QVERIFY(ResetToDeal(b, port));
         QCOMPARE(port.face, SadFacePicture);
-        QCOMPARE(port.Only({"face", "sound", "solution"}),
-                 (QStringList{"face 1002", "sound 7", "solution"}));
+        QCOMPARE(port.Only({"face", "sound", "solution"}), (QStringList{"face 1002", "sound 7", "solution"}));
     }
 
     void DamagedCodesLeaveTheirSlotEmpty_data()
@@ -186,7 +185,7 @@ private slots:
         QCOMPARE(b.sCVisible[slot], Flag(0));
         QCOMPARE(b.sCarteLibre[slot], Flag(0));
         QCOMPARE(b.UndoCopy, b.Slots());
-        QCOMPARE(b.vSolution[slot], code);   // the solution itself is never rewritten
+        QCOMPARE(b.vSolution[slot], code); // the solution itself is never rewritten
     }
 
     void SpentCellCodeIsDrawn()

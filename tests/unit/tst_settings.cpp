@@ -19,7 +19,7 @@ BoardState AtExit(SavedGame kind)
     return b;
 }
 
-const MainWindowSettings Current{};  // what the window holds when it reads: 800 x 570
+const MainWindowSettings Current{}; // what the window holds when it reads: 800 x 570
 
 } // namespace
 
@@ -86,7 +86,8 @@ void TestSettings::runningProgramKeepsSettingsBesideIt()
     if (QFileInfo(QFileInfo(program).absolutePath()).isWritable())
         QCOMPARE(SettingsFilePath(), program + QStringLiteral(".ini"));
     else
-        QCOMPARE(SettingsFilePath(), QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/vellomar.ini"));
+        QCOMPARE(SettingsFilePath(),
+                 QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/vellomar.ini"));
     QVERIFY(!QFile::exists(SettingsFilePath()));
 }
 
@@ -128,7 +129,8 @@ void TestSettings::firstStartWithoutFile()
     const BoardState level2 = AtExit(SavedGame::Level2);
     QString error;
     QVERIFY(SaveMainSettings(path, s, level2, &error));
-    QCOMPARE(ReadBytes(path), QByteArray("[Form1]\nSauvAuto=0\nGauche=0\nHaut=0\nLargeur=800\nHauteur=570\nMnuSon=1\nPartieGG=0\n"));
+    QCOMPARE(ReadBytes(path),
+             QByteArray("[Form1]\nSauvAuto=0\nGauche=0\nHaut=0\nLargeur=800\nHauteur=570\nMnuSon=1\nPartieGG=0\n"));
 }
 
 void TestSettings::autoSaveRoundTrip_data()
@@ -231,14 +233,15 @@ void TestSettings::flagsUseLowEightBits()
     QFETCH(QByteArray, stored);
     QFETCH(bool, on);
     const QString path = Ini(QStringLiteral("drapeaux.ini"));
-    QVERIFY(WriteBytes(path, "[Form1]\nSauvAuto=" + stored + "\nMnuSon=" + stored + "\nPartieGG=" + stored
-                         + "\nCgagne=" + stored + "\n[sCarteLibre]\ncarte1=" + stored + "\n[sCVisible]\ncarte52=" + stored + "\n"));
+    QVERIFY(WriteBytes(path,
+                       "[Form1]\nSauvAuto=" + stored + "\nMnuSon=" + stored + "\nPartieGG=" + stored + "\nCgagne="
+                           + stored + "\n[sCarteLibre]\ncarte1=" + stored + "\n[sCVisible]\ncarte52=" + stored + "\n"));
     BoardState board = Sentinel();
     const MainWindowSettings s = LoadMainSettings(path, board, Current);
     QCOMPARE(s.sauvAuto, on);
     QCOMPARE(s.mnuSon, on);
     QCOMPARE(board.PartieGG, Flag(on ? 1 : 0));
-    if (on) {  // the board is read only with automatic save on
+    if (on) { // the board is read only with automatic save on
         QCOMPARE(board.Cgagne, Flag(1));
         QCOMPARE(board.UndoCopy.sCarteLibre[1], Flag(1));
         QCOMPARE(board.UndoCopy.sCVisible[52], Flag(1));
@@ -270,7 +273,7 @@ void TestSettings::windowPlaceInHex()
     const MainWindowSettings s = LoadMainSettings(path, board, Current);
     QCOMPARE(s.left, 32);
     QCOMPARE(s.top, 16);
-    QCOMPARE(s.width, 800);  // not a number: the current width
+    QCOMPARE(s.width, 800); // not a number: the current width
     QCOMPARE(LoadForm3Settings(path, {0, 0, 380, 380}), (WindowBounds{32, 0, 380, 380}));
 }
 
@@ -320,8 +323,10 @@ void TestSettings::threeWindowsShareOneFile()
     BoardState loaded;
     QVERIFY(LoadMainSettings(path, loaded, Current).sauvAuto);
     QVERIFY(SameSlots(loaded.UndoCopy, game.UndoCopy));
-    QVERIFY(once.startsWith("[Form1]\nSauvAuto=1\nGauche=0\nHaut=0\nLargeur=800\nHauteur=570\nMnuSon=1\nPartieGG=1\nCgagne=0\n[vSolution]\n"));
-    QVERIFY(once.endsWith("[Form3]\nGauche=10\nHaut=20\nLargeur=300\nHauteur=400\n[Temporise]\nGauche=5\nHaut=6\ntempo=4\n"));
+    QVERIFY(once.startsWith("[Form1]\nSauvAuto=1\nGauche=0\nHaut=0\nLargeur=800\nHauteur=570\nMnuSon=1\nPartieGG="
+                            "1\nCgagne=0\n[vSolution]\n"));
+    QVERIFY(once.endsWith(
+        "[Form3]\nGauche=10\nHaut=20\nLargeur=300\nHauteur=400\n[Temporise]\nGauche=5\nHaut=6\ntempo=4\n"));
 }
 
 void TestSettings::refusedSaveReportsPath()

@@ -13,9 +13,17 @@ Q_DECLARE_METATYPE(std::vector<int>)
 // Plays a script and notes the range of every draw and where the reseed falls.
 class RangeRecorder final : public Random {
 public:
-    explicit RangeRecorder(std::vector<int> script) : inner(std::move(script)) {}
-    void Reseed() override { events.push_back(0); inner.Reseed(); }
-    int Next(int n) override { events.push_back(n); return inner.Next(n); }
+    explicit RangeRecorder(std::vector<int> script) : inner(std::move(script)) { }
+    void Reseed() override
+    {
+        events.push_back(0);
+        inner.Reseed();
+    }
+    int Next(int n) override
+    {
+        events.push_back(n);
+        return inner.Next(n);
+    }
     ScriptedRandom inner;
     std::vector<int> events; // 0 = reseed, otherwise the n of a draw
 };
@@ -53,8 +61,10 @@ void TestShuffle::fixedSequence_data()
     // turns one pass into a rotation by one (position 1 ends with the card of
     // 52, position i with that of i - 1). Ten passes rotate by ten: 43..52, 1..42.
     Deck rotated;
-    for (int c = 43; c <= 52; ++c) rotated.push_back(c);
-    for (int c = 1; c <= 42; ++c) rotated.push_back(c);
+    for (int c = 43; c <= 52; ++c)
+        rotated.push_back(c);
+    for (int c = 1; c <= 42; ++c)
+        rotated.push_back(c);
     QTest::newRow("always position 1") << std::vector<int>(520, 0) << rotated;
 
     // Only the very first step moves a card: position 1 with position 2. A

@@ -28,7 +28,7 @@ BoardState BoardWith(std::initializer_list<Step> steps)
 
 const QString QueenSpades = QStringLiteral("Dame de Pique");
 const QString QueenHearts = QStringLiteral("Dame de Coeur");
-}
+} // namespace
 
 class TestSolutionListing : public QObject {
     Q_OBJECT
@@ -45,9 +45,8 @@ private slots:
         // Pair 2: steps 3 (slot 6, ace of clubs) and 4 (slot 49, ace of diamonds).
         // The pair put down last is played first.
         const BoardState b = BoardWith({{1, 42, 38}, {2, 48, 51}, {3, 6, 1}, {4, 49, 14}});
-        const QString expected = QString::fromUtf8(
-            "1)\tAs de Carreau\t et\tAs de Trèfle\r\n\r\n"
-            "2)\tDame de Pique\t et\tDame de Coeur\r\n\r\n");
+        const QString expected = QString::fromUtf8("1)\tAs de Carreau\t et\tAs de Trèfle\r\n\r\n"
+                                                   "2)\tDame de Pique\t et\tDame de Coeur\r\n\r\n");
         QCOMPARE(BuildSolutionListing(b), expected);
     }
 
@@ -57,8 +56,8 @@ private slots:
         BoardState b;
         b.PartieGG = 1;
         for (int p = 1; p <= 24; ++p) {
-            const int first = p;          // tableau slots 1..24 hold the first cards
-            const int partner = 24 + p;   // slots 25..48 their partners
+            const int first = p;        // tableau slots 1..24 hold the first cards
+            const int partner = 24 + p; // slots 25..48 their partners
             b.nSolution[2 * p - 1] = first;
             b.nSolution[2 * p] = partner;
             const int rank = (p - 1) % 12 + 1;
@@ -66,14 +65,14 @@ private slots:
             b.vSolution[partner] = b.vSolution[first] + 13;
         }
         for (int s = 49; s <= 52; ++s)
-            b.vSolution[s] = 13 * (s - 48);   // the kings, leftovers
+            b.vSolution[s] = 13 * (s - 48); // the kings, leftovers
         const QString text = BuildSolutionListing(b);
         const QStringList lines = text.split(QStringLiteral("\r\n\r\n"));
-        QCOMPARE(lines.size(), 25);           // 24 lines and the empty rest after the last CR LF pair
+        QCOMPARE(lines.size(), 25); // 24 lines and the empty rest after the last CR LF pair
         QCOMPARE(lines.last(), QString());
         QCOMPARE(lines.first(), QStringLiteral("1)\t") + QueenSpades + QStringLiteral("\t et\t") + QueenHearts);
         QCOMPARE(lines[23], QStringLiteral("24)\tAs de Carreau\t et\tAs de Trèfle"));
-        QVERIFY(!text.contains(QStringLiteral("Roi")));   // the leftovers are never listed
+        QVERIFY(!text.contains(QStringLiteral("Roi"))); // the leftovers are never listed
     }
 
     void ReserveStepsAreListedLikeAnyOther()
@@ -89,7 +88,7 @@ private slots:
     {
         // The second test reads vSolution[n], not vSolution[nSolution[n]].
         BoardState b = BoardWith({{1, 42, 38}, {2, 48, 51}, {3, 6, 1}, {4, 49, 14}});
-        b.vSolution[4] = 0;   // step 4 is skipped, its partner step 3 stands alone
+        b.vSolution[4] = 0; // step 4 is skipped, its partner step 3 stands alone
         QCOMPARE(BuildSolutionListing(b),
                  QString::fromUtf8("1)\tAs de Trèfle\r\n\r\n2)\tDame de Pique\t et\tDame de Coeur\r\n\r\n"));
     }
@@ -102,8 +101,8 @@ private slots:
         const QString pair2 = QStringLiteral("\t et\tDame de Coeur\r\n\r\n");
         // Even step damaged: the odd partner gets a line of its own, the next pair stays aligned.
         for (int bad : {53, -1, 1000, INT32_MIN, INT32_MAX})
-            QTest::addRow("even %d", bad) << bad << 4
-                                          << QString::fromUtf8("1)\tAs de Trèfle\r\n\r\n2)\tDame de Pique") + pair2;
+            QTest::addRow("even %d", bad)
+                << bad << 4 << QString::fromUtf8("1)\tAs de Trèfle\r\n\r\n2)\tDame de Pique") + pair2;
         // Odd step damaged: the even step's half line is closed before the next pair.
         for (int bad : {53, -1, 1000})
             QTest::addRow("odd %d", bad) << bad << 3
@@ -147,7 +146,7 @@ private slots:
         // CardName's text, so the numbering follows the replay.
         BoardState b = BoardWith({{1, 42, 38}, {2, 48, 51}, {3, 6, 1}, {4, 49, 14}});
         b.vSolution[49] = code;
-        b.vSolution[4] = 9;   // the step's own index stays non-zero
+        b.vSolution[4] = 9; // the step's own index stays non-zero
         QCOMPARE(BuildSolutionListing(b),
                  QStringLiteral("1)\t") + name + QString::fromUtf8("\t et\tAs de Trèfle\r\n\r\n2)\tDame de Pique")
                      + QStringLiteral("\t et\tDame de Coeur\r\n\r\n"));

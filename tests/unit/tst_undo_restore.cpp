@@ -20,7 +20,7 @@ private slots:
 namespace {
 // 6 (5 of clubs) and 12 (5 of diamonds) pair; 49 (5 of hearts) pairs with either.
 BoardState PairBoard(RecordingPort &port) { return FreshBoard(port, {{6, 5}, {12, 18}, {49, 31}}); }
-}
+} // namespace
 
 void TestUndoRestore::nothingToUndo_data()
 {
@@ -57,8 +57,9 @@ void TestUndoRestore::undoTableauPair()
     port.Clear();
     UndoLastMove(b, port);
     // The card clicked second flashes first; one sound after both flashes.
-    QCOMPARE(port.calls, (QStringList{"begin", "show 12 1", "flash 12 18", "show 6 1", "flash 6 5", "sound 2",
-                                      "face 1001", "end"}));
+    QCOMPARE(
+        port.calls,
+        (QStringList{"begin", "show 12 1", "flash 12 18", "show 6 1", "flash 6 5", "sound 2", "face 1001", "end"}));
     QCOMPARE(b.Slots(), dealt);
     QVERIFY(!b.sCarteLibre[5]); // covered again
     QCOMPARE(b.LastMove[0], 0);
@@ -113,8 +114,9 @@ void TestUndoRestore::restoreBoard()
     b.Cgagne = 1;
     port.Clear();
     RestoreBoard(b, port);
-    QCOMPARE(port.calls, (QStringList{"begin", "show 3 1", "draw 3 40", "show 4 0", "draw 4 41", "show 50 1",
-                                      "draw 50 400", "face 1002", "sound 7", "end"}));
+    QCOMPARE(port.calls,
+             (QStringList{"begin", "show 3 1", "draw 3 40", "show 4 0", "draw 4 41", "show 50 1", "draw 50 400",
+                          "face 1002", "sound 7", "end"}));
     QCOMPARE(b.Slots(), b.UndoCopy);
     QCOMPARE(b.SelectionActive, Flag(0));
     QCOMPARE(b.LastMove[0], 0);
@@ -125,7 +127,8 @@ void TestUndoRestore::restoreWonGame()
 {
     RecordingPort port;
     BoardState b = PairBoard(port);
-    for (int s = 1; s <= 48; ++s) b.UndoCopy.nCardArray[s] = 0;
+    for (int s = 1; s <= 48; ++s)
+        b.UndoCopy.nCardArray[s] = 0;
     b.Cgagne = 1;
     RestoreBoard(b, port);
     QCOMPARE(port.Only({"face", "sound"}), (QStringList{"face 1002", "sound 7"}));
