@@ -30,6 +30,18 @@ copy_game() {
     cp "$bin_dir"/vellomar "$bin_dir"/*.wav "$bin_dir"/vellomar.HLP "$2"/
 }
 
+# begin_test <name> <path-to-vellomar> <scratch-dir>: a fresh copy of the game in
+# $scratch/game (scratch being <scratch-dir>/<name>) and a private X server,
+# stopped when the script ends. Sets binary and scratch.
+begin_test() {
+    binary=${2:?usage: <path-to-vellomar> <scratch-dir>}
+    scratch=${3:?usage: <path-to-vellomar> <scratch-dir>}/$1
+    rm -rf "$scratch"
+    copy_game "$binary" "$scratch/game"
+    start_xvfb
+    trap stop_xvfb EXIT
+}
+
 # wait_window <name> [seconds]: prints the id of the first window with that exact name.
 wait_window() {
     local name=$1 limit=${2:-60} id

@@ -8,13 +8,8 @@
 set -u
 . "$(dirname "$0")/lib.sh"
 
-binary=${1:?usage}
-scratch=${2:?usage}/autosave
-rm -rf "$scratch"
-copy_game "$binary" "$scratch/game"
+begin_test autosave "$@"
 ini="$scratch/game/vellomar.ini"
-start_xvfb
-trap stop_xvfb EXIT
 
 known_board
 # check_board <what>: the settings file holds exactly the expected board.

@@ -10,15 +10,10 @@
 set -u
 . "$(dirname "$0")/lib.sh"
 
-binary=${1:?usage}
-scratch=${2:?usage}/game_files
-rm -rf "$scratch"
-copy_game "$binary" "$scratch/game"
+begin_test game_files "$@"
 game=$(cd "$scratch/game" && pwd -P)
 ini="$game/vellomar.ini"
 saved="$game/partie1.vlm"
-start_xvfb
-trap stop_xvfb EXIT
 
 known_board
 write_board_settings "$ini" 0

@@ -9,12 +9,7 @@
 set -u
 . "$(dirname "$0")/lib.sh"
 
-binary=${1:?usage}
-scratch=${2:?usage}/level1_replay
-rm -rf "$scratch"
-copy_game "$binary" "$scratch/game"
-start_xvfb
-trap stop_xvfb EXIT
+begin_test level1_replay "$@"
 
 start_game "$scratch/game" "$scratch/out.log"
 find_table_top "$scratch/start.png"

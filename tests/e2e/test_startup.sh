@@ -6,12 +6,7 @@
 set -u
 . "$(dirname "$0")/lib.sh"
 
-binary=${1:?usage}
-scratch=${2:?usage}/startup
-rm -rf "$scratch"
-copy_game "$binary" "$scratch/game"
-start_xvfb
-trap stop_xvfb EXIT
+begin_test startup "$@"
 
 (cd /tmp && exec "$scratch/game/vellomar") >"$scratch/out.log" 2>&1 &
 pid=$!

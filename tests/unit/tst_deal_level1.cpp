@@ -3,6 +3,7 @@
 #include "cards/PairMoves.h"
 #include "deals/DealLevel1.h"
 #include "support/Boards.h"
+#include "support/DealChecks.h"
 #include "support/FakeSeams.h"
 #include "support/RecordingPort.h"
 #include <QtTest>
@@ -296,27 +297,7 @@ void TestDealLevel1::watchdog()
     CheckIdentityDeal(board, SolutionForP24());
 }
 
-void TestDealLevel1::nothingWithoutSprites()
-{
-    BoardState board = MidGameBoard(false);
-    board.SpriteCount = 0;
-    const BoardState before = board;
-    RecordingPort port;
-    ScriptedRandom random;
-    FakeClock clock;
-    DealLevel1(board, port, random, clock);
-
-    QCOMPARE(port.calls, QStringList());
-    QCOMPARE(random.reseeds, 0);
-    QCOMPARE(random.draws, 0L);
-    QVERIFY(board.Slots() == before.Slots());
-    QVERIFY(board.UndoCopy == before.UndoCopy);
-    QCOMPARE(board.vSolution, before.vSolution);
-    QCOMPARE(board.nSolution, before.nSolution);
-    QCOMPARE(int(board.PartieGG), 0);
-    QCOMPARE(int(board.Cgagne), 1);
-    QCOMPARE(board.LastMove, before.LastMove);
-}
+void TestDealLevel1::nothingWithoutSprites() { CheckDealDoesNothingWithoutSprites(DealLevel1); }
 
 void TestDealLevel1::everyDealIsSolvable()
 {

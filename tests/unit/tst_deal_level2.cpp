@@ -2,6 +2,7 @@
 #include "cards/GameStatus.h"
 #include "deals/DealLevel2.h"
 #include "support/Boards.h"
+#include "support/DealChecks.h"
 #include "support/FakeSeams.h"
 #include "support/RecordingPort.h"
 #include <QtTest>
@@ -29,6 +30,26 @@ static std::vector<int> ScriptForDeck(const Deck &target)
         script.push_back(j);
     }
     return script;
+}
+
+// What every level-2 deal leaves: the fresh-deal flags, no selection and nothing
+// to undo, PartieGG off, the solution of an earlier game kept, the undo copy
+// equal to the board.
+static void CheckFreshLevel2(const BoardState &board, const BoardState &before)
+{
+    for (int s = 1; s <= 52; ++s) {
+        QCOMPARE(int(board.sCarteLibre[s]), (s % 6 == 0 || s >= 49) ? 1 : 0);
+        QCOMPARE(int(board.sCVisible[s]), 1);
+    }
+    QCOMPARE(int(board.PartieGG), 0);
+    QCOMPARE(int(board.Cgagne), 0);
+    QCOMPARE(int(board.SelectionActive), 0);
+    QCOMPARE(board.FirstSelectedSlot, 0);
+    QCOMPARE(board.HighlightedSlot, 0);
+    QCOMPARE(board.LastMove, (std::array<std::int32_t, 2>{0, 0}));
+    QCOMPARE(board.vSolution, before.vSolution);
+    QCOMPARE(board.nSolution, before.nSolution);
+    QVERIFY(board.UndoCopy == board.Slots());
 }
 
 static Deck IdentityDeck()
@@ -97,21 +118,9 @@ void TestDealLevel2::identityDeckDealsInOrder()
     expected << QStringLiteral("face 1001") << QStringLiteral("end");
     QCOMPARE(port.calls, expected);
 
-    for (int s = 1; s <= 52; ++s) {
-        QCOMPARE(int(board.sCarteLibre[s]), (s % 6 == 0 || s >= 49) ? 1 : 0);
-        QCOMPARE(int(board.sCVisible[s]), 1);
-    }
-    QCOMPARE(int(board.PartieGG), 0);
-    QCOMPARE(int(board.Cgagne), 0);
-    QCOMPARE(int(board.SelectionActive), 0);
-    QCOMPARE(board.FirstSelectedSlot, 0);
-    QCOMPARE(board.HighlightedSlot, 0);
-    QCOMPARE(board.LastMove, (std::array<std::int32_t, 2>{0, 0}));
-    QCOMPARE(board.vSolution, before.vSolution);
-    QCOMPARE(board.nSolution, before.nSolution);
+    CheckFreshLevel2(board, before);
     QCOMPARE(board.CardWidth, 71);
     QCOMPARE(board.CardHeight, 96);
-    QVERIFY(board.UndoCopy == board.Slots());
 }
 
 void TestDealLevel2::shownSpritesAreNotShownAgain()
@@ -230,25 +239,7 @@ void TestDealLevel2::watchdog()
     QCOMPARE(clock.now, std::int64_t(step) * (41 + 1 + rejections + 48));
 }
 
-void TestDealLevel2::nothingWithoutSprites()
-{
-    BoardState board = MidGameBoard(true);
-    board.SpriteCount = 0;
-    const BoardState before = board;
-    RecordingPort port;
-    ScriptedRandom random;
-    FakeClock clock;
-    DealLevel2(board, port, random, clock);
-
-    QCOMPARE(port.calls, QStringList());
-    QCOMPARE(random.reseeds, 0);
-    QCOMPARE(random.draws, 0L);
-    QVERIFY(board.Slots() == before.Slots());
-    QVERIFY(board.UndoCopy == before.UndoCopy);
-    QCOMPARE(int(board.PartieGG), 1);
-    QCOMPARE(int(board.SelectionActive), 1);
-    QCOMPARE(board.LastMove, before.LastMove);
-}
+void TestDealLevel2::nothingWithoutSprites() { CheckDealDoesNothingWithoutSprites(DealLevel2); }
 
 void TestDealLevel2::everyDealKeepsTheRules()
 {
@@ -265,8 +256,6 @@ void TestDealLevel2::everyDealKeepsTheRules()
         for (int s = 1; s <= 52; ++s) {
             QVERIFY(IsPlayingCard(board.nCardArray[s]));
             codes.insert(board.nCardArray[s]);
-            QCOMPARE(int(board.sCarteLibre[s]), (s % 6 == 0 || s >= 49) ? 1 : 0);
-            QCOMPARE(int(board.sCVisible[s]), 1);
             QVERIFY(port.visible[s]);
             QCOMPARE(port.picture[s], board.nCardArray[s]);
         }
@@ -277,15 +266,9 @@ void TestDealLevel2::everyDealKeepsTheRules()
                 ranks.insert(CardRank(board.nCardArray[s]));
             QVERIFY2(ranks.size() == 6, qPrintable(QStringLiteral("seed %1 column %2").arg(seed).arg(c)));
         }
-        QVERIFY(board.UndoCopy == board.Slots());
-        QCOMPARE(int(board.PartieGG), 0);
-        QCOMPARE(int(board.Cgagne), 0);
-        QCOMPARE(int(board.SelectionActive), 0);
-        QCOMPARE(board.FirstSelectedSlot, 0);
-        QCOMPARE(board.HighlightedSlot, 0);
-        QCOMPARE(board.LastMove, (std::array<std::int32_t, 2>{0, 0}));
-        QCOMPARE(board.vSolution, before.vSolution);
-        QCOMPARE(board.nSolution, before.nSolution);
+        CheckFreshLevel2(board, before);
+        if (QTest::currentTestFailed())
+            return;
 
         QCOMPARE(port.calls.first(), QStringLiteral("begin"));
         QCOMPARE(port.calls.last(), QStringLiteral("end"));
