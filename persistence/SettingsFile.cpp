@@ -1,8 +1,8 @@
 #include "persistence/SettingsFile.h"
 #include "persistence/GameKeys.h"
 #include "persistence/IniFile.h"
+#include "persistence/InstallLayout.h"
 #include "solution/ReplayDelay.h"
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -26,35 +26,37 @@ QString ReplaceExtension(const QString &path, const QString &extension)
     return (dot > slash + 1 ? path.left(dot) : path) + extension;
 }
 
-bool ProgramFolderWritable(const QString &programPath)
-{
-    return QFileInfo(QFileInfo(programPath).absolutePath()).isWritable();
-}
-
 QString ConfigFolder() { return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation); }
 
 } // namespace
 
-QString SettingsFilePathFor(const QString &programPath, bool folderWritable)
+// An installed copy keeps the player's files out of the program's folder even
+// where that folder is writable (run as root, or installed under the home folder).
+bool PlayerFilesBesideProgram(const QString &programPath)
 {
-    if (folderWritable)
+    return QFileInfo(QFileInfo(programPath).absolutePath()).isWritable() && !IsInstalledCopy(programPath);
+}
+
+QString SettingsFilePathFor(const QString &programPath, bool besideProgram)
+{
+    if (besideProgram)
         return ReplaceExtension(QFileInfo(programPath).absoluteFilePath(), QStringLiteral(".ini"));
     return ConfigFolder() + QStringLiteral("/vellomar.ini");
 }
 
 QString SettingsFilePath()
 {
-    const QString program = QCoreApplication::applicationFilePath();
-    const bool writable = ProgramFolderWritable(program);
-    if (!writable)
+    const QString program = ProgramPath();
+    const bool beside = PlayerFilesBesideProgram(program);
+    if (!beside)
         QDir().mkpath(ConfigFolder());
-    return SettingsFilePathFor(program, writable);
+    return SettingsFilePathFor(program, beside);
 }
 
-QString GameFolderFor(const QString &programPath, bool folderWritable)
+QString GameFolderFor(const QString &programPath, bool besideProgram)
 {
-    QString folder = folderWritable ? QFileInfo(programPath).absolutePath()
-                                    : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString folder = besideProgram ? QFileInfo(programPath).absolutePath()
+                                   : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty())
         folder = QDir::homePath();
     if (!folder.endsWith(u'/'))
@@ -64,8 +66,8 @@ QString GameFolderFor(const QString &programPath, bool folderWritable)
 
 QString GameFolder()
 {
-    const QString program = QCoreApplication::applicationFilePath();
-    return GameFolderFor(program, ProgramFolderWritable(program));
+    const QString program = ProgramPath();
+    return GameFolderFor(program, PlayerFilesBesideProgram(program));
 }
 
 MainWindowSettings LoadMainSettings(const QString &path, BoardState &board, const MainWindowSettings &current)

@@ -6,6 +6,7 @@
 #include "cards/UndoRestore.h"
 #include "deals/DealLevel1.h"
 #include "deals/DealLevel2.h"
+#include "persistence/InstallLayout.h"
 #include "persistence/SettingsFile.h"
 #include "shell/BoitDial.h"
 #include "shell/CardSprite.h"
@@ -232,9 +233,9 @@ void TForm1::FormCreate()
     SetOuterBounds(QRect(0, 0, DesignWidth, DesignHeight));
     ClearSelectionAndLastMove(Board);
     Board.CurrentGameFile.clear();
-    const QFileInfo program(QCoreApplication::applicationFilePath());
-    Board.HelpFilePath =
-        program.absolutePath() + QLatin1Char('/') + program.completeBaseName() + QStringLiteral(".HLP");
+    // Named after the program, in the game's folder: beside it, or ../share/vellomar once installed.
+    const QString program = ProgramPath();
+    Board.HelpFilePath = DataFolderFor(program) + QFileInfo(program).completeBaseName() + QStringLiteral(".HLP");
     helpAvailable_ =
         HelpFileAvailable(Board.HelpFilePath); // looked at once: a file added later waits for the next start
     CreateCardSprites();
