@@ -1,5 +1,4 @@
 #include "shell/TForm1.h"
-#include "art/PictureSet.h"
 #include "cards/GameStatus.h"
 #include "cards/PairMoves.h"
 #include "cards/TableLayout.h"
@@ -12,6 +11,7 @@
 #include "shell/CardSprite.h"
 #include "shell/FaceImage.h"
 #include "shell/GameFont.h"
+#include "shell/GameIcon.h"
 #include "shell/HelpWindow.h"
 #include "shell/TForm3.h"
 #include "shell/Unit4.h"
@@ -47,7 +47,7 @@ TForm1::TForm1(const TableSeams &seams, QWidget *parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Vellomar"));
-    setWindowIcon(QIcon(PicturePixmap(IconPicture, 2.0)));
+    setWindowIcon(GameIcon());
     setFont(GameFont());
 
     table_ = new QWidget(this);
