@@ -103,6 +103,11 @@ void TForm1::Ouvrir1Click()
     QString path;
     if (!RunFileDialog(OpenDialog1, &path))
         return;
+    OpenGameFile(path);
+}
+
+void TForm1::OpenGameFile(const QString &path)
+{
     if (!QFileInfo(path).isFile()) {
         PlaySoundIfEnabled(SoundId::Click);
         ShowNotice(QStringLiteral("Le fichier ") + LowerAsciiLetters(path) + QStringLiteral(" n'existe pas."));

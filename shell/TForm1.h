@@ -105,6 +105,9 @@ public:
     void Enregistersous1Click();
     void Enregistrer1Click();
     void Ouvrir1Click();
+    // Opens a saved game as "&Ouvrir..." does once its dialog has given the path:
+    // the notice for a missing file, or the game read onto the table.
+    void OpenGameFile(const QString &path);
     void HelpTopic();
 
     // Window bounds as the settings file keeps them: the frame, restored bounds when minimised.

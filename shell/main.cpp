@@ -1,16 +1,28 @@
+#include "shell/CommandLine.h"
+#include "shell/GameIcon.h"
+#include "shell/OpenApplication.h"
 #include "shell/TForm1.h"
 #include "shell/TForm3.h"
 #include "shell/Unit4.h"
 #include "shell/dial.h"
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    // Help, version and mistakes on the command line are answered before any display is needed.
+    const CommandLine command = ParseCommandLine(ArgumentsOf(argc, argv));
+    if (command.action != CommandLine::Action::Play)
+        return AnswerWithoutWindow(command);
+
+    const std::unique_ptr<QApplication> app = OpenApplication(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vellomar"));
     QApplication::setApplicationVersion(QStringLiteral(VELLOMAR_VERSION));
+    // The menu entry's id, so that the desktop shows the windows under its name and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.vellomar.Vellomar"));
+    QApplication::setWindowIcon(GameIcon());
     // The main window and the solution window end the game themselves, after their own close handling.
-    app.setQuitOnLastWindowClosed(false);
+    app->setQuitOnLastWindowClosed(false);
 
     // The four windows, in this order; each reads its settings as it is made and
     // writes them when it is destroyed, in the reverse order.
@@ -19,5 +31,9 @@ int main(int argc, char **argv)
     TForm3 form3(form1.Board, form1.SettingsPath());
     TTemporise temporise(form1.SettingsPath());
     form1.SetOtherWindows(&form2, &form3, &temporise);
-    return app.exec();
+
+    // A saved game named on the command line opens once the table is up, as "&Ouvrir..." opens one.
+    if (!command.gameFile.isEmpty())
+        QTimer::singleShot(0, &form1, [&form1, &command] { form1.OpenGameFile(command.gameFile); });
+    return app->exec();
 }
