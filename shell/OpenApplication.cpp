@@ -1,6 +1,7 @@
 #include "shell/OpenApplication.h"
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 
 namespace {
 
@@ -11,6 +12,7 @@ struct HeldMessage {
 };
 
 QtMessageHandler previousHandler = nullptr;
+std::mutex heldMutex; // Qt's own threads may speak while the application object is made
 QList<HeldMessage> heldMessages;
 
 QString RequestedDisplay()
@@ -38,9 +40,13 @@ void Pass(QtMsgType type, const char *category, const QString &text)
 void ReleaseHeldMessages()
 {
     qInstallMessageHandler(previousHandler);
-    for (const HeldMessage &m : std::as_const(heldMessages))
+    QList<HeldMessage> held;
+    {
+        const std::lock_guard lock(heldMutex);
+        held.swap(heldMessages);
+    }
+    for (const HeldMessage &m : std::as_const(held))
         Pass(m.type, m.category.isEmpty() ? nullptr : m.category.constData(), m.text);
-    heldMessages.clear();
 }
 
 // While the application object is made, Qt's messages wait: a platform that cannot
@@ -55,6 +61,7 @@ void HoldMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
         Pass(type, context.category, text);
         return;
     }
+    const std::lock_guard lock(heldMutex);
     heldMessages.append({type, QByteArray(context.category), text});
 }
 
