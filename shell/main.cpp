@@ -1,11 +1,20 @@
+#include "shell/SolveCommand.h"
 #include "shell/TForm1.h"
 #include "shell/TForm3.h"
 #include "shell/Unit4.h"
 #include "shell/dial.h"
 #include <QApplication>
+#include <QTextStream>
 
 int main(int argc, char **argv)
 {
+    // vellomar --solve FILE answers on the terminal: no window, no display needed.
+    if (argc >= 2 && qstrcmp(argv[1], "--solve") == 0) {
+        QCoreApplication core(argc, argv);
+        QTextStream out(stdout), err(stderr);
+        return RunSolveCommand(argc >= 3 ? QString::fromLocal8Bit(argv[2]) : QString(), out, err);
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vellomar"));
     QApplication::setApplicationVersion(QStringLiteral(VELLOMAR_VERSION));
