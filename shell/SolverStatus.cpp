@@ -213,4 +213,6 @@ void SolverStatus::Show(SolutionStatus status)
 {
     status_ = status;
     line_->setText(StatusText(status));
+    // A screen reader gives the name, "Indicateur de solution", then this.
+    line_->setAccessibleDescription(line_->text());
 }
