@@ -1,8 +1,8 @@
 // The solver on real deals and on positions reached in play, against its goals:
 // median 1 ms and maximum 50 ms per position on one core.
 // Usage: bench_solver [positions of each kind, default 100000]
+#include "bench/SteadyClock.h"
 #include "cards/BoardState.h"
-#include "cards/Clock.h"
 #include "cards/HeadlessTable.h"
 #include "cards/PairMoves.h"
 #include "deals/DealLevel2.h"
@@ -17,17 +17,6 @@
 #include <vector>
 
 namespace {
-
-class SteadyClock final : public Clock {
-public:
-    std::int64_t TimeOfDayMs() override
-    {
-        return std::chrono::duration_cast<std::chrono::milliseconds>(
-                   std::chrono::steady_clock::now().time_since_epoch())
-            .count();
-    }
-    void Wait(int) override { }
-};
 
 struct Figures {
     std::vector<double> micros;
@@ -46,15 +35,17 @@ struct Figures {
     }
 };
 
+// The q-quantile of a sorted vector.
 template <typename T>
-T At(std::vector<T> &v, double q)
+T At(const std::vector<T> &v, double q)
 {
-    std::sort(v.begin(), v.end());
     return v[std::min(v.size() - 1, std::size_t(q * double(v.size())))];
 }
 
 bool Report(const char *what, Figures f)
 {
+    std::sort(f.micros.begin(), f.micros.end());
+    std::sort(f.positions.begin(), f.positions.end());
     const double n = double(f.micros.size());
     const double medianMs = At(f.micros, 0.5) / 1000, maxMs = f.micros.back() / 1000;
     std::printf("%s: %zu positions, %.1f%% winnable, %ld unknown\n", what, f.micros.size(), 100.0 * f.winnable / n,

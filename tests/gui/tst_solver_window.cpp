@@ -17,6 +17,7 @@
 #include "support/ModalAnswerer.h"
 #include "support/SolverBoards.h"
 #include "support/TableClicks.h"
+#include "support/TableWindows.h"
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
@@ -39,27 +40,6 @@ const QString WonNotice = QStringLiteral("box Information|Bravo, vous avez gagnÃ
 const QString ThreeAces = QStringLiteral("40 1 | 14 | 27");
 // All four aces in column 1: lost from the start, with a pair of twos to play (7, 13).
 const QString AcesInOneColumn = QStringLiteral("1 14 27 40 | 2 | 15");
-
-// The four windows, made in the program's order and destroyed in the reverse one.
-struct Windows {
-    explicit Windows(const TableSeams &seams)
-        : form1(seams), form2(&form1), form3(form1.Board, seams.settingsPath), temporise(seams.settingsPath)
-    {
-        form1.SetOtherWindows(&form2, &form3, &temporise);
-    }
-    TForm1 form1;
-    TForm2 form2;
-    TForm3 form3;
-    TTemporise temporise;
-};
-
-// What the hint must leave alone.
-bool SameGame(const BoardState &a, const BoardState &b)
-{
-    return a.Slots() == b.Slots() && a.UndoCopy == b.UndoCopy && a.SelectionActive == b.SelectionActive
-        && a.FirstSelectedSlot == b.FirstSelectedSlot && a.HighlightedSlot == b.HighlightedSlot
-        && a.LastMove == b.LastMove && a.Cgagne == b.Cgagne;
-}
 
 // The verdict's line for the table as it stands, by the solver alone.
 QString Expected(const TForm1 &f)
@@ -101,34 +81,20 @@ private:
     // The windows on the board of the settings file: a board as text, put there with
     // the automatic save on; none: a plain settings file (or none) and a level-2 deal.
     void Start(const QString &board = {}, const QByteArray &settings = {});
-    QString SettingsFile() const { return dir_->filePath(QStringLiteral("vellomar.ini")); }
+    QString SettingsFile() const { return t_.SettingsFile(); }
     QString Line() const { return w_->form1.Indicateur()->Line()->text(); }
 
-    SilentSounds sounds_;
-    std::unique_ptr<QTemporaryDir> dir_;
-    std::unique_ptr<ModalAnswerer> answerer_;
-    std::unique_ptr<Windows> w_;
-    FakeClock clock_;
-    ScriptedRandom random_{{}, 5};
+    TableWindows t_{5};
+    std::unique_ptr<QTemporaryDir> &dir_ = t_.dir;
+    std::unique_ptr<ModalAnswerer> &answerer_ = t_.answerer;
+    std::unique_ptr<Windows> &w_ = t_.w;
+    FakeClock &clock_ = t_.clock;
+    ScriptedRandom &random_ = t_.random;
 };
 
-void TestSolverWindow::init()
-{
-    dir_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir_->isValid());
-    answerer_ = std::make_unique<ModalAnswerer>();
-    clock_.waits.clear();
-    clock_.onWait = nullptr;
-}
+void TestSolverWindow::init() { t_.Init(); }
 
-void TestSolverWindow::cleanup()
-{
-    clock_.onWait = nullptr;
-    w_.reset();
-    QCOMPARE(answerer_->Pending(), 0);
-    answerer_.reset();
-    dir_.reset();
-}
+void TestSolverWindow::cleanup() { t_.Cleanup(); }
 
 void TestSolverWindow::Start(const QString &board, const QByteArray &settings)
 {
@@ -141,16 +107,7 @@ void TestSolverWindow::Start(const QString &board, const QByteArray &settings)
         s.sauvAuto = true;
         QVERIFY(SaveMainSettings(SettingsFile(), s, b, nullptr));
     }
-    TableSeams seams = SeamsFor(&clock_, &random_, SettingsFile());
-    sounds_.Into(seams);
-    w_ = std::make_unique<Windows>(seams);
-    TForm1 &f = w_->form1;
-    QVERIFY(QTest::qWaitForWindowExposed(&f));
-    f.activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(&f));
-    f.MnuSon->setChecked(false);
-    clock_.waits.clear();
-    Log.clear();
+    t_.Open();
 }
 
 // A line of text under the buttons, readable and over no other control.

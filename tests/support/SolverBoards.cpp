@@ -79,3 +79,10 @@ bool BruteForceWins(const BoardState &board, const HeadlessTable &table)
     }
     return false;
 }
+
+bool SameGame(const BoardState &a, const BoardState &b)
+{
+    return a.Slots() == b.Slots() && a.UndoCopy == b.UndoCopy && a.SelectionActive == b.SelectionActive
+        && a.FirstSelectedSlot == b.FirstSelectedSlot && a.HighlightedSlot == b.HighlightedSlot
+        && a.LastMove == b.LastMove && a.Cgagne == b.Cgagne;
+}

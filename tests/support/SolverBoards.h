@@ -21,6 +21,10 @@ BoardState BoardFromText(const QString &text, RecordingPort &port);
 // empty string when the pairs empty the tableau, otherwise what went wrong.
 QString PlayPairs(BoardState board, RecordingPort port, const std::vector<SolverPair> &pairs);
 
+// Everything the hint must leave alone: the slots, the undo copy, the selection,
+// the last move and the won flag.
+bool SameGame(const BoardState &a, const BoardState &b);
+
 // The plain search: every pair the click handler takes, in every order, with no
 // memory of positions already seen and no shortcut. For small boards only.
 bool BruteForceWins(const BoardState &board, const HeadlessTable &table);

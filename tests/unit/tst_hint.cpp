@@ -9,14 +9,6 @@ Q_DECLARE_METATYPE(Verdict)
 
 namespace {
 
-// Everything the hint must leave alone.
-bool SameGame(const BoardState &a, const BoardState &b)
-{
-    return a.Slots() == b.Slots() && a.UndoCopy == b.UndoCopy && a.SelectionActive == b.SelectionActive
-        && a.FirstSelectedSlot == b.FirstSelectedSlot && a.HighlightedSlot == b.HighlightedSlot
-        && a.LastMove == b.LastMove && a.Cgagne == b.Cgagne;
-}
-
 SolverResult Answer(Verdict verdict, std::vector<SolverPair> pairs = {})
 {
     SolverResult r;
