@@ -1,8 +1,8 @@
 // Time per deal of both levels through the real deal code, with the program's
 // own generator and a real clock. Usage: bench_deals [deals per level, default 2000]
+#include "bench/SteadyClock.h"
 #include "cards/BoardState.h"
-#include "cards/Clock.h"
-#include "cards/TablePort.h"
+#include "cards/HeadlessTable.h"
 #include "deals/DealLevel1.h"
 #include "deals/DealLevel2.h"
 #include "deals/Random.h"
@@ -15,46 +15,6 @@
 
 namespace {
 
-class SteadyClock final : public Clock {
-public:
-    std::int64_t TimeOfDayMs() override
-    {
-        return std::chrono::duration_cast<std::chrono::milliseconds>(
-                   std::chrono::steady_clock::now().time_since_epoch())
-            .count();
-    }
-    void Wait(int) override { }
-};
-
-// A table with nothing on it but the sprites' visibility, which the status face reads.
-class QuietTable final : public TablePort {
-public:
-    bool SpriteVisible(int slot) const override { return slot >= 0 && slot <= SlotCount && visible_[slot]; }
-    void ShowSprite(int slot, bool visible) override
-    {
-        if (slot >= 0 && slot <= SlotCount)
-            visible_[slot] = visible;
-    }
-    void PlaceSprite(int, int, int, int, int) override { }
-    void BringToFront(int) override { }
-    void LoadCardPicture(int, CardCode) override { }
-    void DrawCard(int, CardCode) override { }
-    void DrawCardInverted(int, CardCode) override { }
-    void FlashCard(int, CardCode) override { }
-    void SetFace(int) override { }
-    void PlaySoundIfEnabled(SoundId) override { }
-    void ShowNotice(const QString &) override { }
-    void BeginLongOperation() override { }
-    void EndLongOperation() override { }
-    void ShowSolutionWindow() override { }
-    void SetSolutionWindowEnabled(bool) override { }
-    void FocusTable() override { }
-    void PumpMessages() override { }
-
-private:
-    std::array<bool, SlotCount + 1> visible_{};
-};
-
 struct Figures {
     std::vector<double> micros;
     long attempts = 0;
@@ -65,7 +25,7 @@ Figures Run(int count, Deal deal)
 {
     BoardState board;
     board.SpriteCount = SlotCount;
-    QuietTable table;
+    HeadlessTable table;
     SystemRandom random;
     SteadyClock clock;
     Figures figures;

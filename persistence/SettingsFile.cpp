@@ -80,6 +80,8 @@ MainWindowSettings LoadMainSettings(const QString &path, BoardState &board, cons
     s.width = ini.ReadInteger(Form1, Largeur, current.width);
     s.height = ini.ReadInteger(Form1, Hauteur, current.height);
     s.mnuSon = ReadFlag(ini, Form1, QStringLiteral("MnuSon"), 1);
+    s.indicateurSolution = ReadFlag(ini, Form1, QStringLiteral("IndicateurSolution"), 1);
+    s.donnesGagnables = ReadFlag(ini, Form1, QStringLiteral("DonnesGagnables"), 0);
     board.PartieGG = ReadFlag(ini, Form1, PartieGGKey, 0);
     if (board.PartieGG && s.sauvAuto)
         ReadSolutionKeys(ini, board.vSolution, board.nSolution);
@@ -100,6 +102,8 @@ bool SaveMainSettings(const QString &path, const MainWindowSettings &s, const Bo
     ini.WriteInteger(Form1, Hauteur, s.height);
     ini.WriteInteger(Form1, QStringLiteral("MnuSon"), s.mnuSon ? 1 : 0);
     ini.WriteInteger(Form1, PartieGGKey, board.PartieGG ? 1 : 0);
+    ini.WriteInteger(Form1, QStringLiteral("IndicateurSolution"), s.indicateurSolution ? 1 : 0);
+    ini.WriteInteger(Form1, QStringLiteral("DonnesGagnables"), s.donnesGagnables ? 1 : 0);
     if (board.PartieGG && s.sauvAuto)
         WriteSolutionKeys(ini, board.vSolution, board.nSolution);
     if (s.sauvAuto) {

@@ -27,15 +27,18 @@ struct MainWindowSettings {
     bool sauvAuto = false;
     int left = 0, top = 0, width = 800, height = 570;
     bool mnuSon = true;
+    bool indicateurSolution = true; // the solution line under the buttons
+    bool donnesGagnables = false;   // level-2 deals dealt again until winnable
 };
 
 // Section "Form1" and, with automatic save on, the saved game. Defaults: left and
-// top 0, the size of `current`, sound on. PartieGG goes into board.PartieGG
+// top 0, the size of `current`, sound on, solution line on, every deal taken. PartieGG goes into board.PartieGG
 // always; the solution into vSolution/nSolution when PartieGG and automatic save
 // are both on; with automatic save on, Cgagne into board.Cgagne and the board into
 // board.UndoCopy (never the live arrays: RestoreBoard brings it onto the table).
 MainWindowSettings LoadMainSettings(const QString &path, BoardState &board, const MainWindowSettings &current);
-// Writes "Form1" (SauvAuto, Gauche, Haut, Largeur, Hauteur, MnuSon, PartieGG),
+// Writes "Form1" (SauvAuto, Gauche, Haut, Largeur, Hauteur, MnuSon, PartieGG,
+// IndicateurSolution, DonnesGagnables),
 // the solution when PartieGG and automatic save are on, and with automatic save
 // on "Cgagne" and the board from board.UndoCopy (the caller refreshes it first).
 bool SaveMainSettings(const QString &path, const MainWindowSettings &s, const BoardState &board, QString *error);

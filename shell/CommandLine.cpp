@@ -22,6 +22,9 @@ const QList<OptionRow> &OptionTable()
     static const QList<OptionRow> rows{
         {{QStringLiteral("h"), QStringLiteral("help")}, {}, QStringLiteral("Affiche cette aide et quitte.")},
         {{QStringLiteral("v"), QStringLiteral("version")}, {}, QStringLiteral("Affiche la version du jeu et quitte.")},
+        {{QStringLiteral("solve")},
+         QStringLiteral("fichier"),
+         QStringLiteral("Dit si la partie du fichier peut encore être gagnée, et comment, puis quitte.")},
     };
     return rows;
 }
@@ -107,6 +110,14 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         return command;
     }
     const QStringList files = parser.positionalArguments();
+    if (parser.isSet(QStringLiteral("solve"))) {
+        if (!files.isEmpty())
+            return Refused(QStringLiteral("--solve prend un seul fichier, « ") + files.constFirst()
+                           + QStringLiteral(" » est de trop"));
+        command.action = CommandLine::Action::Solve;
+        command.gameFile = parser.value(QStringLiteral("solve"));
+        return command;
+    }
     if (files.size() > 1)
         return Refused(QStringLiteral("une seule partie s'ouvre à la fois, « ") + files.at(1)
                        + QStringLiteral(" » est de trop"));
@@ -136,7 +147,8 @@ int AnswerWithoutWindow(const CommandLine &command)
         std::fflush(stdout);
         return 0;
     case CommandLine::Action::Refuse: std::fputs(text.constData(), stderr); return CommandLineErrorStatus;
-    case CommandLine::Action::Play: break;
+    case CommandLine::Action::Play:
+    case CommandLine::Action::Solve: break;
     }
     return 0;
 }

@@ -12,12 +12,14 @@ constexpr int CommandLineErrorStatus = 2;
 struct CommandLine {
     enum class Action {
         Play,        // open the game's windows, and gameFile when one was given
+        Solve,       // tell on the terminal whether gameFile can still be won (--solve)
         ShowHelp,    // print text on the standard output; status 0
         ShowVersion, // print text on the standard output; status 0
         Refuse,      // print text on the error output; status CommandLineErrorStatus
     };
     Action action = Action::Play;
-    QString gameFile; // Play: the saved game to open at start-up, as an absolute path; empty for none
+    QString gameFile; // Play: the saved game to open at start-up, as an absolute path; empty for none.
+                      // Solve: the file to look at, as given.
     QString text;     // what the other actions print, ending with a newline
 };
 
@@ -26,5 +28,5 @@ struct CommandLine {
 CommandLine ParseCommandLine(const QStringList &arguments);
 // main()'s arguments as text (the locale's encoding, as file names are).
 QStringList ArgumentsOf(int argc, char **argv);
-// Prints the text of an action other than Play where it belongs and gives the exit status.
+// Prints the text of ShowHelp, ShowVersion or Refuse where it belongs and gives the exit status.
 int AnswerWithoutWindow(const CommandLine &command);

@@ -5,6 +5,7 @@
 #include "cards/UndoRestore.h"
 #include "deals/DealLevel1.h"
 #include "deals/DealLevel2.h"
+#include "deals/DealLevel2Until.h"
 #include "persistence/InstallLayout.h"
 #include "persistence/SettingsFile.h"
 #include "shell/BoitDial.h"
@@ -13,6 +14,7 @@
 #include "shell/GameFont.h"
 #include "shell/GameIcon.h"
 #include "shell/HelpWindow.h"
+#include "shell/SolverStatus.h"
 #include "shell/TForm3.h"
 #include "shell/Unit4.h"
 #include "shell/Uson.h"
@@ -37,6 +39,9 @@ const QColor TableGreen(0, 128, 0);
 // The main window's outer size as the table was designed.
 constexpr int DesignWidth = 800;
 constexpr int DesignHeight = 570;
+// With "Donnes gagnables seulement": deals tried before the last one is kept whatever
+// it is (about one deal in two can be won).
+constexpr int MaxWinnableDealTries = 200;
 } // namespace
 
 TForm1::TForm1(const TableSeams &seams, QWidget *parent)
@@ -138,6 +143,15 @@ void TForm1::BuildMenus()
     MnuOptions->addSeparator()->setObjectName(QStringLiteral("N4"));
     Annulerderniercoup1 =
         addItem(MnuOptions, optionsGroup_, "Annulerderniercoup1", QStringLiteral("&Annuler dernier coup"));
+    MnuOptions->addSeparator()->setObjectName(QStringLiteral("N5"));
+    MnuIndicateur = addItem(MnuOptions, optionsGroup_, "MnuIndicateur", QStringLiteral("Indi&cateur de solution"));
+    MnuIndicateur->setCheckable(true);
+    MnuIndicateur->setChecked(true);
+    MnuIndice =
+        addItem(MnuOptions, optionsGroup_, "MnuIndice", QStringLiteral("&Indice"), QKeySequence(Qt::CTRL | Qt::Key_I));
+    MnuGagnables = addItem(MnuOptions, optionsGroup_, "MnuGagnables", QStringLiteral("&Donnes gagnables seulement"));
+    MnuGagnables->setCheckable(true);
+    MnuGagnables->setChecked(false);
 
     MnuAide = menuBar()->addMenu(QStringLiteral("&Aide"));
     MnuAide->setObjectName(QStringLiteral("MnuAide"));
@@ -154,6 +168,8 @@ void TForm1::BuildMenus()
     connect(Solution1, &QAction::triggered, this, &TForm1::Solution1Click);
     connect(MnuRejouer, &QAction::triggered, this, &TForm1::MnuRejouerClick);
     connect(Annulerderniercoup1, &QAction::triggered, this, &TForm1::Annulerderniercoup1Click);
+    connect(MnuIndicateur, &QAction::triggered, this, &TForm1::MnuIndicateurClick);
+    connect(MnuIndice, &QAction::triggered, this, &TForm1::MnuIndiceClick);
     connect(Rubriqued1, &QAction::triggered, this, &TForm1::Rubriqued1Click);
     connect(Apropos1, &QAction::triggered, this, &TForm1::Apropos1Click);
 
@@ -202,6 +218,8 @@ void TForm1::BuildControls()
     tete->setObjectName(QStringLiteral("tete"));
     tete->setGeometry(83, 416, 32, 32);
     connect(tete, &FaceImage::clicked, this, &TForm1::teteClick);
+
+    solverStatus_ = new SolverStatus(table_, Board, *this, *clock_);
 
     Button1 = button("Button1", QStringLiteral("&Solution"), 131, 420, 75);
     BTnouvelle = button("BTnouvelle", QStringLiteral("Nouvelle &partie niveau 1"), 213, 420, 130);
@@ -294,6 +312,7 @@ void TForm1::FormDestroy()
     if (destroyed_)
         return;
     destroyed_ = true;
+    solverStatus_->Stop();
     if (SauvAuto->isChecked())
         SaveUndoCopy();
     SaveSettings();
@@ -404,6 +423,10 @@ void TForm1::BTannulClick()
 
 void TForm1::Annulerderniercoup1Click() { BTannulClick(); }
 
+void TForm1::MnuIndicateurClick() { solverStatus_->SetShown(MnuIndicateur->isChecked()); }
+
+void TForm1::MnuIndiceClick() { solverStatus_->Hint(); }
+
 void TForm1::MnuOptionsClick()
 {
     Solution1->setEnabled(Board.PartieGG != 0);
@@ -418,7 +441,21 @@ void TForm1::Solution1Click()
 }
 
 void TForm1::DealLevel1() { ::DealLevel1(Board, *this, *random_, *clock_); }
-void TForm1::DealLevel2() { ::DealLevel2(Board, *this, *random_, *clock_); }
+void TForm1::DealLevel2()
+{
+    if (!MnuGagnables->isChecked()) {
+        ::DealLevel2(Board, *this, *random_, *clock_);
+        return;
+    }
+    // A deal the solver cannot settle within a frame is passed over like a lost one.
+    ::DealLevel2Until(
+        Board, *this, *random_, *clock_,
+        [](const BoardState &board, const TablePort &table) {
+            return Solve(PositionFromBoard(board, table), SolverLimits{ForegroundPositionBudget, nullptr}).verdict
+                == Verdict::Winnable;
+        },
+        MaxWinnableDealTries);
+}
 void TForm1::UndoLastMove() { ::UndoLastMove(Board, *this); }
 void TForm1::RestoreBoard() { ::RestoreBoard(Board, *this); }
 void TForm1::SaveUndoCopy() { ::SaveUndoCopy(Board); }
@@ -514,8 +551,20 @@ void TForm1::FlashCard(int slot, CardCode code)
     clock_->Wait(100);
 }
 
-void TForm1::SetFace(int picture) { tete->SetPicture(picture); }
-void TForm1::ShowNotice(const QString &text) { ::ShowNotice(text); }
+// Every change of the board ends in the face (UpdateStatusFace: deals, pairs, undo,
+// reset, restored and opened games) or, for the winning pair, in the won notice:
+// the solution line follows both.
+void TForm1::SetFace(int picture)
+{
+    tete->SetPicture(picture);
+    solverStatus_->Refresh();
+}
+
+void TForm1::ShowNotice(const QString &text)
+{
+    solverStatus_->Refresh();
+    ::ShowNotice(text);
+}
 void TForm1::FocusTable()
 {
     activateWindow();
@@ -535,6 +584,9 @@ void TForm1::LoadSettings()
     SauvAuto->setChecked(s.sauvAuto);
     SetOuterBounds(QRect(s.left, s.top, s.width, s.height));
     MnuSon->setChecked(s.mnuSon);
+    MnuIndicateur->setChecked(s.indicateurSolution);
+    solverStatus_->SetShown(s.indicateurSolution);
+    MnuGagnables->setChecked(s.donnesGagnables);
     Button1->setEnabled(Board.PartieGG != 0);
     Solution1->setEnabled(Board.PartieGG != 0);
 }
@@ -549,6 +601,8 @@ void TForm1::SaveSettings()
     s.width = bounds.width();
     s.height = bounds.height();
     s.mnuSon = MnuSon->isChecked();
+    s.indicateurSolution = MnuIndicateur->isChecked();
+    s.donnesGagnables = MnuGagnables->isChecked();
     QString error;
     if (!SaveMainSettings(settingsPath_, s, Board, &error))
         ReportWriteError(error);

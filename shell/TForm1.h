@@ -24,6 +24,7 @@ class TForm3;
 class TTemporise;
 class TForm2;
 class HelpWindow;
+class SolverStatus;
 
 // What the main window takes from outside. Every field left empty gives the
 // real thing; tests give their own.
@@ -61,6 +62,8 @@ public:
             *Enregistersous1 = nullptr, *Quitter1 = nullptr;
     QAction *MnuSon = nullptr, *SauvAuto = nullptr, *Solution1 = nullptr, *MnuRejouer = nullptr,
             *Annulerderniercoup1 = nullptr;
+    // The solver's items: the solution line, the hint, winnable deals only.
+    QAction *MnuIndicateur = nullptr, *MnuIndice = nullptr, *MnuGagnables = nullptr;
     QAction *Rubriqued1 = nullptr, *Apropos1 = nullptr;
 
     // The file dialogs of the game files; each keeps its own file name from one use to the next.
@@ -72,6 +75,8 @@ public:
     // The sprite of a slot, found by its name "Image_" + slot; nullptr outside 1..52.
     CardSprite *Sprite(int slot) const;
     QWidget *TableArea() const { return table_; }
+    // The solution line under the buttons and the hint.
+    SolverStatus *Indicateur() const { return solverStatus_; }
 
     // Plain methods of the main window.
     void ReplaySolution();
@@ -99,6 +104,8 @@ public:
     void Annulerderniercoup1Click();
     void MnuOptionsClick();
     void Solution1Click();
+    void MnuIndicateurClick();
+    void MnuIndiceClick();
     void MnuRejouerClick();
     void Apropos1Click();
     void Rubriqued1Click();
@@ -168,6 +175,7 @@ private:
     TForm2 *form2_ = nullptr;
     TForm3 *form3_ = nullptr;
     TTemporise *temporise_ = nullptr;
+    SolverStatus *solverStatus_ = nullptr;
     HelpWindow *helpWindow_ = nullptr; // made on first use
     bool helpAvailable_ = false;       // a help file was beside the program at start
 };

@@ -1,17 +1,25 @@
 #include "shell/CommandLine.h"
 #include "shell/GameIcon.h"
 #include "shell/OpenApplication.h"
+#include "shell/SolveCommand.h"
 #include "shell/TForm1.h"
 #include "shell/TForm3.h"
 #include "shell/Unit4.h"
 #include "shell/dial.h"
 #include <QApplication>
+#include <QTextStream>
 #include <QTimer>
 
 int main(int argc, char **argv)
 {
     // Help, version and mistakes on the command line are answered before any display is needed.
     const CommandLine command = ParseCommandLine(ArgumentsOf(argc, argv));
+    if (command.action == CommandLine::Action::Solve) {
+        // vellomar --solve FILE answers on the terminal: no window, no display needed.
+        QCoreApplication core(argc, argv);
+        QTextStream out(stdout), err(stderr);
+        return RunSolveCommand(command.gameFile, out, err);
+    }
     if (command.action != CommandLine::Action::Play)
         return AnswerWithoutWindow(command);
 

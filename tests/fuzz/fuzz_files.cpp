@@ -1,5 +1,5 @@
 // Feeds arbitrary bytes to the settings and game file readers, then hands what
-// they read to the logic that consumes a loaded board. Any crash, sanitizer
+// they read to the logic that consumes a loaded board, the solver included. Any crash, sanitizer
 // report, or broken promise below (abort) is a finding.
 #include "cards/BoardState.h"
 #include "cards/Clock.h"
@@ -13,6 +13,7 @@
 #include "solution/Replay.h"
 #include "solution/ResetToDeal.h"
 #include "solution/SolutionListing.h"
+#include "solver/Solver.h"
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdint>
@@ -81,15 +82,44 @@ void RequireFlags(const SlotArrays &a)
             std::abort();
 }
 
+// The solver answers within its budget on whatever was loaded, and a sequence it
+// calls winning wins through the real clicks, on shown cards only.
+void CheckSolver(const BoardState &board, const CheckingPort &port)
+{
+    const SolverLimits limits{50000, nullptr};
+    const SolverResult r = Solve(PositionFromBoard(board, port), limits);
+    if (r.positions > limits.maxPositions + 1)
+        std::abort();
+    if (r.verdict == Verdict::Winnable) {
+        BoardState play = board;
+        ClearSelection(play); // the sequence starts with nothing selected
+        CheckingPort table = port;
+        for (const SolverPair &pair : r.pairs) {
+            if (!table.SpriteVisible(pair.first) || !table.SpriteVisible(pair.second))
+                std::abort();
+            ClickCard(play, table, pair.first);
+            ClickCard(play, table, pair.second);
+            if (play.LastMove != std::array<std::int32_t, 2>{pair.second, pair.first})
+                std::abort();
+        }
+        if (!AllTableauCleared(play))
+            std::abort();
+    }
+    if (CanUndoLastMove(board))
+        Solve(PositionBeforeLastMove(board, port), limits);
+}
+
 void Play(BoardState &board, const std::uint8_t *data, std::size_t size)
 {
     CheckingPort port;
     RestoreBoard(board, port);
     AllTableauCleared(board);
     UpdateStatusFace(board, port);
+    CheckSolver(board, port);
     // Clicks chosen by the input itself, including slots outside the table.
     for (std::size_t i = 0; i < size && i < 64; ++i)
         ClickCard(board, port, static_cast<int>(data[i] % 60) - 3);
+    CheckSolver(board, port);
     UndoLastMove(board, port);
     CopyUndoIntoBoard(board);
     HasPairAvailable(board, port);

@@ -38,24 +38,6 @@
 
 namespace {
 
-// A file dialog answered with a file: its path typed into the name field, then
-// accepted, as the player does. (selectFile leaves the field alone while it has the focus.)
-ModalAnswerer::Answer Choose(const QString &path)
-{
-    return [path](QWidget *w) {
-        auto *dialog = qobject_cast<QFileDialog *>(w);
-        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-        if (!name)
-            return; // left open: the answerer closes it and says so
-        // What the list had selected would win over the typed name.
-        for (auto *view : dialog->findChildren<QAbstractItemView *>())
-            if (view->selectionModel())
-                view->selectionModel()->clearSelection();
-        name->setText(path);
-        static_cast<QDialog *>(dialog)->accept(); // the dialog's own accept, as its button
-    };
-}
-
 // A question answered with the button of that caption.
 ModalAnswerer::Answer Press(const QString &caption)
 {

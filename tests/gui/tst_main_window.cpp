@@ -143,13 +143,18 @@ void TestMainWindow::menus_data()
                                             "Enregister &sous...|",
                                             "-",
                                             "&Quitter|"};
-    QTest::newRow("Options") << "&Options" << QStringList{"&Son On Off|",
-                                                          "Sau&vegarde automatique|",
-                                                          "-",
-                                                          "S&olution|",
-                                                          "&Rejouer solution en automate|F4",
-                                                          "-",
-                                                          "&Annuler dernier coup|"};
+    QTest::newRow("Options") << "&Options"
+                             << QStringList{"&Son On Off|",
+                                            "Sau&vegarde automatique|",
+                                            "-",
+                                            "S&olution|",
+                                            "&Rejouer solution en automate|F4",
+                                            "-",
+                                            "&Annuler dernier coup|",
+                                            "-",
+                                            "Indi&cateur de solution|",
+                                            "&Indice|Ctrl+I",
+                                            "&Donnes gagnables seulement|"};
     QTest::newRow("Aide") << "&Aide" << QStringList{"&Comment jouer...|", "&A propos...|"};
 }
 

@@ -32,6 +32,7 @@
 #include "support/Files.h"
 #include "support/ModalAnswerer.h"
 #include "support/TableClicks.h"
+#include "support/TableWindows.h"
 
 namespace {
 
@@ -49,19 +50,6 @@ ModalAnswerer::Answer Continue(int delay = 0)
 const QString WonNotice = QStringLiteral("box Information|Bravo, vous avez gagné !");
 const QString RefusedClose = QStringLiteral("box Vellomar|Procédure 'Rejouer en automate' en cours\r\n"
                                             "Appuyez sur 'Ok' puis sur 'F2' pour interrompre.");
-
-// The four windows, made in the program's order and destroyed in the reverse one.
-struct Windows {
-    explicit Windows(const TableSeams &seams)
-        : form1(seams), form2(&form1), form3(form1.Board, seams.settingsPath), temporise(seams.settingsPath)
-    {
-        form1.SetOtherWindows(&form2, &form3, &temporise);
-    }
-    TForm1 form1;
-    TForm2 form2;
-    TForm3 form3;
-    TTemporise temporise;
-};
 
 // The first control of the main window left disabled; empty when all are enabled.
 QString DisabledControl(const TForm1 &f)
@@ -108,50 +96,27 @@ private slots:
 private:
     // The windows, after the settings file got `settings` (none when empty); a level-1 deal on the table.
     void Start(const QByteArray &settings = {}, bool level1 = true);
-    QString SettingsFile() const { return dir_->filePath(QStringLiteral("vellomar.ini")); }
+    QString SettingsFile() const { return t_.SettingsFile(); }
 
-    SilentSounds sounds_;
-    std::unique_ptr<QTemporaryDir> dir_;
-    std::unique_ptr<ModalAnswerer> answerer_;
-    std::unique_ptr<Windows> w_;
-    FakeClock clock_;
-    ScriptedRandom random_{{}, 31};
+    TableWindows t_{31};
+    std::unique_ptr<QTemporaryDir> &dir_ = t_.dir;
+    std::unique_ptr<ModalAnswerer> &answerer_ = t_.answerer;
+    std::unique_ptr<Windows> &w_ = t_.w;
+    FakeClock &clock_ = t_.clock;
 };
 
-void TestReplayWindow::init()
-{
-    dir_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir_->isValid());
-    answerer_ = std::make_unique<ModalAnswerer>();
-    clock_.waits.clear();
-    clock_.onWait = nullptr;
-}
+void TestReplayWindow::init() { t_.Init(); }
 
-void TestReplayWindow::cleanup()
-{
-    clock_.onWait = nullptr;
-    w_.reset();
-    QCOMPARE(answerer_->Pending(), 0);
-    answerer_.reset();
-    dir_.reset();
-}
+void TestReplayWindow::cleanup() { t_.Cleanup(); }
 
 void TestReplayWindow::Start(const QByteArray &settings, bool level1)
 {
-    if (!settings.isEmpty())
-        QVERIFY(WriteBytes(SettingsFile(), settings));
-    TableSeams seams = SeamsFor(&clock_, &random_, SettingsFile());
-    sounds_.Into(seams);
-    w_ = std::make_unique<Windows>(seams);
-    TForm1 &f = w_->form1;
-    QVERIFY(QTest::qWaitForWindowExposed(&f));
-    f.activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(&f));
-    f.MnuSon->setChecked(false);
-    if (level1)
-        f.BTnouvelle->click();
-    clock_.waits.clear();
-    Log.clear();
+    t_.Open(settings);
+    if (level1) {
+        w_->form1.BTnouvelle->click();
+        clock_.waits.clear();
+        Log.clear();
+    }
 }
 
 void TestReplayWindow::completeReplay()

@@ -53,6 +53,14 @@ void TestCommandLine::parse_data()
                                << "une seule partie s'ouvre à la fois, « b.vlm » est de trop.";
     QTest::newRow("empty file name") << QStringList{""} << Action::Refuse << QString()
                                      << "le nom de la partie est vide.";
+    // The file of --solve is taken as given: the solver reads it and says what went wrong.
+    QTest::newRow("--solve and its file")
+        << QStringList{"--solve", "jeux/partie.vlm"} << Action::Solve << "jeux/partie.vlm" << QString();
+    QTest::newRow("--solve=file") << QStringList{"--solve=a.ini"} << Action::Solve << "a.ini" << QString();
+    QTest::newRow("--solve without its file")
+        << QStringList{"--solve"} << Action::Refuse << QString() << "il manque une valeur après « --solve »";
+    QTest::newRow("--solve and a second file") << QStringList{"--solve", "a.vlm", "b.vlm"} << Action::Refuse
+                                               << QString() << "--solve prend un seul fichier, « b.vlm » est de trop";
 }
 
 void TestCommandLine::parse()
@@ -65,7 +73,7 @@ void TestCommandLine::parse()
     QCOMPARE(command.action, action);
     QCOMPARE(command.gameFile, gameFile);
     QVERIFY2(command.text.contains(text), qPrintable(command.text));
-    if (action == Action::Play)
+    if (action == Action::Play || action == Action::Solve)
         QVERIFY(command.text.isEmpty());
     else
         QVERIFY(command.text.endsWith(u'\n'));
@@ -81,11 +89,13 @@ void TestCommandLine::helpListsEveryOption()
                             "Vellomar, jeu de patience : retirez les cartes par paires de même valeur.\n"
                             "\n"
                             "Options :\n"
-                            "  -h, --help     Affiche cette aide et quitte.\n"
-                            "  -v, --version  Affiche la version du jeu et quitte.\n"
+                            "  -h, --help         Affiche cette aide et quitte.\n"
+                            "  -v, --version      Affiche la version du jeu et quitte.\n"
+                            "  --solve <fichier>  Dit si la partie du fichier peut encore être gagnée, et comment, "
+                            "puis quitte.\n"
                             "\n"
                             "Arguments :\n"
-                            "  partie.vlm     Partie enregistrée à ouvrir au démarrage, comme avec Fichier, "
+                            "  partie.vlm         Partie enregistrée à ouvrir au démarrage, comme avec Fichier, "
                             "Ouvrir...\n"));
 }
 

@@ -32,26 +32,6 @@ static std::vector<int> ScriptForDeck(const Deck &target)
     return script;
 }
 
-// What every level-2 deal leaves: the fresh-deal flags, no selection and nothing
-// to undo, PartieGG off, the solution of an earlier game kept, the undo copy
-// equal to the board.
-static void CheckFreshLevel2(const BoardState &board, const BoardState &before)
-{
-    for (int s = 1; s <= 52; ++s) {
-        QCOMPARE(int(board.sCarteLibre[s]), (s % 6 == 0 || s >= 49) ? 1 : 0);
-        QCOMPARE(int(board.sCVisible[s]), 1);
-    }
-    QCOMPARE(int(board.PartieGG), 0);
-    QCOMPARE(int(board.Cgagne), 0);
-    QCOMPARE(int(board.SelectionActive), 0);
-    QCOMPARE(board.FirstSelectedSlot, 0);
-    QCOMPARE(board.HighlightedSlot, 0);
-    QCOMPARE(board.LastMove, (std::array<std::int32_t, 2>{0, 0}));
-    QCOMPARE(board.vSolution, before.vSolution);
-    QCOMPARE(board.nSolution, before.nSolution);
-    QVERIFY(board.UndoCopy == board.Slots());
-}
-
 static Deck IdentityDeck()
 {
     Deck deck(52);

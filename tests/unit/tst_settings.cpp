@@ -130,7 +130,8 @@ void TestSettings::firstStartWithoutFile()
     QString error;
     QVERIFY(SaveMainSettings(path, s, level2, &error));
     QCOMPARE(ReadBytes(path),
-             QByteArray("[Form1]\nSauvAuto=0\nGauche=0\nHaut=0\nLargeur=800\nHauteur=570\nMnuSon=1\nPartieGG=0\n"));
+             QByteArray("[Form1]\nSauvAuto=0\nGauche=0\nHaut=0\nLargeur=800\nHauteur=570\nMnuSon=1\nPartieGG=0\n"
+                        "IndicateurSolution=1\nDonnesGagnables=0\n"));
 }
 
 void TestSettings::autoSaveRoundTrip_data()
@@ -324,7 +325,7 @@ void TestSettings::threeWindowsShareOneFile()
     QVERIFY(LoadMainSettings(path, loaded, Current).sauvAuto);
     QVERIFY(SameSlots(loaded.UndoCopy, game.UndoCopy));
     QVERIFY(once.startsWith("[Form1]\nSauvAuto=1\nGauche=0\nHaut=0\nLargeur=800\nHauteur=570\nMnuSon=1\nPartieGG="
-                            "1\nCgagne=0\n[vSolution]\n"));
+                            "1\nIndicateurSolution=1\nDonnesGagnables=0\nCgagne=0\n[vSolution]\n"));
     QVERIFY(once.endsWith(
         "[Form3]\nGauche=10\nHaut=20\nLargeur=300\nHauteur=400\n[Temporise]\nGauche=5\nHaut=6\ntempo=4\n"));
 }

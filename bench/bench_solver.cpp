@@ -1,0 +1,107 @@
+// The solver on real deals and on positions reached in play, against its goals:
+// median 1 ms and maximum 50 ms per position on one core.
+// Usage: bench_solver [positions of each kind, default 100000]
+#include "bench/SteadyClock.h"
+#include "cards/BoardState.h"
+#include "cards/HeadlessTable.h"
+#include "cards/PairMoves.h"
+#include "deals/DealLevel2.h"
+#include "deals/Random.h"
+#include "solver/Solver.h"
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct Figures {
+    std::vector<double> micros;
+    std::vector<long> positions;
+    long winnable = 0, unknown = 0;
+
+    void Add(const SolverPosition &p)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        const SolverResult r = Solve(p);
+        const auto end = std::chrono::steady_clock::now();
+        micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+        positions.push_back(r.positions);
+        winnable += r.verdict == Verdict::Winnable;
+        unknown += r.verdict == Verdict::Unknown;
+    }
+};
+
+// The q-quantile of a sorted vector.
+template <typename T>
+T At(const std::vector<T> &v, double q)
+{
+    return v[std::min(v.size() - 1, std::size_t(q * double(v.size())))];
+}
+
+bool Report(const char *what, Figures f)
+{
+    std::sort(f.micros.begin(), f.micros.end());
+    std::sort(f.positions.begin(), f.positions.end());
+    const double n = double(f.micros.size());
+    const double medianMs = At(f.micros, 0.5) / 1000, maxMs = f.micros.back() / 1000;
+    std::printf("%s: %zu positions, %.1f%% winnable, %ld unknown\n", what, f.micros.size(), 100.0 * f.winnable / n,
+                f.unknown);
+    std::printf("  time:      median %.3f ms, p99 %.3f ms, max %.3f ms\n", medianMs, At(f.micros, 0.99) / 1000, maxMs);
+    std::printf("  positions: median %ld, p99 %ld, max %ld\n", At(f.positions, 0.5), At(f.positions, 0.99),
+                f.positions.back());
+    const bool met = medianMs <= 1.0 && maxMs <= 50.0;
+    std::printf("  goal median <= 1 ms, max <= 50 ms: %s\n", met ? "met" : "MISSED");
+    return met;
+}
+
+// A pair the table takes, drawn at random; false when none is left.
+bool RandomPair(BoardState &board, HeadlessTable &table, std::mt19937 &rng)
+{
+    std::vector<std::pair<int, int>> pairs;
+    auto clickable = [&](int s) {
+        return table.SpriteVisible(s) && board.sCarteLibre[s] && IsPlayingCard(board.nCardArray[s]);
+    };
+    for (int a = 1; a <= TableauSlotCount; ++a)
+        for (int b = a + 1; b <= SlotCount; ++b)
+            if (clickable(a) && clickable(b) && CardRank(board.nCardArray[a]) == CardRank(board.nCardArray[b]))
+                pairs.emplace_back(a, b);
+    if (pairs.empty())
+        return false;
+    const auto [a, b] = pairs[rng() % pairs.size()];
+    ClickCard(board, table, a);
+    ClickCard(board, table, b);
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const int count = argc > 1 ? std::max(1, std::atoi(argv[1])) : 100000;
+    BoardState board;
+    board.SpriteCount = SlotCount;
+    HeadlessTable table;
+    SystemRandom random;
+    SteadyClock clock;
+    std::mt19937 rng(std::random_device{}());
+
+    Figures deals, midGame;
+    for (int i = 0; i < count; ++i) {
+        DealLevel2(board, table, random, clock);
+        deals.Add(PositionFromBoard(board, table));
+    }
+    for (int i = 0; i < count; ++i) {
+        DealLevel2(board, table, random, clock);
+        // Between 1 and 20 random pairs, fewer when the game gets stuck first.
+        const int pairs = 1 + int(rng() % 20);
+        for (int k = 0; k < pairs && !board.Cgagne && RandomPair(board, table, rng); ++k) { }
+        midGame.Add(PositionFromBoard(board, table));
+    }
+    const bool a = Report("fresh level-2 deals", std::move(deals));
+    const bool b = Report("mid-game positions (1 to 20 random pairs)", std::move(midGame));
+    return a && b ? 0 : 1;
+}

@@ -1,0 +1,16 @@
+#pragma once
+// Level-2 deals, one after the other, until one is taken.
+#include "cards/BoardState.h"
+#include "cards/Clock.h"
+#include "cards/TablePort.h"
+#include "deals/Random.h"
+#include <functional>
+
+using DealTest = std::function<bool(const BoardState &board, const TablePort &table)>;
+
+// Deals level-2 games until `accept` takes one or maxTries have been dealt; the last
+// one dealt stays. Every try is a whole DealLevel2 with its own rules; only the face
+// and its sound wait for the deal that stays, so the player sees and hears one deal.
+// Does nothing while SpriteCount is 0. Returns the number of deals made.
+int DealLevel2Until(BoardState &board, TablePort &table, Random &random, Clock &clock, const DealTest &accept,
+                    int maxTries);

@@ -1,0 +1,18 @@
+#pragma once
+// vellomar --solve FILE: the solver's verdict on a saved game, printed without a window.
+#include <QString>
+#include <QTextStream>
+
+// Exit statuses of the command.
+constexpr int SolveWinnable = 0;
+constexpr int SolveLost = 1;
+constexpr int SolveUnreadable = 2;
+constexpr int SolveUnknown = 3;
+
+// FILE is a saved game, or a settings file ("*.ini") holding a game saved with the
+// automatic save; it is read and put on a table as the game itself does. Prints the
+// verdict ("gagnable", "perdue" or "inconnue") on the first line of out, then for a
+// winnable game the pairs in playing order, one a line: "<slot> <slot> <card> et <card>".
+// A file that cannot be read, or a settings file without a game, gives a message on
+// err and SolveUnreadable.
+int RunSolveCommand(const QString &path, QTextStream &out, QTextStream &err);

@@ -1,0 +1,59 @@
+#pragma once
+// Rules library, solver (solver/: plain logic on the card rules, no widgets).
+// Whether a position can still be won, and a winning sequence of pairs when it can.
+//
+// The search plays by the pair rules of the table: a card can be clicked when its
+// slot is free, holds a card 1..52 and its sprite is shown; a pair is two such
+// cards of one rank, never two reserve cards; removing a tableau card frees the
+// slot above it in its column; the game is won when the 48 tableau slots are empty.
+// It works on a copy of the position and never touches the live board.
+#include "cards/BoardState.h"
+#include "cards/TablePort.h"
+#include <atomic>
+#include <vector>
+
+// What play can still change, copied out of a board.
+struct SolverPosition {
+    SlotArray<CardCode> codes{};
+    SlotArray<bool> free{};
+    SlotArray<bool> shown{}; // the slot's sprite is shown: only a shown card can be clicked
+    bool won = false;        // Cgagne: a won game takes no more clicks
+    bool operator==(const SolverPosition &) const = default;
+};
+
+// The position on the table; the sprites say which cards are shown.
+SolverPosition PositionFromBoard(const BoardState &board, const TablePort &table);
+// True when the undo would put a pair back (LastMove names two slots, the game is not won).
+bool CanUndoLastMove(const BoardState &board);
+// The position the undo would bring back: the undo copy, with the two slots of the
+// last pair shown as the undo shows them and every other sprite as it is now.
+SolverPosition PositionBeforeLastMove(const BoardState &board, const TablePort &table);
+
+enum class Verdict { Winnable, Lost, Unknown };
+
+// Two slots, in the order they are clicked.
+struct SolverPair {
+    int first = 0;
+    int second = 0;
+    bool operator==(const SolverPair &) const = default;
+};
+
+struct SolverResult {
+    Verdict verdict = Verdict::Unknown;
+    std::vector<SolverPair> pairs; // a winnable position: the pairs that win it, in playing order
+    long positions = 0;            // positions searched
+    bool cancelled = false;        // Unknown because the caller asked to stop
+};
+
+// Past this many positions the answer is Unknown: a damaged or odd board cannot hang
+// the search. Real deals need a few hundred at most; memory stays below 64 MB.
+constexpr long DefaultPositionBudget = 2'000'000;
+
+struct SolverLimits {
+    long maxPositions = DefaultPositionBudget;
+    const std::atomic<bool> *cancel = nullptr; // looked at every few hundred positions
+};
+
+// Exact: Winnable comes with a sequence that wins through the pair rules, Lost means
+// no sequence wins, Unknown that the budget ran out (or the search was cancelled).
+SolverResult Solve(const SolverPosition &position, const SolverLimits &limits = {});

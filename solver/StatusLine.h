@@ -1,0 +1,18 @@
+#pragma once
+// The one-line status under the buttons: what the solver says about the game in progress.
+#include "cards/BoardState.h"
+#include "solver/Solver.h"
+#include <QString>
+#include <optional>
+
+enum class SolutionStatus { Won, Winnable, UndoWins, NoSolution, Unknown, Analysing };
+
+// The game is over: won (Cgagne), or its tableau already clear.
+bool GameOver(const BoardState &board);
+
+// now: the verdict on the table; beforeLastMove: on the board the undo would bring
+// back, when there is one to bring back.
+SolutionStatus StatusOf(Verdict now, std::optional<Verdict> beforeLastMove);
+
+// "Partie gagnée.", "Cette partie peut encore être gagnée.", ...
+QString StatusText(SolutionStatus status);

@@ -1,0 +1,157 @@
+// vellomar --solve FILE: the verdict line, the pairs, the exit status, and files
+// read as the game reads them.
+#include "persistence/GameFile.h"
+#include "persistence/IniFile.h"
+#include "persistence/SettingsFile.h"
+#include "shell/SolveCommand.h"
+#include "support/Boards.h"
+#include "support/Files.h"
+#include "support/SolverBoards.h"
+#include <QtTest>
+
+namespace {
+
+struct Run {
+    int status = -1;
+    QStringList out;
+    QString err;
+};
+
+Run SolveFile(const QString &path)
+{
+    QString out, err;
+    QTextStream outStream(&out), errStream(&err);
+    Run r;
+    r.status = RunSolveCommand(path, outStream, errStream);
+    r.out = out.split(u'\n', Qt::SkipEmptyParts);
+    r.err = err;
+    return r;
+}
+
+} // namespace
+
+class TestSolveCommand : public QObject {
+    Q_OBJECT
+private slots:
+    void verdicts_data();
+    void verdicts();
+    void winningPairsListed();
+    void settingsFileWithAutoSave();
+    void unreadable_data();
+    void unreadable();
+
+private:
+    QTemporaryDir dir_;
+};
+
+void TestSolveCommand::verdicts_data()
+{
+    QTest::addColumn<QString>("board");
+    QTest::addColumn<QString>("damage"); // "section key value" changed in the file after it was written
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("verdict");
+    QTest::addColumn<int>("pairs");
+    QTest::newRow("won game") << " ; 1 400 400 0 ; !" << QString() << 0 << "gagnable" << 0;
+    QTest::newRow("one pair to win") << "1 | 14" << QString() << 0 << "gagnable" << 1;
+    QTest::newRow("lost game") << "1 14 27 40 | 2 | 15" << QString() << 1 << "perdue" << 0;
+    // A code without a picture reads as an empty slot, as the game opens it: the
+    // ace of clubs above it can never be freed.
+    QTest::newRow("damaged code") << "1 | 14"
+                                  << "nCardArray carte7 99" << 1 << "perdue" << 0;
+    QTest::newRow("damaged flag") << "1 | 14"
+                                  << "sCarteLibre carte7 0" << 1 << "perdue" << 0;
+    QTest::newRow("damaged won flag") << "1 | 14"
+                                      << "Form1 Cgagne 257" << 1 << "perdue" << 0;
+}
+
+void TestSolveCommand::verdicts()
+{
+    QFETCH(QString, board);
+    QFETCH(QString, damage);
+    QFETCH(int, status);
+    QFETCH(QString, verdict);
+    QFETCH(int, pairs);
+    RecordingPort port;
+    const BoardState b = BoardFromText(board, port);
+    const QString path = dir_.filePath(QStringLiteral("partie.vlm"));
+    QFile::remove(path);
+    QVERIFY(WriteGameFile(path, b, nullptr));
+    if (!damage.isEmpty()) {
+        const QStringList d = damage.split(u' ');
+        IniFile ini(path);
+        ini.WriteInteger(d[0], d[1], d[2].toInt());
+        QVERIFY(ini.Save());
+    }
+    const Run r = SolveFile(path);
+    QCOMPARE(r.status, status);
+    QCOMPARE(r.out.value(0), verdict);
+    QCOMPARE(r.out.size(), 1 + pairs);
+    QVERIFY(r.err.isEmpty());
+}
+
+void TestSolveCommand::winningPairsListed()
+{
+    const BoardState b = HandDealtLevel1Board(true);
+    const QString path = dir_.filePath(QStringLiteral("niveau1.vlm"));
+    QVERIFY(WriteGameFile(path, b, nullptr));
+    const Run r = SolveFile(path);
+    QCOMPARE(r.status, SolveWinnable);
+    QCOMPARE(r.out.value(0), QStringLiteral("gagnable"));
+    std::vector<SolverPair> pairs;
+    const QRegularExpression line(QStringLiteral("^(\\d+) (\\d+) (.+) et (.+)$"));
+    for (const QString &text : r.out.mid(1)) {
+        const QRegularExpressionMatch m = line.match(text);
+        QVERIFY2(m.hasMatch(), qPrintable(text));
+        const int a = m.captured(1).toInt(), c = m.captured(2).toInt();
+        QCOMPARE(m.captured(3), CardName(b.nCardArray[a]));
+        QCOMPARE(m.captured(4), CardName(b.nCardArray[c]));
+        pairs.push_back({a, c});
+    }
+    RecordingPort port;
+    for (int s = 1; s <= SlotCount; ++s)
+        port.visible[s] = true;
+    QCOMPARE(PlayPairs(b, port, pairs), QString());
+}
+
+// A settings file is read as at start-up: its board only with the automatic save on.
+void TestSolveCommand::settingsFileWithAutoSave()
+{
+    RecordingPort port;
+    const BoardState b = BoardFromText(QStringLiteral("1 | 14"), port);
+    const QString path = dir_.filePath(QStringLiteral("vellomar.ini"));
+    MainWindowSettings s;
+    s.sauvAuto = true;
+    QVERIFY(SaveMainSettings(path, s, b, nullptr));
+    const Run r = SolveFile(path);
+    QCOMPARE(r.status, SolveWinnable);
+    QCOMPARE(r.out, (QStringList{"gagnable", "1 7 As de Trèfle et As de Carreau"}));
+}
+
+void TestSolveCommand::unreadable_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content"); // null: no such file
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no file name") << QString() << QByteArray() << "--solve attend un fichier";
+    QTest::newRow("missing file") << "absent.vlm" << QByteArray() << "impossible de lire le fichier";
+    QTest::newRow("a folder") << "." << QByteArray() << "impossible de lire le fichier";
+    QTest::newRow("settings without the automatic save")
+        << "sans.ini" << QByteArray("[Form1]\nSauvAuto=0\n[nCardArray]\ncarte1=1\n") << "ne contient pas de partie";
+}
+
+void TestSolveCommand::unreadable()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
+    const QString path = name.isNull() ? QString() : dir_.filePath(name);
+    if (!content.isNull())
+        QVERIFY(WriteBytes(path, content));
+    const Run r = SolveFile(path);
+    QCOMPARE(r.status, SolveUnreadable);
+    QVERIFY(r.out.isEmpty());
+    QVERIFY2(r.err.contains(message), qPrintable(r.err));
+}
+
+QTEST_GUILESS_MAIN(TestSolveCommand)
+#include "tst_solve_command.moc"
