@@ -60,7 +60,6 @@ TForm1::TForm1(const TableSeams &seams, QWidget *parent)
 
     BuildMenus();
     BuildControls();
-    BuildFileDialogs();
     SetNoticeAnchor(this);
     FormCreate();
 }
