@@ -3,6 +3,7 @@
 #include "art/CardArt.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
@@ -303,6 +304,47 @@ QImage PaintPicture(int id, qreal devicePixelRatio)
     return image;
 }
 
+QList<int> PictureIds()
+{
+    QList<int> ids;
+    for (int id = 1; id <= BlackJoker; ++id)
+        ids << id;
+    ids << SpentReserveCard << HappyFacePicture << SadFacePicture << TitlePicture;
+    return ids;
+}
+
+QList<qreal> PaintedInAdvanceRatios() { return {1.0, 2.0}; }
+
+QString PaintedInAdvancePath(int id, qreal devicePixelRatio)
+{
+    return QStringLiteral(":/pictures/%1/%2").arg(qRound(SaneRatio(devicePixelRatio) * 100)).arg(id);
+}
+
+namespace {
+
+// The picture the build painted in advance, or a null image when there is none
+// (a ratio it was not painted at, or a program built without them).
+QImage PaintedInAdvance(int id, qreal ratio)
+{
+    if (!PaintedInAdvanceRatios().contains(ratio))
+        return {};
+    QFile file(PaintedInAdvancePath(id, ratio));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QSize size = PictureSize(id) * ratio;
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    const qsizetype rowBytes = qsizetype(size.width()) * 4;
+    if (file.size() != rowBytes * size.height())
+        return {};
+    for (int y = 0; y < size.height(); ++y)
+        if (file.read(reinterpret_cast<char *>(image.scanLine(y)), rowBytes) != rowBytes)
+            return {};
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
+
+} // namespace
+
 QPixmap PicturePixmap(int id, qreal devicePixelRatio)
 {
     if (!HasPicture(id))
@@ -318,7 +360,10 @@ QPixmap PicturePixmap(int id, qreal devicePixelRatio)
         qAddPostRoutine(ClearCache);
         clearAtExit = true;
     }
-    QPixmap pixmap = QPixmap::fromImage(PaintPicture(id, ratio));
+    QImage image = PaintedInAdvance(id, ratio);
+    if (image.isNull())
+        image = PaintPicture(id, ratio);
+    QPixmap pixmap = QPixmap::fromImage(image);
     cache.insert(key, pixmap);
     return pixmap;
 }

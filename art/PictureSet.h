@@ -20,5 +20,15 @@ bool HasPicture(int id);
 QSize PictureSize(int id);
 // A freshly painted ARGB image with its devicePixelRatio set; a null image when there is no such picture.
 QImage PaintPicture(int id, qreal devicePixelRatio = 1.0);
-// The same as a pixmap, painted once per (id, ratio) and kept.
+// The same as a pixmap, made once per (id, ratio) and kept. At the ratios the
+// build paints in advance (PaintedInAdvanceRatios) it is read from the program's
+// resources, which is many times faster than painting; it is the same picture,
+// pixel for pixel.
 QPixmap PicturePixmap(int id, qreal devicePixelRatio = 1.0);
+
+// Every identifier that has a picture.
+QList<int> PictureIds();
+// The ratios the build paints every picture at, and where the program finds such a
+// picture: raw premultiplied ARGB, row after row, at ":/pictures/<ratio x 100>/<id>".
+QList<qreal> PaintedInAdvanceRatios();
+QString PaintedInAdvancePath(int id, qreal devicePixelRatio);

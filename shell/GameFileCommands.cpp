@@ -16,23 +16,25 @@
 #include <QScreen>
 #include <QShowEvent>
 
-void TForm1::BuildFileDialogs()
+// The two dialogs are made on first use: a file dialog builds a whole file browser,
+// which the first frame of the table does not need.
+QFileDialog *TForm1::FileDialog(QFileDialog::AcceptMode mode)
 {
-    auto make = [this](const char *name, const QString &title, QFileDialog::AcceptMode mode) {
-        auto *d = new QFileDialog(this, title);
-        d->setObjectName(QLatin1String(name));
-        d->setOption(QFileDialog::DontUseNativeDialog);
-        // The commands ask about overwriting and missing files themselves.
-        d->setOption(QFileDialog::DontConfirmOverwrite);
-        d->setAcceptMode(mode);
-        d->setFileMode(QFileDialog::AnyFile);
-        d->setNameFilter(QStringLiteral("Fichiers Vellomar[*.vlm] (*.vlm)"));
-        d->setDefaultSuffix(QStringLiteral("vlm"));
-        d->selectFile(QStringLiteral("defaut.vlm"));
-        return d;
-    };
-    SaveDialog1 = make("SaveDialog1", QStringLiteral("Enregistrer sous"), QFileDialog::AcceptSave);
-    OpenDialog1 = make("OpenDialog1", QStringLiteral("Ouvrir"), QFileDialog::AcceptOpen);
+    QFileDialog *&dialog = mode == QFileDialog::AcceptSave ? SaveDialog1 : OpenDialog1;
+    if (dialog)
+        return dialog;
+    const bool save = mode == QFileDialog::AcceptSave;
+    dialog = new QFileDialog(this, save ? QStringLiteral("Enregistrer sous") : QStringLiteral("Ouvrir"));
+    dialog->setObjectName(save ? QStringLiteral("SaveDialog1") : QStringLiteral("OpenDialog1"));
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    // The commands ask about overwriting and missing files themselves.
+    dialog->setOption(QFileDialog::DontConfirmOverwrite);
+    dialog->setAcceptMode(mode);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setNameFilter(QStringLiteral("Fichiers Vellomar[*.vlm] (*.vlm)"));
+    dialog->setDefaultSuffix(QStringLiteral("vlm"));
+    dialog->selectFile(QStringLiteral("defaut.vlm"));
+    return dialog;
 }
 
 bool TForm1::RunFileDialog(QFileDialog *dialog, QString *path)
@@ -76,7 +78,7 @@ bool TForm1::WriteGame(const QString &path)
 void TForm1::Enregistersous1Click()
 {
     QString path;
-    if (!RunFileDialog(SaveDialog1, &path))
+    if (!RunFileDialog(FileDialog(QFileDialog::AcceptSave), &path))
         return;
     if (QFileInfo::exists(path)) {
         PlaySoundIfEnabled(SoundId::Click);
@@ -101,7 +103,7 @@ void TForm1::Enregistrer1Click()
 void TForm1::Ouvrir1Click()
 {
     QString path;
-    if (!RunFileDialog(OpenDialog1, &path))
+    if (!RunFileDialog(FileDialog(QFileDialog::AcceptOpen), &path))
         return;
     OpenGameFile(path);
 }

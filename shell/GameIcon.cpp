@@ -1,11 +1,42 @@
 #include "shell/GameIcon.h"
+#include <QCoreApplication>
 #include <QDirIterator>
+#include <QFileInfo>
 
-QIcon GameIcon()
+namespace {
+
+QIcon ReadIcon()
 {
     QIcon icon;
     QDirIterator sizes(QStringLiteral(":/icons"), {QStringLiteral("*.png")}, QDir::Files, QDirIterator::Subdirectories);
-    while (sizes.hasNext())
-        icon.addFile(sizes.next());
+    while (sizes.hasNext()) {
+        const QString file = sizes.next();
+        // "256x256/apps/...": every size is read and sent to the window system at
+        // start; the largest, alone three times all the others, serves only the menus.
+        const int side = QFileInfo(file).path().section(u'/', -2, -2).section(u'x', 0, 0).toInt();
+        if (side > 0 && side <= MaxWindowIconSide)
+            icon.addFile(file, QSize(side, side));
+    }
+    return icon;
+}
+
+QIcon &Kept()
+{
+    static QIcon icon;
+    return icon;
+}
+
+// Its pictures belong to the application's windowing side: let go of them while it still exists.
+void Release() { Kept() = QIcon(); }
+
+} // namespace
+
+QIcon GameIcon()
+{
+    QIcon &icon = Kept();
+    if (icon.isNull()) {
+        icon = ReadIcon();
+        qAddPostRoutine(Release);
+    }
     return icon;
 }

@@ -4,5 +4,9 @@
 // installed menu entry.
 #include <QIcon>
 
-// Every size the build made (16 to 256 pixels); the window system picks the one it needs.
+// The window icons go up to this size (128 also serves 64 on a HiDPI screen).
+constexpr int MaxWindowIconSide = 128;
+
+// Every size the build made, up to MaxWindowIconSide; the window system picks the
+// one it needs. Read once, on the first call.
 QIcon GameIcon();

@@ -65,7 +65,6 @@ TForm1::TForm1(const TableSeams &seams, QWidget *parent)
 
     BuildMenus();
     BuildControls();
-    BuildFileDialogs();
     SetNoticeAnchor(this);
     FormCreate();
 }

@@ -10,11 +10,11 @@
 #include "shell/Uson.h"
 #include "shell/WindowBounds.h"
 #include <QCursor>
+#include <QFileDialog>
 #include <QMainWindow>
 
 class CardSprite;
 class QAction;
-class QFileDialog;
 class QActionGroup;
 class QLabel;
 class QMenu;
@@ -66,7 +66,8 @@ public:
     QAction *MnuIndicateur = nullptr, *MnuIndice = nullptr, *MnuGagnables = nullptr;
     QAction *Rubriqued1 = nullptr, *Apropos1 = nullptr;
 
-    // The file dialogs of the game files; each keeps its own file name from one use to the next.
+    // The file dialogs of the game files, made on first use; each keeps its own
+    // file name from one use to the next.
     QFileDialog *SaveDialog1 = nullptr;
     QFileDialog *OpenDialog1 = nullptr;
     // The overwrite question of Save as; tests may answer it.
@@ -153,7 +154,7 @@ private:
     void FormDestroy();
     void BuildMenus();
     void BuildControls();
-    void BuildFileDialogs();
+    QFileDialog *FileDialog(QFileDialog::AcceptMode mode);
     bool RunFileDialog(QFileDialog *dialog, QString *path);
     bool WriteGame(const QString &path);
     void HideSolutionWindow();

@@ -3,15 +3,12 @@
 #include "shell/BoitDial.h"
 
 #include <QApplication>
-#include <QAudioDevice>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
-#include <QMediaDevices>
+#include <QLibrary>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
-#include <QSoundEffect>
-#include <QUrl>
 
 namespace {
 
@@ -75,75 +72,65 @@ void SoundEffects::PlayWaveFile(const QString &path)
 
 bool SoundEffects::SoundDeviceAvailable() { return Backend().AudioOutputCount() > 0; }
 
-QtSoundBackend::QtSoundBackend() = default;
+QString SoundModuleFileName() { return QStringLiteral("libvellomar-sound.so"); }
 
-QtSoundBackend::~QtSoundBackend() { ReleaseEffects(); }
+QStringList SoundModulePaths(const QString &programPath)
+{
+    const QString folder = QFileInfo(programPath).absolutePath();
+    return {folder + u'/' + SoundModuleFileName(),
+            QDir::cleanPath(folder + QStringLiteral("/" VELLOMAR_MODULE_DIR_FROM_BIN "/")) + u'/'
+                + SoundModuleFileName()};
+}
+
+QtSoundBackend::QtSoundBackend(SoundPlayer *player, const QString &moduleFolder)
+    : player_(player), moduleFolder_(moduleFolder)
+{
+    if (player_)
+        ReportFailuresOf(player_);
+}
+
+void QtSoundBackend::ReportFailuresOf(SoundPlayer *player)
+{
+    player->onFailure = [this](const QString &path) { Message(PlayFailureMessage(path)); };
+}
+
+QtSoundBackend::~QtSoundBackend() = default;
+
+SoundPlayer *QtSoundBackend::Player()
+{
+    if (player_ || triedModule_)
+        return player_;
+    triedModule_ = true;
+    const QStringList paths = moduleFolder_.isEmpty()
+        ? SoundModulePaths(ProgramPath())
+        : QStringList{WithTrailingSlash(moduleFolder_) + SoundModuleFileName()};
+    for (const QString &path : paths) {
+        if (!QFileInfo(path).isFile())
+            continue;
+        // The module stays loaded for the life of the program: its player's code lives there.
+        QLibrary module(path);
+        auto create = reinterpret_cast<CreateSoundPlayerFunction *>(module.resolve(CreateSoundPlayerSymbol));
+        if (!create)
+            continue;
+        own_.reset(create());
+        player_ = own_.get();
+        break;
+    }
+    if (player_)
+        ReportFailuresOf(player_);
+    return player_;
+}
 
 int QtSoundBackend::AudioOutputCount()
 {
-    // Without an application object Qt Multimedia cannot play anything.
-    if (!QCoreApplication::instance())
-        return 0;
-    return static_cast<int>(QMediaDevices::audioOutputs().size());
+    SoundPlayer *player = Player();
+    return player ? player->AudioOutputCount() : 0;
 }
 
 bool QtSoundBackend::Play(const QString &path)
 {
-    QSoundEffect *effect = LoadEffect(path);
-    if (!effect)
-        return false;
-    // One sound at a time, as the player expects: the new one cuts off the old.
-    if (current_ && current_ != effect)
-        current_->stop();
-    current_ = effect;
-    effect->stop(); // the same sound again starts from its beginning
-    effect->play();
-    // Loading runs in the background; a file that turns out unplayable is
-    // reported by the effect's status change.
-    return true;
-}
-
-QSoundEffect *QtSoundBackend::LoadEffect(const QString &path)
-{
-    if (!QCoreApplication::instance())
-        return nullptr;
-    if (!holder_)
-        holder_ = new QObject;
-    if (QSoundEffect *kept = effects_.value(path)) {
-        if (kept->status() != QSoundEffect::Error)
-            return kept;
-        // A file that failed once may have been repaired since: load it afresh.
-        // The old effect lets go of its sample now, but is deleted later, as
-        // we may be inside its own signal (the failure box).
-        effects_.remove(path);
-        QObject::disconnect(kept, nullptr, holder_, nullptr);
-        kept->stop();
-        kept->setSource(QUrl());
-        kept->deleteLater();
-        ++reloads_;
-    }
-    auto *effect = new QSoundEffect(holder_);
-    QObject::connect(effect, &QSoundEffect::statusChanged, holder_, [this, effect, path] {
-        if (effect->status() == QSoundEffect::Error)
-            Message(PlayFailureMessage(path));
-    });
-    QUrl source = QUrl::fromLocalFile(path);
-    // Qt's sample cache keeps a failed load under its address and never tries
-    // it again; a fresh fragment makes it read the file anew.
-    if (reloads_ > 0)
-        source.setFragment(QString::number(reloads_));
-    effect->setSource(source);
-    effects_.insert(path, effect);
-    return effect;
-}
-
-QSoundEffect *QtSoundBackend::EffectFor(const QString &path) const { return effects_.value(path); }
-
-void QtSoundBackend::ReleaseEffects()
-{
-    effects_.clear();
-    current_ = nullptr;
-    delete holder_.data(); // its children, the effects, go with it
+    SoundPlayer *player = Player();
+    return player && player->Play(path);
 }
 
 void QtSoundBackend::Message(const QString &text)

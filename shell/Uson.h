@@ -4,13 +4,12 @@
 // A missing file or a missing output device plays nothing and says nothing;
 // only a playback that fails to start is reported to the player.
 #include "cards/SoundId.h"
+#include "sound/SoundPlayer.h"
 #include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <memory>
-
-class QSoundEffect;
 
 // "rien.wav", "clic.wav", "accueil.wav", "err.wav", "fin.wav", "gagne.wav",
 // "perdu.wav" for ids 1..7; empty for any other id.
@@ -31,10 +30,14 @@ public:
     virtual void Message(const QString &text) = 0;
 };
 
-// The real thing: Qt Multimedia and a QMessageBox.
+// The real thing: the sound module (Qt Multimedia), loaded on the first sound,
+// and a message box. A module that cannot be found or loaded is taken as a
+// system without an audio output: silence, and nothing said.
 class QtSoundBackend : public SoundBackend {
 public:
-    QtSoundBackend();
+    // player: one of the caller's (tests); nullptr: the module's, looked for in
+    // moduleFolder, or by default beside the program then in its library folder.
+    explicit QtSoundBackend(SoundPlayer *player = nullptr, const QString &moduleFolder = {});
     ~QtSoundBackend() override;
     QtSoundBackend(const QtSoundBackend &) = delete;
     QtSoundBackend &operator=(const QtSoundBackend &) = delete;
@@ -44,19 +47,23 @@ public:
     // A plain box: no icon, one "OK" button, the application's title, centred on the screen.
     void Message(const QString &text) override;
 
-    // The effect kept for a path, or nullptr when that path was never played.
-    QSoundEffect *EffectFor(const QString &path) const;
-    // Drops every loaded effect (stopping any sound); also done when the application ends.
-    void ReleaseEffects();
+    // The player in use, the module loaded first when none was given; nullptr
+    // when the module could not be loaded.
+    SoundPlayer *Player();
 
 private:
-    QSoundEffect *LoadEffect(const QString &path);
+    void ReportFailuresOf(SoundPlayer *player);
 
-    QPointer<QObject> holder_; // parent of the effects
-    QHash<QString, QPointer<QSoundEffect>> effects_;
-    QPointer<QSoundEffect> current_; // the effect last started
-    int reloads_ = 0;
+    SoundPlayer *player_;
+    std::unique_ptr<SoundPlayer> own_;
+    QString moduleFolder_;
+    bool triedModule_ = false;
 };
+
+// The sound module's file name, and where a program at programPath looks for it:
+// beside itself, then in its library folder (an installed copy).
+QString SoundModuleFileName();
+QStringList SoundModulePaths(const QString &programPath);
 
 // The game's sound effects: each SoundId plays its wave file from one folder
 // through one backend. Nothing is remembered between two calls.

@@ -1,4 +1,5 @@
 #include "shell/CommandLine.h"
+#include "shell/FirstFrameMarker.h"
 #include "shell/GameIcon.h"
 #include "shell/OpenApplication.h"
 #include "shell/SolveCommand.h"
@@ -35,6 +36,7 @@ int main(int argc, char **argv)
     // The four windows, in this order; each reads its settings as it is made and
     // writes them when it is destroyed, in the reverse order.
     TForm1 form1;
+    MarkFirstFrameOf(&form1);
     TForm2 form2(&form1);
     TForm3 form3(form1.Board, form1.SettingsPath());
     TTemporise temporise(form1.SettingsPath());

@@ -27,7 +27,7 @@ copy_game() {
     local bin_dir
     bin_dir=$(dirname "$1")
     mkdir -p "$2"
-    cp "$bin_dir"/vellomar "$bin_dir"/*.wav "$bin_dir"/vellomar.HLP "$2"/
+    cp "$bin_dir"/vellomar "$bin_dir"/libvellomar-sound.so "$bin_dir"/*.wav "$bin_dir"/vellomar.HLP "$2"/
 }
 
 # fresh_scratch <name> <path-to-vellomar> <scratch-dir>: an empty folder
@@ -358,6 +358,7 @@ install_staging() {
 installed_files() {
     local w s
     echo bin/vellomar
+    echo "$SOUND_MODULE"
     for w in rien clic accueil err fin gagne perdu; do echo "share/vellomar/$w.wav"; done
     echo share/vellomar/vellomar.HLP
     echo share/applications/org.vellomar.Vellomar.desktop
@@ -371,6 +372,8 @@ installed_files() {
     echo share/doc/vellomar/changelog.gz
 }
 ICON_SIZES="16 22 24 32 48 64 128 256"
+# The sound module, in the library folder of the install (CMAKE_INSTALL_LIBDIR as configured).
+SOUND_MODULE="lib/vellomar/plugins/libvellomar-sound.so"
 
 # isolated_home <folder>: a fresh, empty home for the game, so it finds no settings
 # of the machine's user and writes only there.

@@ -79,7 +79,8 @@ void TestMainWindow::windowIconIsTheInstalledIcon()
 {
     const QIcon icon = form_->windowIcon();
     const QString icons = qEnvironmentVariable("VELLOMAR_TEST_BIN_DIR") + QStringLiteral("/../icons");
-    for (int side : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    QVERIFY(!icon.availableSizes().contains(QSize(256, 256))); // for the menus only
+    for (int side : {16, 22, 24, 32, 48, 64, 128}) {
         QVERIFY2(icon.availableSizes().contains(QSize(side, side)), qPrintable(QString::number(side)));
         // Both through a pixmap, which keeps its pixels premultiplied.
         const QPixmap installed(QStringLiteral("%1/%2x%2/apps/org.vellomar.Vellomar.png").arg(icons).arg(side));

@@ -1,5 +1,6 @@
 #include "art/PictureSet.h"
 #include "cards/Ucartes.h"
+#include <QFile>
 #include <QPainter>
 #include <QtTest>
 #include <cmath>
@@ -39,6 +40,8 @@ private slots:
     void everyCardLooksDifferent();
     void facesHaveTheirColours();
     void pixmapsAreKeptPerRatio();
+    void paintedInAdvanceAsPaintedNow_data();
+    void paintedInAdvanceAsPaintedNow();
     void writeSheet();
 };
 
@@ -199,6 +202,29 @@ void TestPictures::pixmapsAreKeptPerRatio()
 }
 
 // Not a check: VELLOMAR_WRITE_SHEET=path writes every picture onto one sheet (docs/cards.png, at 2x).
+void TestPictures::paintedInAdvanceAsPaintedNow_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<qreal>("ratio");
+    for (const qreal ratio : PaintedInAdvanceRatios())
+        for (const int id : PictureIds())
+            QTest::addRow("%d at %g", id, ratio) << id << ratio;
+}
+
+// The program reads these from its resources instead of painting them: they must be
+// there, and be the very picture the painting code makes, pixel for pixel.
+void TestPictures::paintedInAdvanceAsPaintedNow()
+{
+    QFETCH(int, id);
+    QFETCH(qreal, ratio);
+    QVERIFY2(QFile::exists(PaintedInAdvancePath(id, ratio)), qPrintable(PaintedInAdvancePath(id, ratio)));
+    const QImage read = PicturePixmap(id, ratio).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage painted = PaintPicture(id, ratio).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(read.size(), painted.size());
+    QCOMPARE(read.devicePixelRatio(), ratio);
+    QVERIFY(read == painted);
+}
+
 void TestPictures::writeSheet()
 {
     const QString path = qEnvironmentVariable("VELLOMAR_WRITE_SHEET");

@@ -1,5 +1,6 @@
 #include "persistence/InstallLayout.h"
 #include "shell/Uson.h"
+#include "sound/QtSoundPlayer.h"
 
 #include <QApplication>
 #include <QAudioDevice>
@@ -42,12 +43,17 @@ public:
 };
 
 // The real Qt playback, with the device count and the message box replaced.
-class QtBackendWithoutBox final : public QtSoundBackend {
+struct OwnPlayer {
+    QtSoundPlayer player;
+};
+class QtBackendWithoutBox final : private OwnPlayer, public QtSoundBackend {
 public:
+    QtBackendWithoutBox() : QtSoundBackend(&player) { }
     int devices = 1;
     QStringList messages;
     int AudioOutputCount() override { return devices; }
     void Message(const QString &text) override { messages << text; }
+    QSoundEffect *EffectFor(const QString &path) const { return player.EffectFor(path); }
 };
 
 // The folder the build puts the game's files in.
@@ -89,6 +95,8 @@ private slots:
     void nothingIsRememberedBetweenCalls();
     void playWaveFileDoesNotCheckTheFile();
     void noBackendGivenMeansTheRealOne();
+    void missingModuleIsSilence();
+    void moduleLookedForBesideTheProgramThenInItsLibraryFolder();
 
     void realPlaybackLoadsAGoodFileQuietly();
     void realPlaybackReportsAnUnplayableFile();
@@ -244,8 +252,33 @@ void TestSound::noBackendGivenMeansTheRealOne()
 {
     SoundEffects real;
     QVERIFY(dynamic_cast<QtSoundBackend *>(&real.Backend()));
-    QCOMPARE(real.SoundDeviceAvailable(), !QMediaDevices::audioOutputs().isEmpty());
     QCOMPARE(&effects_->Backend(), static_cast<SoundBackend *>(&fake_));
+    // The module the program loads on its first sound, from the build's folder.
+    QtSoundBackend module(nullptr, BinFolder());
+    SoundEffects withModule(&module);
+    QCOMPARE(withModule.SoundDeviceAvailable(), !QMediaDevices::audioOutputs().isEmpty());
+    QVERIFY(module.Player());
+}
+
+// Without the module (a copy that lost it) the game plays nothing and says nothing.
+void TestSound::missingModuleIsSilence()
+{
+    QtSoundBackend none(nullptr, dir_.path());
+    QCOMPARE(none.Player(), nullptr);
+    QCOMPARE(none.AudioOutputCount(), 0);
+    QVERIFY(!none.Play(BinFolder() + "/clic.wav"));
+    SoundEffects effects(&none, BinFolder());
+    effects.PlaySoundEffect(SoundId::Click);
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+void TestSound::moduleLookedForBesideTheProgramThenInItsLibraryFolder()
+{
+    QCOMPARE(SoundModulePaths(QStringLiteral("/opt/jeux/bin/vellomar")),
+             (QStringList{QStringLiteral("/opt/jeux/bin/libvellomar-sound.so"),
+                          QDir::cleanPath(QStringLiteral("/opt/jeux/bin/" VELLOMAR_MODULE_DIR_FROM_BIN))
+                              + QStringLiteral("/libvellomar-sound.so")}));
+    QVERIFY(SoundModulePaths(QStringLiteral("/usr/bin/vellomar"))[1].startsWith(QStringLiteral("/usr/lib")));
 }
 
 void TestSound::realPlaybackLoadsAGoodFileQuietly()
@@ -422,7 +455,8 @@ void TestSound::streamReachesTheSoundServer()
 {
     if (qEnvironmentVariable("VELLOMAR_SOUND_SERVER_TEST") != QLatin1String("1"))
         QSKIP("needs the private sound server started by tests/e2e/test_sound_stream.sh");
-    SoundEffects effects(nullptr, BinFolder());
+    QtSoundBackend module(nullptr, BinFolder());
+    SoundEffects effects(&module, BinFolder());
     QVERIFY2(effects.SoundDeviceAvailable(), "Qt sees no audio output on the test server");
 
     const auto pactl = [](const QString &what) {
