@@ -27,9 +27,10 @@ test: build-test
 
 bench: deps
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELLOMAR_TESTS=OFF -DVELLOMAR_BENCH=ON
-	cmake --build build/bench -j $(JOBS) --target bench_deals bench_table
+	cmake --build build/bench -j $(JOBS) --target bench_deals bench_table bench_files
 	build/bench/bench/bench_deals
 	build/bench/bench/bench_table
+	build/bench/bench/bench_files
 
 # A longer fuzzing session: make fuzz FUZZ_SECONDS=3600
 fuzz: deps
