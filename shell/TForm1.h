@@ -107,6 +107,12 @@ public:
     void Ouvrir1Click();
     void HelpTopic();
 
+    // Opens a saved game as "&Ouvrir..." does once its dialog has given the path:
+    // the not-found notice for a missing file, a refusal for a file that holds no
+    // game or is too large (the game in progress, the caption and the current
+    // file then stay as they were), else the game read, the caption and the table.
+    void OpenGameFile(const QString &path);
+
     // Window bounds as the settings file keeps them: the frame, restored bounds when minimised.
     QRect OuterBounds() const;
     void SetOuterBounds(const QRect &bounds);
