@@ -13,6 +13,7 @@
 #include <QMainWindow>
 
 class CardSprite;
+class SettingsSession;
 class QAction;
 class QFileDialog;
 class QActionGroup;
@@ -78,6 +79,7 @@ public:
     void DealLevel1();
     void UndoLastMove();
     void LayoutCardSprites();
+    // The window's keys go to the settings file's one write at exit (SettingsSession).
     void SaveSettings();
     void LoadSettings();
     void DisableGameControls();
@@ -163,6 +165,7 @@ private:
     Clock *clock_;
     Random *random_;
     QString settingsPath_;
+    SettingsSession *settings_; // until SaveSettings leaves it
     SoundEffects sounds_;
     int longOperationDepth_ = 0;
     QCursor savedCursor_;

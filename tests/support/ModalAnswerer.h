@@ -66,6 +66,13 @@ public:
         seams.soundBackend = &sound_;
         seams.soundFolder = dir_.path();
     }
+    // The seams of a main window with these sounds (see ::SeamsFor).
+    TableSeams SeamsFor(Clock *clock, Random *random, const QString &settingsPath)
+    {
+        TableSeams seams = ::SeamsFor(clock, random, settingsPath);
+        Into(seams);
+        return seams;
+    }
 
 private:
     QTemporaryDir dir_;
