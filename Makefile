@@ -4,7 +4,7 @@ TEST_DIR    := build/test
 JOBS        ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test build-release build-test deps bench fuzz format clean
+.PHONY: run test build-release build-test deps bench fuzz format clean install package
 
 deps:
 	@scripts/install-deps
@@ -15,6 +15,26 @@ build-release: deps
 
 run: build-release
 	$(RELEASE_DIR)/bin/vellomar
+
+# Installs the Release build: make install PREFIX=~/.local, or sudo make install
+# (PREFIX /usr/local). DESTDIR stages the installation in a folder of its own.
+PREFIX ?= /usr/local
+install: build-release
+	DESTDIR="$(DESTDIR)" cmake --install $(RELEASE_DIR) --prefix "$(PREFIX)"
+
+# The Debian package, built with Debian's compiler flags (hardening included),
+# then checked by lintian, which fails on an error: build/package/vellomar_*.deb.
+PACKAGE_DIR := build/package
+package: deps
+	DEB_BUILD_MAINT_OPTIONS=hardening=+all; export DEB_BUILD_MAINT_OPTIONS; \
+	CXXFLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
+	LDFLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
+	cmake -S . -B $(PACKAGE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=None -DVELLOMAR_TESTS=OFF
+	cmake --build $(PACKAGE_DIR) -j $(JOBS)
+	rm -f $(PACKAGE_DIR)/vellomar_*.deb
+	cd $(PACKAGE_DIR) && cpack -G DEB
+	lintian --fail-on error $(PACKAGE_DIR)/vellomar_*.deb
+	@ls $(PACKAGE_DIR)/vellomar_*.deb
 
 build-test: deps
 	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELLOMAR_SANITIZE=ON -DVELLOMAR_WERROR=ON

@@ -19,7 +19,6 @@ namespace {
 const QSize CardSize(CardPixelWidth, CardPixelHeight);
 const QSize FaceSize(32, 32);
 const QSize TitleSize(105, 55);
-const QSize IconSize(64, 64);
 
 const QColor CardBorder(70, 70, 76);
 const QColor OutlineInk(45, 32, 22);
@@ -246,34 +245,6 @@ void PaintTitle(QPainter &p)
         CardArt::PaintPip(p, suits[i], QPointF(33.5 + 12.7 * i, 41.5), 10);
 }
 
-// A small card for the icon: white, rounded, one large pip and its index letter.
-void PaintIconCard(QPainter &p, const QRectF &rect, Suit suit)
-{
-    p.setPen(QPen(CardBorder, 1.2));
-    p.setBrush(Qt::white);
-    p.drawRoundedRect(rect, 4, 4);
-    CardArt::PaintPip(p, suit, rect.center(), rect.height() * 0.5);
-    const QFont font = LetterFont(11);
-    p.setPen(CardArt::SuitInk(suit));
-    DrawCentredText(p, QStringLiteral("A"), font, rect.left() + 6.5, rect.top() + 12.5, 10);
-}
-
-void PaintIcon(QPainter &p)
-{
-    // Two aces fanned, the hearts behind the spades.
-    const QRectF card(-17, -24, 34, 48);
-    p.save();
-    p.translate(25, 34);
-    p.rotate(-14);
-    PaintIconCard(p, card, Suit::Hearts);
-    p.restore();
-    p.save();
-    p.translate(39, 31);
-    p.rotate(10);
-    PaintIconCard(p, card, Suit::Spades);
-    p.restore();
-}
-
 void Paint(QPainter &p, int id)
 {
     if (id >= 1 && id <= 52)
@@ -286,8 +257,6 @@ void Paint(QPainter &p, int id)
         PaintFace(p, id == HappyFacePicture);
     else if (id == TitlePicture)
         PaintTitle(p);
-    else if (id == IconPicture)
-        PaintIcon(p);
 }
 
 using CacheKey = QPair<int, int>;
@@ -311,7 +280,6 @@ QSize PictureSize(int id)
     case HappyFacePicture:
     case SadFacePicture: return FaceSize;
     case TitlePicture: return TitleSize;
-    case IconPicture: return IconSize;
     default: return QSize();
     }
 }

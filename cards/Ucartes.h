@@ -15,7 +15,6 @@ constexpr CardCode SpentReserveCard = 400;
 constexpr int HappyFacePicture = 1001;
 constexpr int SadFacePicture = 1002;
 constexpr int TitlePicture = 2001; // the game's name in the About box
-constexpr int IconPicture = 2002;  // the window icon
 
 // The table: 8 columns of 6 overlapping cards, then 4 reserve cells.
 constexpr int ColumnCount = 8;

@@ -1,8 +1,8 @@
 #include "persistence/SettingsFile.h"
 #include "persistence/GameKeys.h"
 #include "persistence/IniFile.h"
+#include "persistence/InstallLayout.h"
 #include "solution/ReplayDelay.h"
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -26,11 +26,6 @@ QString ReplaceExtension(const QString &path, const QString &extension)
     return (dot > slash + 1 ? path.left(dot) : path) + extension;
 }
 
-bool ProgramFolderWritable(const QString &programPath)
-{
-    return QFileInfo(QFileInfo(programPath).absolutePath()).isWritable();
-}
-
 // Without a home Qt falls back to the filesystem's root ("/.config"): no folder then.
 QString ConfigFolder()
 {
@@ -41,32 +36,39 @@ QString ConfigFolder()
 
 } // namespace
 
-QString SettingsFilePathFor(const QString &programPath, bool folderWritable, const QString &configFolder)
+// An installed copy keeps the player's files out of the program's folder even
+// where that folder is writable (run as root, or installed under the home folder).
+bool PlayerFilesBesideProgram(const QString &programPath)
 {
-    if (folderWritable || configFolder.isEmpty())
+    return QFileInfo(QFileInfo(programPath).absolutePath()).isWritable() && !IsInstalledCopy(programPath);
+}
+
+QString SettingsFilePathFor(const QString &programPath, bool besideProgram, const QString &configFolder)
+{
+    if (besideProgram || configFolder.isEmpty())
         return ReplaceExtension(QFileInfo(programPath).absoluteFilePath(), QStringLiteral(".ini"));
     return configFolder + QStringLiteral("/vellomar.ini");
 }
 
-QString SettingsFilePathFor(const QString &programPath, bool folderWritable)
+QString SettingsFilePathFor(const QString &programPath, bool besideProgram)
 {
-    return SettingsFilePathFor(programPath, folderWritable, ConfigFolder());
+    return SettingsFilePathFor(programPath, besideProgram, ConfigFolder());
 }
 
 QString SettingsFilePath()
 {
-    const QString program = QCoreApplication::applicationFilePath();
-    const bool writable = ProgramFolderWritable(program);
-    const QString config = writable ? QString() : ConfigFolder();
+    const QString program = ProgramPath();
+    const bool beside = PlayerFilesBesideProgram(program);
+    const QString config = beside ? QString() : ConfigFolder();
     if (!config.isEmpty())
         QDir().mkpath(config);
-    return SettingsFilePathFor(program, writable, config);
+    return SettingsFilePathFor(program, beside, config);
 }
 
-QString GameFolderFor(const QString &programPath, bool folderWritable)
+QString GameFolderFor(const QString &programPath, bool besideProgram)
 {
-    QString folder = folderWritable ? QFileInfo(programPath).absolutePath()
-                                    : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString folder = besideProgram ? QFileInfo(programPath).absolutePath()
+                                   : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty())
         folder = QDir::homePath();
     if (!folder.endsWith(u'/'))
@@ -76,8 +78,8 @@ QString GameFolderFor(const QString &programPath, bool folderWritable)
 
 QString GameFolder()
 {
-    const QString program = QCoreApplication::applicationFilePath();
-    return GameFolderFor(program, ProgramFolderWritable(program));
+    const QString program = ProgramPath();
+    return GameFolderFor(program, PlayerFilesBesideProgram(program));
 }
 
 MainWindowSettings LoadMainSettings(const QString &path, BoardState &board, const MainWindowSettings &current)

@@ -10,21 +10,26 @@
 
 class IniFile;
 
+// Whether the settings and the dialogs' first folder are the program's own folder:
+// when that folder is writable and the program is not an installed copy (InstallLayout.h).
+bool PlayerFilesBesideProgram(const QString &programPath);
+
 // Beside the program (its path with the extension replaced by ".ini") when the
-// program's folder is writable; otherwise, for a copy installed system-wide,
-// "vellomar.ini" in the per-user configuration folder configFolder. Without a
+// player's files may go there; otherwise "vellomar.ini" in the per-user
+// configuration folder configFolder (~/.config/Vellomar/). Without a
 // configuration folder (no home) it stays beside the program, where the write at
-// exit is then refused and says so, rather than land at the filesystem's root.
-QString SettingsFilePathFor(const QString &programPath, bool folderWritable, const QString &configFolder);
+// exit is refused and says so when the folder is not writable, rather than land
+// at the filesystem's root.
+QString SettingsFilePathFor(const QString &programPath, bool besideProgram, const QString &configFolder);
 // With the application's configuration folder: none when neither HOME nor an
 // absolute XDG_CONFIG_HOME is set.
-QString SettingsFilePathFor(const QString &programPath, bool folderWritable);
+QString SettingsFilePathFor(const QString &programPath, bool besideProgram);
 // The same for the running program; creates the configuration folder when that is the one used.
 QString SettingsFilePath();
 
 // Where the save and open dialogs start: the program's folder (with a trailing
-// separator), or the user's documents folder when the program's folder is not writable.
-QString GameFolderFor(const QString &programPath, bool folderWritable);
+// separator), or the user's documents folder, by the same rule as the settings.
+QString GameFolderFor(const QString &programPath, bool besideProgram);
 QString GameFolder();
 
 struct MainWindowSettings {

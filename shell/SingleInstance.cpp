@@ -156,12 +156,3 @@ void SingleInstance::OpenPending()
     while (!pending_.isEmpty() && window_)
         window_->OpenGameFile(pending_.takeFirst());
 }
-
-QStringList NonOptionArguments(const QStringList &arguments)
-{
-    QStringList files;
-    for (qsizetype i = 1; i < arguments.size(); ++i)
-        if (!arguments[i].startsWith(u'-'))
-            files << arguments[i];
-    return files;
-}

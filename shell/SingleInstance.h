@@ -57,6 +57,3 @@ private:
     QStringList pending_;
     bool retryQueued_ = false;
 };
-
-// The arguments that are not options (not beginning with "-"), after the program's name.
-QStringList NonOptionArguments(const QStringList &arguments);

@@ -1,17 +1,18 @@
 #include "shell/TForm1.h"
-#include "art/PictureSet.h"
 #include "cards/GameStatus.h"
 #include "cards/PairMoves.h"
 #include "cards/TableLayout.h"
 #include "cards/UndoRestore.h"
 #include "deals/DealLevel1.h"
 #include "deals/DealLevel2.h"
+#include "persistence/InstallLayout.h"
 #include "persistence/SettingsFile.h"
 #include "persistence/SettingsSession.h"
 #include "shell/BoitDial.h"
 #include "shell/CardSprite.h"
 #include "shell/FaceImage.h"
 #include "shell/GameFont.h"
+#include "shell/GameIcon.h"
 #include "shell/HelpWindow.h"
 #include "shell/TForm3.h"
 #include "shell/Unit4.h"
@@ -47,7 +48,7 @@ TForm1::TForm1(const TableSeams &seams, QWidget *parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Vellomar"));
-    setWindowIcon(QIcon(PicturePixmap(IconPicture, 2.0)));
+    setWindowIcon(GameIcon());
     setFont(GameFont());
 
     table_ = new QWidget(this);
@@ -233,9 +234,9 @@ void TForm1::FormCreate()
     SetOuterBounds(QRect(0, 0, DesignWidth, DesignHeight));
     ClearSelectionAndLastMove(Board);
     Board.CurrentGameFile.clear();
-    const QFileInfo program(QCoreApplication::applicationFilePath());
-    Board.HelpFilePath =
-        program.absolutePath() + QLatin1Char('/') + program.completeBaseName() + QStringLiteral(".HLP");
+    // Named after the program, in the game's folder: beside it, or ../share/vellomar once installed.
+    const QString program = ProgramPath();
+    Board.HelpFilePath = DataFolderFor(program) + QFileInfo(program).completeBaseName() + QStringLiteral(".HLP");
     helpAvailable_ =
         HelpFileAvailable(Board.HelpFilePath); // looked at once: a file added later waits for the next start
     CreateCardSprites();

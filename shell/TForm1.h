@@ -33,7 +33,7 @@ struct TableSeams {
     Random *random = nullptr;             // the system generator
     QString settingsPath;                 // SettingsFilePath()
     SoundBackend *soundBackend = nullptr; // Qt Multimedia
-    QString soundFolder;                  // the program's folder
+    QString soundFolder;                  // DataFolder(): beside the program, or ../share/vellomar
 };
 
 class TForm1 : public QMainWindow, public TablePort {

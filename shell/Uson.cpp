@@ -1,10 +1,10 @@
 #include "shell/Uson.h"
+#include "persistence/InstallLayout.h"
 #include "shell/BoitDial.h"
 
 #include <QApplication>
 #include <QAudioDevice>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QMediaDevices>
 #include <QMessageBox>
@@ -34,22 +34,10 @@ QString SoundFileName(SoundId id)
     return QString::fromLatin1(names[n - FirstSoundId]);
 }
 
-QString ProgramFolder()
-{
-    QString programFile;
-    if (QCoreApplication::instance())
-        programFile = QCoreApplication::applicationFilePath();
-    else
-        programFile = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
-    if (programFile.isEmpty())
-        return WithTrailingSlash(QDir::currentPath());
-    return WithTrailingSlash(QFileInfo(programFile).absolutePath());
-}
-
 QString PlayFailureMessage(const QString &path) { return QStringLiteral("impossible de jouer le fichier ") + path; }
 
 SoundEffects::SoundEffects(SoundBackend *backend, const QString &folder)
-    : backend_(backend), folder_(folder.isEmpty() ? ProgramFolder() : WithTrailingSlash(folder))
+    : backend_(backend), folder_(folder.isEmpty() ? DataFolder() : WithTrailingSlash(folder))
 {
 }
 

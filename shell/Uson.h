@@ -1,5 +1,6 @@
 #pragma once
-// Sound effects: each SoundId names one wave file in the program's folder.
+// Sound effects: each SoundId names one wave file in the game's folder (beside
+// the program, or ../share/vellomar for an installed copy: InstallLayout.h).
 // A missing file or a missing output device plays nothing and says nothing;
 // only a playback that fails to start is reported to the player.
 #include "cards/SoundId.h"
@@ -14,9 +15,6 @@ class QSoundEffect;
 // "rien.wav", "clic.wav", "accueil.wav", "err.wav", "fin.wav", "gagne.wav",
 // "perdu.wav" for ids 1..7; empty for any other id.
 QString SoundFileName(SoundId id);
-
-// The folder of the running program, ending with '/'.
-QString ProgramFolder();
 
 // The text shown when a file cannot be played.
 QString PlayFailureMessage(const QString &path);
@@ -64,7 +62,7 @@ private:
 // through one backend. Nothing is remembered between two calls.
 class SoundEffects {
 public:
-    // By default the real backend (made on the first sound) and the program's folder.
+    // By default the real backend (made on the first sound) and the game's folder (DataFolder()).
     explicit SoundEffects(SoundBackend *backend = nullptr, const QString &folder = {});
     ~SoundEffects();
     SoundEffects(const SoundEffects &) = delete;

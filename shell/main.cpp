@@ -1,24 +1,36 @@
 #include "persistence/SettingsFile.h"
 #include "persistence/SettingsSession.h"
+#include "shell/CommandLine.h"
+#include "shell/GameIcon.h"
+#include "shell/OpenApplication.h"
 #include "shell/SingleInstance.h"
 #include "shell/TForm1.h"
 #include "shell/TForm3.h"
 #include "shell/Unit4.h"
 #include "shell/dial.h"
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    // Help, version and mistakes on the command line are answered before any display is needed.
+    const CommandLine command = ParseCommandLine(ArgumentsOf(argc, argv));
+    if (command.action != CommandLine::Action::Play)
+        return AnswerWithoutWindow(command);
+
+    const std::unique_ptr<QApplication> app = OpenApplication(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vellomar"));
     QApplication::setApplicationVersion(QStringLiteral(VELLOMAR_VERSION));
+    // The menu entry's id, so that the desktop shows the windows under its name and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.vellomar.Vellomar"));
+    QApplication::setWindowIcon(GameIcon());
     // The main window and the solution window end the game themselves, after their own close handling.
-    app.setQuitOnLastWindowClosed(false);
+    app->setQuitOnLastWindowClosed(false);
 
     // One game per settings file: a copy started on a file already in play hands
-    // its game files to the running one, which comes to the front, and ends here.
+    // its saved game to the running one, which comes to the front, and ends here.
     SingleInstance instance(SettingsFilePath());
-    switch (instance.Start(NonOptionArguments(QCoreApplication::arguments()))) {
+    switch (instance.Start(command.gameFile.isEmpty() ? QStringList() : QStringList{command.gameFile})) {
     case SingleInstance::Role::First: break;
     case SingleInstance::Role::HandedOver: return 0;
     case SingleInstance::Role::Unreachable:
@@ -36,7 +48,11 @@ int main(int argc, char **argv)
         TTemporise temporise(form1.SettingsPath());
         form1.SetOtherWindows(&form2, &form3, &temporise);
         instance.ServeTo(&form1);
-        status = app.exec();
+
+        // A saved game named on the command line opens once the table is up, as "&Ouvrir..." opens one.
+        if (!command.gameFile.isEmpty())
+            QTimer::singleShot(0, &form1, [&form1, &command] { form1.OpenGameFile(command.gameFile); });
+        status = app->exec();
     }
     // Settings that could not be written at exit: said by the error box, and by the exit status.
     return SettingsSession::AnyWriteRefused() ? 1 : status;

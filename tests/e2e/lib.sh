@@ -30,13 +30,21 @@ copy_game() {
     cp "$bin_dir"/vellomar "$bin_dir"/*.wav "$bin_dir"/vellomar.HLP "$2"/
 }
 
+# fresh_scratch <name> <path-to-vellomar> <scratch-dir>: an empty folder
+# <scratch-dir>/<name> for the script (read-only leftovers included). Sets binary and scratch.
+fresh_scratch() {
+    binary=${2:?usage: <path-to-vellomar> <scratch-dir>}
+    scratch=${3:?usage: <path-to-vellomar> <scratch-dir>}/$1
+    [ -d "$scratch" ] && chmod -R u+w "$scratch"
+    rm -rf "$scratch"
+    mkdir -p "$scratch"
+}
+
 # begin_test <name> <path-to-vellomar> <scratch-dir>: a fresh copy of the game in
 # $scratch/game (scratch being <scratch-dir>/<name>) and a private X server,
 # stopped when the script ends. Sets binary and scratch.
 begin_test() {
-    binary=${2:?usage: <path-to-vellomar> <scratch-dir>}
-    scratch=${3:?usage: <path-to-vellomar> <scratch-dir>}/$1
-    rm -rf "$scratch"
+    fresh_scratch "$@"
     copy_game "$binary" "$scratch/game"
     start_xvfb
     trap stop_xvfb EXIT
@@ -212,18 +220,31 @@ known_board() {
     code[1]=6; code[6]=1; code[12]=14; code[14]=12
 }
 
+# board_sections: the three board sections of the arrays, as the game writes them.
+board_sections() {
+    local n
+    printf '[nCardArray]\r\n'
+    for n in $(seq 1 52); do printf 'carte%d=%d\r\n' "$n" "${code[n]}"; done
+    printf '[sCarteLibre]\r\n'
+    for n in $(seq 1 52); do printf 'carte%d=%d\r\n' "$n" "${free[n]}"; done
+    printf '[sCVisible]\r\n'
+    for n in $(seq 1 52); do printf 'carte%d=%d\r\n' "$n" "${visible[n]}"; done
+}
+
 # write_board_settings <ini> <Cgagne>: a settings file with automatic save on, a
 # level-2 game (no solution) and the board of the arrays.
 write_board_settings() {
-    local n
     {
         printf '[Form1]\r\nSauvAuto=1\r\nGauche=0\r\nHaut=0\r\nLargeur=800\r\nHauteur=570\r\nMnuSon=1\r\nPartieGG=0\r\nCgagne=%s\r\n' "$2"
-        printf '[nCardArray]\r\n'
-        for n in $(seq 1 52); do printf 'carte%d=%d\r\n' "$n" "${code[n]}"; done
-        printf '[sCarteLibre]\r\n'
-        for n in $(seq 1 52); do printf 'carte%d=%d\r\n' "$n" "${free[n]}"; done
-        printf '[sCVisible]\r\n'
-        for n in $(seq 1 52); do printf 'carte%d=%d\r\n' "$n" "${visible[n]}"; done
+        board_sections
+    } >"$1"
+}
+
+# write_game_file <file>: a saved game (*.vlm) holding the board of the arrays, level 2.
+write_game_file() {
+    {
+        printf '[Form1]\r\nCgagne=0\r\nPartieGG=0\r\n'
+        board_sections
     } >"$1"
 }
 
@@ -253,5 +274,110 @@ card_foot() { echo $((50 + 87 * ($1 - 1) + 35)) $((TABLE_Y + 160 + 85)); }
 
 # known_aces_shown <png of the screen>: the two aces of the known board are on the table.
 known_aces_shown() { is_black "$(pixel "$1" $(ace_centre 1))" && is_red "$(pixel "$1" $(ace_centre 2))"; }
+# open_known_game <program> <folder> <name> <out>: starts the program in <folder>
+# (a physical path) with the saved game <name> given relative to it, waits for
+# the game's full path in the caption and the known board's aces on the table,
+# then closes it. Its output and screenshot go to <out>.log and <out>.png.
+open_known_game() {
+    (cd "$2" && exec "$1" "$3") >"$4.log" 2>&1 &
+    GAME_PID=$!
+    MAIN_WIN=$(wait_window "Vellomar $2/$3" 60) || { cat "$4.log"; fail "the saved game's path is not in the caption"; }
+    find_table_top "$4.png"
+    _known_aces_on_table() { table_shot "$1" && known_aces_shown "$1"; }
+    wait_for 30 _known_aces_on_table "$4.png" || fail "the saved game's board is not on the table"
+    finish_game
+}
+
 # known_aces_gone <png of the screen>: the bottoms of columns 1 and 2 show the table.
 known_aces_gone() { [ "$(pixel "$1" $(card_foot 1))" = "$green" ] && [ "$(pixel "$1" $(card_foot 2))" = "$green" ]; }
+
+# --- A private sound server -------------------------------------------------------------
+
+# start_sound_server <folder>: a PulseAudio server of our own with a null sink,
+# everything it keeps in <folder>, so that neither a desktop's sound server nor
+# other test runs are disturbed. Exports the variables its clients need; fails
+# (status 1, its log on the output) when it cannot be started on this machine.
+# stop_sound_server stops it.
+SOUND_SERVER_PID=""
+start_sound_server() {
+    local work=$1 socket
+    command -v pulseaudio >/dev/null 2>&1 && command -v pactl >/dev/null 2>&1 || return 1
+    mkdir -p "$work/run" "$work/state"
+    chmod 700 "$work/run"
+    socket="$work/run/native"
+    export XDG_RUNTIME_DIR="$work/run"
+    export PULSE_RUNTIME_PATH="$work/run/pulse"
+    export PULSE_STATE_PATH="$work/state"
+    export PULSE_SERVER="unix:$socket"
+    unset PULSE_COOKIE DBUS_SESSION_BUS_ADDRESS
+    # As root, pulseaudio only warns when run per user (--system=false); -n skips
+    # the machine's default.pa so only the modules below are loaded.
+    pulseaudio --daemonize=no --system=false --exit-idle-time=-1 --disallow-exit=yes \
+        --use-pid-file=no -n --log-target=stderr \
+        --load="module-null-sink sink_name=vellomar_null" \
+        --load="module-native-protocol-unix auth-anonymous=1 socket=$socket" \
+        >"$work/pulseaudio.log" 2>&1 &
+    SOUND_SERVER_PID=$!
+    for _ in $(seq 1 50); do
+        pactl info >/dev/null 2>&1 && return 0
+        kill -0 "$SOUND_SERVER_PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    echo "--- pulseaudio log"
+    tail -n 20 "$work/pulseaudio.log"
+    return 1
+}
+
+stop_sound_server() {
+    local pid=$SOUND_SERVER_PID
+    [ -n "$pid" ] || return 0
+    SOUND_SERVER_PID=""
+    if kill -0 "$pid" 2>/dev/null; then
+        kill "$pid" 2>/dev/null
+        for _ in $(seq 1 20); do
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill -9 "$pid" 2>/dev/null
+    fi
+    wait "$pid" 2>/dev/null || true
+}
+
+# --- The installed game ------------------------------------------------------------------
+
+# build_dir <path-to-vellomar>: the build tree the program was built in (it lies in its bin/).
+build_dir() { (cd "$(dirname "$1")/.." && pwd); }
+
+# install_staging <path-to-vellomar> <destdir> <log>: installs that build under /usr
+# inside <destdir>, as a package would (cmake --install with DESTDIR).
+install_staging() {
+    DESTDIR="$2" cmake --install "$(build_dir "$1")" --prefix /usr >"$3" 2>&1 || { cat "$3"; fail "cmake --install failed"; }
+}
+
+# installed_files: every file an installation puts under its prefix, one a line.
+installed_files() {
+    local w s
+    echo bin/vellomar
+    for w in rien clic accueil err fin gagne perdu; do echo "share/vellomar/$w.wav"; done
+    echo share/vellomar/vellomar.HLP
+    echo share/applications/org.vellomar.Vellomar.desktop
+    echo share/metainfo/org.vellomar.Vellomar.metainfo.xml
+    echo share/mime/packages/org.vellomar.Vellomar.xml
+    echo share/icons/hicolor/scalable/apps/org.vellomar.Vellomar.svg
+    for s in $ICON_SIZES; do echo "share/icons/hicolor/${s}x${s}/apps/org.vellomar.Vellomar.png"; done
+    echo share/man/man6/vellomar.6.gz
+    echo share/man/fr/man6/vellomar.6.gz
+    echo share/doc/vellomar/copyright
+    echo share/doc/vellomar/changelog.gz
+}
+ICON_SIZES="16 22 24 32 48 64 128 256"
+
+# isolated_home <folder>: a fresh, empty home for the game, so it finds no settings
+# of the machine's user and writes only there.
+isolated_home() {
+    rm -rf "$1"
+    mkdir -p "$1"
+    export HOME=$1
+    unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_DOCUMENTS_DIR
+}
+

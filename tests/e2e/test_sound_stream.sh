@@ -4,6 +4,7 @@
 # there. Usage: test_sound_stream.sh <path-to-vellomar> <scratch-dir>
 # Skipped (exit 0) only when no sound server can be started on this machine.
 set -u
+. "$(dirname "$0")/lib.sh"
 
 binary=${1:?usage: test_sound_stream.sh <path-to-vellomar> <scratch-dir>}
 scratch_root=${2:?usage: test_sound_stream.sh <path-to-vellomar> <scratch-dir>}
@@ -27,64 +28,20 @@ skip() {
     exit 0
 }
 
-command -v pulseaudio >/dev/null 2>&1 || skip "pulseaudio is not installed"
-command -v pactl >/dev/null 2>&1 || skip "pactl is not installed"
-
 mkdir -p "$scratch_root"
 work=$(mktemp -d "$scratch_root/sound_stream.XXXXXX")
-mkdir -p "$work/run" "$work/home" "$work/state"
-chmod 700 "$work/run"
-socket="$work/run/native"
-
-# Everything the server and its clients keep goes into the scratch folder, so
-# neither a desktop's own sound server nor other test runs are disturbed.
+mkdir -p "$work/home"
 export HOME="$work/home"
-export XDG_RUNTIME_DIR="$work/run"
 export XDG_CONFIG_HOME="$work/home/.config"
-export PULSE_RUNTIME_PATH="$work/run/pulse"
-export PULSE_STATE_PATH="$work/state"
-export PULSE_SERVER="unix:$socket"
-unset PULSE_COOKIE DBUS_SESSION_BUS_ADDRESS
 
-server_pid=""
 cleanup() {
-    if [ -n "$server_pid" ] && kill -0 "$server_pid" 2>/dev/null; then
-        kill "$server_pid" 2>/dev/null
-        for _ in $(seq 1 20); do
-            kill -0 "$server_pid" 2>/dev/null || break
-            sleep 0.1
-        done
-        kill -9 "$server_pid" 2>/dev/null
-        wait "$server_pid" 2>/dev/null
-    fi
+    stop_sound_server
     rm -rf "$work"
 }
 trap cleanup EXIT
 trap 'exit 1' INT TERM
 
-# As root, pulseaudio only warns when run per user (--system=false); -n skips
-# the machine's default.pa so only the modules below are loaded.
-pulseaudio --daemonize=no --system=false --exit-idle-time=-1 --disallow-exit=yes \
-    --use-pid-file=no -n --log-target=stderr \
-    --load="module-null-sink sink_name=vellomar_null" \
-    --load="module-native-protocol-unix auth-anonymous=1 socket=$socket" \
-    >"$work/pulseaudio.log" 2>&1 &
-server_pid=$!
-
-ready=no
-for _ in $(seq 1 50); do
-    if pactl info >/dev/null 2>&1; then
-        ready=yes
-        break
-    fi
-    kill -0 "$server_pid" 2>/dev/null || break
-    sleep 0.1
-done
-if [ "$ready" != yes ]; then
-    echo "--- pulseaudio log"
-    tail -n 20 "$work/pulseaudio.log"
-    skip "the private PulseAudio server did not start"
-fi
+start_sound_server "$work" || skip "the private PulseAudio server did not start"
 echo "sound server up: $(pactl info | grep -E '^(Server Version|Default Sink):' | tr '\n' ' ')"
 
 if [ -n "$(pactl list short sink-inputs)" ]; then

@@ -93,6 +93,7 @@ private slots:
     void openOddFiles();
     void openRefused_data();
     void openRefused();
+    void openGameFileWithoutDialog();
     void refusedWrite();
 
 private:
@@ -619,6 +620,36 @@ void TestGameFileCommands::openRefused()
     QCOMPARE(ReadBytes(path), bytes);
     const int selected = f.Board.FirstSelectedSlot;
     QVERIFY(f.Sprite(selected)->Inverted());
+}
+
+// The command line's way in: the same steps as "&Ouvrir..." once its dialog is answered.
+void TestGameFileCommands::openGameFileWithoutDialog()
+{
+    TForm1 &f = *form_;
+    const QString path = Path("Ligne.vlm");
+    f.BTnouvelle->click();
+    const BoardState saved = f.Board;
+    answerer_->Expect(Choose(path));
+    f.Enregistersous1->trigger();
+    f.Button2->click();
+    f.setWindowTitle(QStringLiteral("Vellomar"));
+    f.Board.CurrentGameFile.clear();
+
+    const QString missing = Path("Absente.VLM");
+    Log.clear();
+    answerer_->Expect(Accept);
+    f.OpenGameFile(missing);
+    QCOMPARE(Log, (QStringList{"sound 2", "box Information|Le fichier " + AsciiLower(missing) + " n'existe pas."}));
+    QCOMPARE(f.windowTitle(), QStringLiteral("Vellomar"));
+    QVERIFY(f.Board.CurrentGameFile.isEmpty());
+
+    Log.clear();
+    f.OpenGameFile(path);
+    QCOMPARE(Log, QStringList());
+    QCOMPARE(f.Board.nCardArray, saved.nCardArray);
+    QVERIFY(f.Button1->isEnabled());
+    QCOMPARE(f.windowTitle(), "Vellomar " + path);
+    QCOMPARE(f.Board.CurrentGameFile, path);
 }
 
 void TestGameFileCommands::refusedWrite()

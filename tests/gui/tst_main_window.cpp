@@ -20,6 +20,7 @@ private slots:
     void init();
     void cleanup();
     void windowAtStart();
+    void windowIconIsTheInstalledIcon();
     void buttons_data();
     void buttons();
     void focusOrder();
@@ -71,6 +72,20 @@ void TestMainWindow::windowAtStart()
     QCOMPARE(f.Image_0->geometry(), QRect(53, 310, 71, 96));
     for (int s = 1; s <= 52; ++s)
         QVERIFY2(f.SpriteVisible(s), qPrintable(QString::number(s)));
+}
+
+// The window shows the icon of the menu entry: the same PNGs, in every size the build draws.
+void TestMainWindow::windowIconIsTheInstalledIcon()
+{
+    const QIcon icon = form_->windowIcon();
+    const QString icons = qEnvironmentVariable("VELLOMAR_TEST_BIN_DIR") + QStringLiteral("/../icons");
+    for (int side : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        QVERIFY2(icon.availableSizes().contains(QSize(side, side)), qPrintable(QString::number(side)));
+        // Both through a pixmap, which keeps its pixels premultiplied.
+        const QPixmap installed(QStringLiteral("%1/%2x%2/apps/org.vellomar.Vellomar.png").arg(icons).arg(side));
+        QCOMPARE(installed.size(), QSize(side, side));
+        QCOMPARE(icon.pixmap(QSize(side, side), 1.0).toImage(), installed.toImage());
+    }
 }
 
 void TestMainWindow::buttons_data()

@@ -56,7 +56,7 @@ void TestPictures::identifiers_data()
                                             {HappyFacePicture, face},
                                             {SadFacePicture, face},
                                             {TitlePicture, QSize(105, 55)},
-                                            {IconPicture, QSize(64, 64)},
+                                            {2002, none},
                                             {0, none},
                                             {-1, none},
                                             {55, none},
@@ -90,7 +90,7 @@ void TestPictures::transparentCornersOpaqueCentre_data()
     QTest::addColumn<qreal>("ratio");
     for (qreal ratio : {1.0, 2.0}) {
         for (int id : {1, 10, 11, 25, 39, 40, 52, int(RedJoker), int(BlackJoker), int(SpentReserveCard),
-                       HappyFacePicture, SadFacePicture, IconPicture})
+                       HappyFacePicture, SadFacePicture})
             QTest::addRow("id %d at %gx", id, ratio) << id << ratio;
     }
 }
@@ -104,8 +104,7 @@ void TestPictures::transparentCornersOpaqueCentre()
     const int w = image.width() - 1, h = image.height() - 1;
     for (const QPoint corner : {QPoint(0, 0), QPoint(w, 0), QPoint(0, h), QPoint(w, h)})
         QCOMPARE(qAlpha(PixelAt(image, corner.x(), corner.y())), 0);
-    if (id != IconPicture)
-        QCOMPARE(qAlpha(PixelAt(image, w / 2, h / 2)), 255);
+    QCOMPARE(qAlpha(PixelAt(image, w / 2, h / 2)), 255);
 }
 
 void TestPictures::deviceRatio_data()
@@ -225,7 +224,6 @@ void TestPictures::writeSheet()
     }
     painter.drawImage(QPointF(x, lastRow), PaintPicture(HappyFacePicture, ratio));
     painter.drawImage(QPointF(x + 40, lastRow), PaintPicture(SadFacePicture, ratio));
-    painter.drawImage(QPointF(x, lastRow + 40), PaintPicture(IconPicture, ratio));
     x += cellW + 10;
     painter.drawImage(QPointF(x, lastRow), PaintPicture(TitlePicture, ratio));
     // A column of overlapping cards as the table shows them: only 30 pixels of each covered card.

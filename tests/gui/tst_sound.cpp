@@ -1,3 +1,4 @@
+#include "persistence/InstallLayout.h"
 #include "shell/Uson.h"
 
 #include <QApplication>
@@ -80,8 +81,7 @@ private slots:
 
     void soundFileName_data();
     void soundFileName();
-    void programFolderIsTheBinarysFolder();
-    void soundFolderGivenOrTheProgramsOwn();
+    void soundFolderGivenOrTheGamesOwn();
 
     void decisionChain_data();
     void decisionChain();
@@ -146,16 +146,11 @@ void TestSound::soundFileName()
     QCOMPARE(SoundFileName(SoundId(id)), name);
 }
 
-void TestSound::programFolderIsTheBinarysFolder()
-{
-    QCOMPARE(ProgramFolder(), QCoreApplication::applicationDirPath() + QLatin1Char('/'));
-}
-
-void TestSound::soundFolderGivenOrTheProgramsOwn()
+void TestSound::soundFolderGivenOrTheGamesOwn()
 {
     QCOMPARE(SoundEffects(&fake_, QStringLiteral("/some/where")).Folder(), QStringLiteral("/some/where/"));
     QCOMPARE(SoundEffects(&fake_, QStringLiteral("/some/where/")).Folder(), QStringLiteral("/some/where/"));
-    QCOMPARE(SoundEffects(&fake_).Folder(), ProgramFolder());
+    QCOMPARE(SoundEffects(&fake_).Folder(), DataFolder());
 }
 
 // The checks run in a fixed order, and the first that fails ends the call

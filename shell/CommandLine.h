@@ -1,0 +1,30 @@
+#pragma once
+// The command line, read before any window is made: help, version and mistakes
+// are answered on the terminal, without a display. Its texts are French.
+// Every option is one row of the table in CommandLine.cpp; an option that does
+// more than answer adds its Action or field here and its test in ParseCommandLine.
+#include <QString>
+#include <QStringList>
+
+// The exit status for a command line the game does not understand.
+constexpr int CommandLineErrorStatus = 2;
+
+struct CommandLine {
+    enum class Action {
+        Play,        // open the game's windows, and gameFile when one was given
+        ShowHelp,    // print text on the standard output; status 0
+        ShowVersion, // print text on the standard output; status 0
+        Refuse,      // print text on the error output; status CommandLineErrorStatus
+    };
+    Action action = Action::Play;
+    QString gameFile; // Play: the saved game to open at start-up, as an absolute path; empty for none
+    QString text;     // what the other actions print, ending with a newline
+};
+
+// arguments as main() got them, the program first. A saved game given with a
+// relative path is taken from the current folder.
+CommandLine ParseCommandLine(const QStringList &arguments);
+// main()'s arguments as text (the locale's encoding, as file names are).
+QStringList ArgumentsOf(int argc, char **argv);
+// Prints the text of an action other than Play where it belongs and gives the exit status.
+int AnswerWithoutWindow(const CommandLine &command);

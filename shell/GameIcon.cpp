@@ -1,0 +1,11 @@
+#include "shell/GameIcon.h"
+#include <QDirIterator>
+
+QIcon GameIcon()
+{
+    QIcon icon;
+    QDirIterator sizes(QStringLiteral(":/icons"), {QStringLiteral("*.png")}, QDir::Files, QDirIterator::Subdirectories);
+    while (sizes.hasNext())
+        icon.addFile(sizes.next());
+    return icon;
+}

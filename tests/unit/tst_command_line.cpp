@@ -1,0 +1,116 @@
+// The command line as the program reads it before any window: the game file to
+// open, help, version, and the refusals with status 2.
+#include "shell/CommandLine.h"
+#include <QDir>
+#include <QRegularExpression>
+#include <QtTest>
+
+using Action = CommandLine::Action;
+Q_DECLARE_METATYPE(CommandLine::Action)
+
+class TestCommandLine : public QObject {
+    Q_OBJECT
+private slots:
+    void parse_data();
+    void parse();
+    void helpListsEveryOption();
+    void versionIsTheProjectsOwn();
+    void exitStatus_data();
+    void exitStatus();
+};
+
+void TestCommandLine::parse_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // after the program's name
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<QString>("gameFile");
+    QTest::addColumn<QString>("text"); // a part of what is printed
+    const QString here = QDir::currentPath();
+
+    QTest::newRow("nothing") << QStringList{} << Action::Play << QString() << QString();
+    QTest::newRow("absolute file") << QStringList{"/home/jo/Partie.VLM"} << Action::Play << "/home/jo/Partie.VLM"
+                                   << QString();
+    QTest::newRow("relative file") << QStringList{"jeux/partie.vlm"} << Action::Play << here + "/jeux/partie.vlm"
+                                   << QString();
+    QTest::newRow("dots cleaned") << QStringList{"/tmp/a/../b/./c.vlm"} << Action::Play << "/tmp/b/c.vlm" << QString();
+    QTest::newRow("a file that looks like an option, after --")
+        << QStringList{"--", "-bizarre.vlm"} << Action::Play << here + "/-bizarre.vlm" << QString();
+    QTest::newRow("--help") << QStringList{"--help"} << Action::ShowHelp << QString() << "Utilisation : vellomar";
+    QTest::newRow("-h") << QStringList{"-h"} << Action::ShowHelp << QString() << "Utilisation : vellomar";
+    QTest::newRow("help wins over a file")
+        << QStringList{"partie.vlm", "--help"} << Action::ShowHelp << QString() << "Utilisation : vellomar";
+    QTest::newRow("--version") << QStringList{"--version"} << Action::ShowVersion << QString() << "vellomar 1.";
+    QTest::newRow("-v") << QStringList{"-v"} << Action::ShowVersion << QString() << "vellomar 1.";
+    QTest::newRow("unknown long option") << QStringList{"--plein-ecran"} << Action::Refuse << QString()
+                                         << "vellomar : option inconnue « --plein-ecran ».";
+    QTest::newRow("unknown short option")
+        << QStringList{"-x", "partie.vlm"} << Action::Refuse << QString() << "vellomar : option inconnue « -x ».";
+    QTest::newRow("a Qt option is not ours")
+        << QStringList{"-platform", "xcb"} << Action::Refuse << QString() << "option inconnue";
+    QTest::newRow("value given to a switch")
+        << QStringList{"--help=oui"} << Action::Refuse << QString() << "l'option « --help » ne prend pas de valeur.";
+    QTest::newRow("two files") << QStringList{"a.vlm", "b.vlm"} << Action::Refuse << QString()
+                               << "une seule partie s'ouvre à la fois, « b.vlm » est de trop.";
+    QTest::newRow("empty file name") << QStringList{""} << Action::Refuse << QString()
+                                     << "le nom de la partie est vide.";
+}
+
+void TestCommandLine::parse()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(Action, action);
+    QFETCH(QString, gameFile);
+    QFETCH(QString, text);
+    const CommandLine command = ParseCommandLine(QStringList{"/usr/bin/vellomar"} + arguments);
+    QCOMPARE(command.action, action);
+    QCOMPARE(command.gameFile, gameFile);
+    QVERIFY2(command.text.contains(text), qPrintable(command.text));
+    if (action == Action::Play)
+        QVERIFY(command.text.isEmpty());
+    else
+        QVERIFY(command.text.endsWith(u'\n'));
+    if (action == Action::Refuse)
+        QVERIFY(command.text.endsWith(QStringLiteral("Essayez « vellomar --help » pour en savoir plus.\n")));
+}
+
+void TestCommandLine::helpListsEveryOption()
+{
+    const QString help = ParseCommandLine({"vellomar", "--help"}).text;
+    QCOMPARE(help,
+             QStringLiteral("Utilisation : vellomar [options] [partie.vlm]\n"
+                            "Vellomar, jeu de patience : retirez les cartes par paires de même valeur.\n"
+                            "\n"
+                            "Options :\n"
+                            "  -h, --help     Affiche cette aide et quitte.\n"
+                            "  -v, --version  Affiche la version du jeu et quitte.\n"
+                            "\n"
+                            "Arguments :\n"
+                            "  partie.vlm     Partie enregistrée à ouvrir au démarrage, comme avec Fichier, "
+                            "Ouvrir...\n"));
+}
+
+void TestCommandLine::versionIsTheProjectsOwn()
+{
+    const QString version = ParseCommandLine({"vellomar", "--version"}).text;
+    QCOMPARE(version, QStringLiteral("vellomar " VELLOMAR_VERSION "\n"));
+    QVERIFY(QRegularExpression(QStringLiteral("^vellomar 1\\.\\d+\\.\\d+\\n$")).match(version).hasMatch());
+}
+
+void TestCommandLine::exitStatus_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::newRow("help") << QStringList{"vellomar", "-h"} << 0;
+    QTest::newRow("version") << QStringList{"vellomar", "-v"} << 0;
+    QTest::newRow("unknown option") << QStringList{"vellomar", "--inconnue"} << 2;
+}
+
+void TestCommandLine::exitStatus()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QCOMPARE(AnswerWithoutWindow(ParseCommandLine(arguments)), status);
+}
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_command_line.moc"
