@@ -13,12 +13,17 @@ bool WriteGameFile(const QString &path, const BoardState &board, QString *error)
     return ini.Save(error);
 }
 
-void ReadGameFile(const QString &path, BoardState &board)
+GameFileContent ReadGameFile(const QString &path, BoardState &board)
 {
     const IniFile ini(path);
+    if (ini.TooLarge())
+        return GameFileContent::TooLarge;
+    if (!HasBoardKey(ini))
+        return GameFileContent::NoBoard;
     board.Cgagne = ReadFlag(ini, Form1Section, CgagneKey, 0);
     board.PartieGG = ReadFlag(ini, Form1Section, PartieGGKey, 0);
     ReadBoardKeys(ini, board.UndoCopy);
     if (board.PartieGG)
         ReadSolutionKeys(ini, board.vSolution, board.nSolution);
+    return GameFileContent::Game;
 }

@@ -11,7 +11,15 @@
 // with *error "Ne peut écrire dans <path>", and the old file is unchanged.
 bool WriteGameFile(const QString &path, const BoardState &board, QString *error);
 
-// Reads Cgagne and PartieGG into the live flags (0/1), the board into UndoCopy
-// (RestoreBoard brings it onto the table), and vSolution/nSolution only when the
-// PartieGG just read is on. Missing keys read as 0; nothing is validated.
-void ReadGameFile(const QString &path, BoardState &board);
+// What a file offered as a game holds.
+enum class GameFileContent {
+    Game,     // at least one key of the board sections: read
+    NoBoard,  // not one board key (an empty file, a text, a missing file): not a game
+    TooLarge, // over MaxIniFileSize: left unread
+};
+
+// For a file that holds a game: reads Cgagne and PartieGG into the live flags
+// (0/1), the board into UndoCopy (RestoreBoard brings it onto the table), and
+// vSolution/nSolution only when the PartieGG just read is on. Missing keys read
+// as 0; values are not validated. Any other file leaves the board as it was.
+GameFileContent ReadGameFile(const QString &path, BoardState &board);

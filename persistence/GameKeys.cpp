@@ -36,6 +36,17 @@ void ReadBoardKeys(const IniFile &ini, SlotArrays &arrays)
     }
 }
 
+bool HasBoardKey(const IniFile &ini)
+{
+    for (int n = 1; n <= SlotCount; ++n) {
+        const QString key = CarteKey(n);
+        for (const QString *section : {&SCarteLibre, &SCVisible, &NCardArray})
+            if (ini.HasKey(*section, key))
+                return true;
+    }
+    return false;
+}
+
 void WriteSolutionKeys(IniFile &ini, const SlotArray<CardCode> &vSolution, const SlotArray<std::int32_t> &nSolution)
 {
     for (int n = 1; n <= SlotCount; ++n) {

@@ -21,6 +21,8 @@ Flag ReadFlag(const IniFile &ini, const QString &section, const QString &key, in
 // For n = 1..52: "sCarteLibre", "sCVisible" then "nCardArray" key "carte"n.
 void WriteBoardKeys(IniFile &ini, const SlotArrays &arrays);
 void ReadBoardKeys(const IniFile &ini, SlotArrays &arrays);
+// Whether any of those keys is there, whatever its value.
+bool HasBoardKey(const IniFile &ini);
 
 // For n = 1..52: "vSolution" then "nSolution" key "carte"n.
 void WriteSolutionKeys(IniFile &ini, const SlotArray<CardCode> &vSolution, const SlotArray<std::int32_t> &nSolution);

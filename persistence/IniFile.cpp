@@ -75,28 +75,53 @@ bool ParseIniInteger(QStringView text, int *value)
 
 } // namespace
 
+bool IniFile::TooLarge(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.isFile() && info.size() > MaxIniFileSize;
+}
+
 IniFile::IniFile(QString path) : path_(std::move(path))
 {
+    blocks_.emplace_back(); // the lines before the first header
     const QFileInfo info(path_);
     if (!info.exists())
         return;
+    if (TooLarge(path_)) {
+        tooLarge_ = true;
+        return;
+    }
     QFile file(path_);
     if (info.isDir() || !file.open(QIODevice::ReadOnly)) {
         unreadable_ = true;
         return;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        unreadable_ = true;
-        return;
+    // Read by pieces, never past the limit: a file may have grown since its size was looked
+    // at, or have no size to tell (a file of /proc), and a buffer of the limit's size is waste.
+    QByteArray bytes;
+    char piece[16384];
+    for (;;) {
+        const qint64 n = file.read(piece, sizeof piece);
+        if (n < 0) {
+            unreadable_ = true;
+            return;
+        }
+        if (n == 0)
+            break;
+        bytes.append(piece, n);
+        if (bytes.size() > MaxIniFileSize) {
+            tooLarge_ = true;
+            return;
+        }
     }
     const QString text = QString::fromLatin1(bytes);
     bool styleKnown = false;
+    bool first = true;
     qsizetype start = 0;
     while (start < text.size()) {
         const qsizetype nl = text.indexOf(u'\n', start);
         if (nl < 0) {
-            lines_.push_back(ParseLine(text.mid(start), QString(), lines_.empty()));
+            Append(ParseLine(text.mid(start), QString(), first));
             break;
         }
         const bool crlf = nl > start && text[nl - 1] == u'\r';
@@ -106,9 +131,32 @@ IniFile::IniFile(QString path) : path_(std::move(path))
             eol_ = eol;
             styleKnown = true;
         }
-        lines_.push_back(ParseLine(text.mid(start, end - start), std::move(eol), lines_.empty()));
+        Append(ParseLine(text.mid(start, end - start), std::move(eol), first));
+        first = false;
         start = nl + 1;
     }
+}
+
+QString IniFile::EntryKey(QStringView section, QStringView key)
+{
+    return section.toString().toCaseFolded() + u'\n' + key.toString().toCaseFolded();
+}
+
+void IniFile::Append(Line line)
+{
+    if (line.kind == Kind::Section) {
+        const QString folded = line.Name().toString().toCaseFolded();
+        blocks_.emplace_back();
+        indexing_ = !sections_.contains(folded);
+        if (indexing_)
+            sections_.insert(folded, int(blocks_.size()) - 1);
+    } else if (line.kind == Kind::Entry && indexing_) {
+        const Block &block = blocks_.back();
+        const QString key = EntryKey(block.lines.front().Name(), line.Name());
+        if (!entries_.contains(key))
+            entries_.insert(key, {int(blocks_.size()) - 1, int(block.lines.size())});
+    }
+    blocks_.back().lines.push_back(std::move(line));
 }
 
 IniFile::Line IniFile::ParseLine(QString text, QString eol, bool first)
@@ -141,101 +189,79 @@ IniFile::Line IniFile::ParseLine(QString text, QString eol, bool first)
     return line;
 }
 
-const IniFile::Index &IniFile::Lookup() const
+const IniFile::Line *IniFile::FindEntry(const QString &section, const QString &key) const
 {
-    if (index_)
-        return *index_;
-    Index index;
-    QString current; // folded name of the section being read, when it is the first of its name
-    bool indexing = false;
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        const Line &line = lines_[i];
-        if (line.kind == Kind::Section) {
-            current = line.Name().toString().toCaseFolded();
-            indexing = !index.sections.contains(current);
-            if (indexing)
-                index.sections.insert(current, static_cast<int>(i));
-        } else if (line.kind == Kind::Entry && indexing) {
-            const QString key = current + u'\n' + line.Name().toString().toCaseFolded();
-            if (!index.entries.contains(key))
-                index.entries.insert(key, static_cast<int>(i));
-        }
-    }
-    index_ = std::move(index);
-    return *index_;
+    const auto it = entries_.constFind(EntryKey(section, key));
+    if (it == entries_.cend())
+        return nullptr;
+    return &blocks_[std::size_t(it->first)].lines[std::size_t(it->second)];
 }
 
-int IniFile::FindSection(const QString &section) const { return Lookup().sections.value(section.toCaseFolded(), -1); }
-
-int IniFile::SectionEnd(int header) const
+IniFile::Line *IniFile::LastLine()
 {
-    std::size_t i = static_cast<std::size_t>(header) + 1;
-    while (i < lines_.size() && lines_[i].kind != Kind::Section)
-        ++i;
-    return static_cast<int>(i);
+    for (auto block = blocks_.rbegin(); block != blocks_.rend(); ++block)
+        if (!block->lines.empty())
+            return &block->lines.back();
+    return nullptr;
 }
 
-int IniFile::FindKey(int header, const QString &key) const
-{
-    const QString folded =
-        lines_[static_cast<std::size_t>(header)].Name().toString().toCaseFolded() + u'\n' + key.toCaseFolded();
-    return Lookup().entries.value(folded, -1);
-}
+bool IniFile::HasKey(const QString &section, const QString &key) const { return FindEntry(section, key) != nullptr; }
 
 int IniFile::ReadInteger(const QString &section, const QString &key, int def) const
 {
-    const int header = FindSection(section);
-    if (header < 0)
-        return def;
-    const int k = FindKey(header, key);
-    if (k < 0)
-        return def;
+    const Line *line = FindEntry(section, key);
     int value = 0;
-    return ParseIniInteger(lines_[static_cast<std::size_t>(k)].Value(), &value) ? value : def;
+    return line && ParseIniInteger(line->Value(), &value) ? value : def;
 }
 
 void IniFile::WriteInteger(const QString &section, const QString &key, int value)
 {
     const QString number = QString::number(value);
-    const int header = FindSection(section);
-    if (header >= 0) {
-        const int k = FindKey(header, key);
-        if (k >= 0) {
-            // Keep everything up to the value as it was, spacing included.
-            Line &line = lines_[static_cast<std::size_t>(k)];
-            qsizetype start = line.text.indexOf(u'=') + 1;
-            while (start < line.text.size() && (line.text[start] == u' ' || line.text[start] == u'\t'))
-                ++start;
-            line.text = line.text.left(start) + number;
-            line.valueStart = start;
-            line.valueLength = number.size();
-            return;
-        }
-        // After the section's last entry, before the blank lines that separate it from the next one.
-        int at = SectionEnd(header);
-        while (at > header + 1 && IsBlank(lines_[static_cast<std::size_t>(at - 1)].text))
-            --at;
-        Line &previous = lines_[static_cast<std::size_t>(at - 1)];
-        if (previous.eol.isEmpty())
-            previous.eol = eol_;
-        lines_.insert(lines_.begin() + at, ParseLine(key + u'=' + number, eol_, false));
-        index_.reset();
+    const QString entryKey = EntryKey(section, key);
+    if (const auto it = entries_.constFind(entryKey); it != entries_.cend()) {
+        // Keep everything up to the value as it was, spacing included.
+        Line &line = blocks_[std::size_t(it->first)].lines[std::size_t(it->second)];
+        qsizetype start = line.text.indexOf(u'=') + 1;
+        while (start < line.text.size() && (line.text[start] == u' ' || line.text[start] == u'\t'))
+            ++start;
+        line.text = line.text.left(start) + number;
+        line.valueStart = start;
+        line.valueLength = number.size();
         return;
     }
-    if (!lines_.empty() && lines_.back().eol.isEmpty())
-        lines_.back().eol = eol_;
-    lines_.push_back(ParseLine(u'[' + section + u']', eol_, false));
-    lines_.push_back(ParseLine(key + u'=' + number, eol_, false));
-    index_.reset();
+    const QString folded = section.toCaseFolded();
+    if (const auto it = sections_.constFind(folded); it != sections_.cend()) {
+        // After the section's last entry, before the blank lines that separate it from the next one.
+        std::vector<Line> &lines = blocks_[std::size_t(*it)].lines;
+        std::size_t at = lines.size();
+        while (at > 1 && IsBlank(lines[at - 1].text))
+            --at;
+        Line &previous = lines[at - 1];
+        if (previous.eol.isEmpty())
+            previous.eol = eol_;
+        lines.insert(lines.begin() + qsizetype(at), ParseLine(key + u'=' + number, eol_, false));
+        entries_.insert(entryKey, {*it, int(at)});
+        return;
+    }
+    if (Line *last = LastLine(); last && last->eol.isEmpty())
+        last->eol = eol_;
+    Block block;
+    block.lines.push_back(ParseLine(u'[' + section + u']', eol_, false));
+    block.lines.push_back(ParseLine(key + u'=' + number, eol_, false));
+    blocks_.push_back(std::move(block));
+    const int index = int(blocks_.size()) - 1;
+    sections_.insert(folded, index);
+    entries_.insert(entryKey, {index, 1});
 }
 
 QByteArray IniFile::Content() const
 {
     QString text;
-    for (const Line &line : lines_) {
-        text += line.text;
-        text += line.eol;
-    }
+    for (const Block &block : blocks_)
+        for (const Line &line : block.lines) {
+            text += line.text;
+            text += line.eol;
+        }
     return text.toLatin1();
 }
 
@@ -247,9 +273,9 @@ bool IniFile::Save(QString *error)
             *error = QStringLiteral("Ne peut écrire dans ") + info.absoluteFilePath();
         return false;
     };
-    // A file we could not read would lose its content; a file marked read-only is
-    // refused even where the folder would let the rename replace it.
-    if (unreadable_ || info.isDir())
+    // A file we could not read, or left unread for its size, would lose its content;
+    // a file marked read-only is refused even where the folder would let the rename replace it.
+    if (unreadable_ || tooLarge_ || info.isDir())
         return refuse();
     constexpr auto anyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     if (info.exists() && (!info.isWritable() || !(info.permissions() & anyWrite)))
@@ -258,7 +284,9 @@ bool IniFile::Save(QString *error)
     if (!file.open(QIODevice::WriteOnly))
         return refuse();
     const QByteArray bytes = Content();
-    if (file.write(bytes) != bytes.size()) {
+    // The bytes sit in Qt's buffer until the flush, and commit() does not report a
+    // flush that failed (a full disk): flush and check before the rename.
+    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
         file.cancelWriting();
         return refuse();
     }

@@ -14,26 +14,41 @@
 //
 // Section and key names are matched without regard to case. When a section or a
 // key appears twice, the first one is read and the first one is updated.
+//
+// A file over MaxIniFileSize is not read at all (a full game takes about 4 KiB,
+// so such a file is not one of ours): it reads as empty and is never written.
+// Loading, each read and each write cost no more than the file's size, so a
+// whole game written into a large file stays linear.
 #include <QHash>
 #include <QString>
 #include <QStringView>
-#include <optional>
+#include <utility>
 #include <vector>
+
+inline constexpr qint64 MaxIniFileSize = 1024 * 1024;
 
 class IniFile {
 public:
     // Loads the file at once; a missing or unreadable file reads as empty.
     explicit IniFile(QString path);
 
+    // Whether the file was over MaxIniFileSize, and so left unread. Looks at the size only.
+    static bool TooLarge(const QString &path);
+    bool TooLarge() const { return tooLarge_; }
+
     int ReadInteger(const QString &section, const QString &key, int def) const;
+    // Whether the section holds the key, whatever its value.
+    bool HasKey(const QString &section, const QString &key) const;
     // Changes the file in memory only; Save writes it out.
     void WriteInteger(const QString &section, const QString &key, int value);
 
     // Writes the whole file through a temporary file in the same folder renamed
-    // over the old one, so a failure never leaves half a file. Refuses a file that
-    // could not be read (its content would be lost), a file marked read-only, and a
-    // folder where nothing can be created; then *error (when given) is
-    // "Ne peut écrire dans " followed by the full path, and the old file is intact.
+    // over the old one, and only once every byte has reached the disk, so a
+    // failure (a full disk among others) never leaves half a file. Refuses a file
+    // that could not be read or was too large (its content would be lost), a file
+    // marked read-only, and a folder where nothing can be created; then *error
+    // (when given) is "Ne peut écrire dans " followed by the full path, and the
+    // old file is intact.
     bool Save(QString *error = nullptr);
 
     const QString &Path() const { return path_; }
@@ -51,23 +66,29 @@ private:
         QStringView Name() const { return QStringView(text).mid(nameStart, nameLength); }
         QStringView Value() const { return QStringView(text).mid(valueStart, valueLength); }
     };
+    // A section header and the lines that follow it up to the next header. The
+    // first block holds the lines before any header and has no header of its own.
+    struct Block {
+        std::vector<Line> lines; // lines[0] is the header, except in the first block
+    };
+    // Where an entry lies: its block and its line in that block.
+    using Place = std::pair<int, int>;
 
     static Line ParseLine(QString text, QString eol, bool first);
-    int FindSection(const QString &section) const;     // header line, or -1
-    int SectionEnd(int header) const;                  // index past the section's last line
-    int FindKey(int header, const QString &key) const; // entry line, or -1
-
-    // Where the first section of each name and the first entry of each key in it
-    // lie, by case-folded name; built on the first look-up after lines moved.
-    struct Index {
-        QHash<QString, int> sections;
-        QHash<QString, int> entries; // folded section name, '\n', folded key
-    };
-    const Index &Lookup() const;
+    void Append(Line line);
+    const Line *FindEntry(const QString &section, const QString &key) const;
+    static QString EntryKey(QStringView section, QStringView key);
+    Line *LastLine();
 
     QString path_;
-    std::vector<Line> lines_;
-    mutable std::optional<Index> index_;
+    std::vector<Block> blocks_;
+    // By case-folded name: the block of the first section of each name, and the
+    // first entry of each key in that section. New lines only ever go after a
+    // section's last entry, so the places of the entries never move.
+    QHash<QString, int> sections_;
+    QHash<QString, Place> entries_; // folded section name, '\n', folded key
     QString eol_ = QStringLiteral("\n");
     bool unreadable_ = false;
+    bool tooLarge_ = false;
+    bool indexing_ = false; // while loading: the lines go into the first section of their name
 };

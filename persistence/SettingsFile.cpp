@@ -26,7 +26,13 @@ QString ReplaceExtension(const QString &path, const QString &extension)
     return (dot > slash + 1 ? path.left(dot) : path) + extension;
 }
 
-QString ConfigFolder() { return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation); }
+// Without a home Qt falls back to the filesystem's root ("/.config"): no folder then.
+QString ConfigFolder()
+{
+    if (qEnvironmentVariableIsEmpty("HOME") && !QDir::isAbsolutePath(qEnvironmentVariable("XDG_CONFIG_HOME")))
+        return {};
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+}
 
 } // namespace
 
@@ -37,20 +43,26 @@ bool PlayerFilesBesideProgram(const QString &programPath)
     return QFileInfo(QFileInfo(programPath).absolutePath()).isWritable() && !IsInstalledCopy(programPath);
 }
 
+QString SettingsFilePathFor(const QString &programPath, bool besideProgram, const QString &configFolder)
+{
+    if (besideProgram || configFolder.isEmpty())
+        return ReplaceExtension(QFileInfo(programPath).absoluteFilePath(), QStringLiteral(".ini"));
+    return configFolder + QStringLiteral("/vellomar.ini");
+}
+
 QString SettingsFilePathFor(const QString &programPath, bool besideProgram)
 {
-    if (besideProgram)
-        return ReplaceExtension(QFileInfo(programPath).absoluteFilePath(), QStringLiteral(".ini"));
-    return ConfigFolder() + QStringLiteral("/vellomar.ini");
+    return SettingsFilePathFor(programPath, besideProgram, ConfigFolder());
 }
 
 QString SettingsFilePath()
 {
     const QString program = ProgramPath();
     const bool beside = PlayerFilesBesideProgram(program);
-    if (!beside)
-        QDir().mkpath(ConfigFolder());
-    return SettingsFilePathFor(program, beside);
+    const QString config = beside ? QString() : ConfigFolder();
+    if (!config.isEmpty())
+        QDir().mkpath(config);
+    return SettingsFilePathFor(program, beside, config);
 }
 
 QString GameFolderFor(const QString &programPath, bool besideProgram)
@@ -95,6 +107,12 @@ MainWindowSettings LoadMainSettings(const QString &path, BoardState &board, cons
 bool SaveMainSettings(const QString &path, const MainWindowSettings &s, const BoardState &board, QString *error)
 {
     IniFile ini(path);
+    WriteMainSettings(ini, s, board);
+    return ini.Save(error);
+}
+
+void WriteMainSettings(IniFile &ini, const MainWindowSettings &s, const BoardState &board)
+{
     ini.WriteInteger(Form1, QStringLiteral("SauvAuto"), s.sauvAuto ? 1 : 0);
     ini.WriteInteger(Form1, Gauche, s.left);
     ini.WriteInteger(Form1, Haut, s.top);
@@ -110,7 +128,6 @@ bool SaveMainSettings(const QString &path, const MainWindowSettings &s, const Bo
         ini.WriteInteger(Form1, CgagneKey, board.Cgagne ? 1 : 0);
         WriteBoardKeys(ini, board.UndoCopy);
     }
-    return ini.Save(error);
 }
 
 WindowBounds LoadForm3Settings(const QString &path, const WindowBounds &current)
@@ -127,11 +144,16 @@ WindowBounds LoadForm3Settings(const QString &path, const WindowBounds &current)
 bool SaveForm3Settings(const QString &path, const WindowBounds &bounds, QString *error)
 {
     IniFile ini(path);
+    WriteForm3Settings(ini, bounds);
+    return ini.Save(error);
+}
+
+void WriteForm3Settings(IniFile &ini, const WindowBounds &bounds)
+{
     ini.WriteInteger(Form3, Gauche, bounds.left);
     ini.WriteInteger(Form3, Haut, bounds.top);
     ini.WriteInteger(Form3, Largeur, bounds.width);
     ini.WriteInteger(Form3, Hauteur, bounds.height);
-    return ini.Save(error);
 }
 
 TemporiseSettings LoadTemporiseSettings(const QString &path)
@@ -148,8 +170,13 @@ TemporiseSettings LoadTemporiseSettings(const QString &path)
 bool SaveTemporiseSettings(const QString &path, const TemporiseSettings &s, QString *error)
 {
     IniFile ini(path);
+    WriteTemporiseSettings(ini, s);
+    return ini.Save(error);
+}
+
+void WriteTemporiseSettings(IniFile &ini, const TemporiseSettings &s)
+{
     ini.WriteInteger(Temporise, Gauche, s.left);
     ini.WriteInteger(Temporise, Haut, s.top);
     ini.WriteInteger(Temporise, QStringLiteral("tempo"), s.tempo);
-    return ini.Save(error);
 }

@@ -1,11 +1,14 @@
 #pragma once
 // The settings file: window places and sizes, the switches, the replay delay and,
 // with automatic save on, the game in progress. Each window reads its keys when
-// it is created and writes them when it is destroyed; each routine reads or
-// writes the file once, and a write replaces the file in one go.
+// it is created and gives them to the one write at exit (SettingsSession); each
+// Load/Save routine here reads or writes the file once, and a write replaces the
+// file in one go. The Write routines put the same keys into a file already loaded.
 #include "cards/BoardState.h"
 #include "solution/ReplayDelay.h"
 #include <QString>
+
+class IniFile;
 
 // Whether the settings and the dialogs' first folder are the program's own folder:
 // when that folder is writable and the program is not an installed copy (InstallLayout.h).
@@ -13,7 +16,13 @@ bool PlayerFilesBesideProgram(const QString &programPath);
 
 // Beside the program (its path with the extension replaced by ".ini") when the
 // player's files may go there; otherwise "vellomar.ini" in the per-user
-// configuration folder of the application (~/.config/Vellomar/).
+// configuration folder configFolder (~/.config/Vellomar/). Without a
+// configuration folder (no home) it stays beside the program, where the write at
+// exit is refused and says so when the folder is not writable, rather than land
+// at the filesystem's root.
+QString SettingsFilePathFor(const QString &programPath, bool besideProgram, const QString &configFolder);
+// With the application's configuration folder: none when neither HOME nor an
+// absolute XDG_CONFIG_HOME is set.
 QString SettingsFilePathFor(const QString &programPath, bool besideProgram);
 // The same for the running program; creates the configuration folder when that is the one used.
 QString SettingsFilePath();
@@ -42,6 +51,7 @@ MainWindowSettings LoadMainSettings(const QString &path, BoardState &board, cons
 // the solution when PartieGG and automatic save are on, and with automatic save
 // on "Cgagne" and the board from board.UndoCopy (the caller refreshes it first).
 bool SaveMainSettings(const QString &path, const MainWindowSettings &s, const BoardState &board, QString *error);
+void WriteMainSettings(IniFile &ini, const MainWindowSettings &s, const BoardState &board);
 
 struct WindowBounds {
     int left = 0, top = 0, width = 0, height = 0;
@@ -51,6 +61,7 @@ struct WindowBounds {
 // Section "Form3", the solution window: defaults 0, 0 and the size of `current`.
 WindowBounds LoadForm3Settings(const QString &path, const WindowBounds &current);
 bool SaveForm3Settings(const QString &path, const WindowBounds &bounds, QString *error);
+void WriteForm3Settings(IniFile &ini, const WindowBounds &bounds);
 
 struct TemporiseSettings {
     int left = 0, top = 0, tempo = DefaultReplayDelay;
@@ -61,3 +72,4 @@ struct TemporiseSettings {
 // The up-down control only holds 1..9, so tempo is brought to the nearer bound.
 TemporiseSettings LoadTemporiseSettings(const QString &path);
 bool SaveTemporiseSettings(const QString &path, const TemporiseSettings &s, QString *error);
+void WriteTemporiseSettings(IniFile &ini, const TemporiseSettings &s);

@@ -32,6 +32,12 @@ QString LowerAsciiLetters(const QString &text)
     return out;
 }
 
+QString TooLargeNotice(const QString &path)
+{
+    return QStringLiteral("Le fichier ") + LowerAsciiLetters(path)
+        + QStringLiteral(" est trop volumineux pour être lu.");
+}
+
 PlacedMessageBox::PlacedMessageBox(Icon icon, const QString &title, const QString &text, QWidget *parent,
                                    Placement place)
     : QMessageBox(icon, title, text, QMessageBox::NoButton, parent), place_(std::move(place))

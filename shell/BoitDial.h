@@ -23,6 +23,9 @@ QString LowerAsciiLetters(const QString &text);
 // "Information" box with the text and one "OK" button (Enter and Escape close it).
 void ShowNotice(const QString &text);
 
+// The notice for a settings or game file too large to be one of ours, left unread.
+QString TooLargeNotice(const QString &path);
+
 // A message box that places itself once shown: it takes its final size only
 // then, so a box centred on the screen is centred with the size it really has.
 class PlacedMessageBox : public QMessageBox {

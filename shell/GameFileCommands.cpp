@@ -110,12 +110,23 @@ void TForm1::Ouvrir1Click()
 
 void TForm1::OpenGameFile(const QString &path)
 {
-    if (!QFileInfo(path).isFile()) {
+    const auto refuse = [this](const QString &notice) {
         PlaySoundIfEnabled(SoundId::Click);
-        ShowNotice(QStringLiteral("Le fichier ") + LowerAsciiLetters(path) + QStringLiteral(" n'existe pas."));
+        ShowNotice(notice);
+    };
+    if (!QFileInfo(path).isFile()) {
+        refuse(QStringLiteral("Le fichier ") + LowerAsciiLetters(path) + QStringLiteral(" n'existe pas."));
         return;
     }
-    ReadGameFile(path, Board);
+    switch (ReadGameFile(path, Board)) {
+    case GameFileContent::Game: break;
+    case GameFileContent::NoBoard:
+        // As an empty table, a damaged save would pass for a finished game, and the game in progress would be lost.
+        refuse(QStringLiteral("Le fichier ") + LowerAsciiLetters(path)
+               + QStringLiteral(" ne contient pas de partie Vellomar."));
+        return;
+    case GameFileContent::TooLarge: refuse(TooLargeNotice(path)); return;
+    }
     Button1->setEnabled(Board.PartieGG != 0);
     Solution1->setEnabled(Board.PartieGG != 0);
     Board.CurrentGameFile = path;

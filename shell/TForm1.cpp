@@ -8,6 +8,7 @@
 #include "deals/DealLevel2Until.h"
 #include "persistence/InstallLayout.h"
 #include "persistence/SettingsFile.h"
+#include "persistence/SettingsSession.h"
 #include "shell/BoitDial.h"
 #include "shell/CardSprite.h"
 #include "shell/FaceImage.h"
@@ -48,7 +49,7 @@ TForm1::TForm1(const TableSeams &seams, QWidget *parent)
     : QMainWindow(parent), clock_(seams.clock ? seams.clock : &systemClock_),
       random_(seams.random ? seams.random : &systemRandom_),
       settingsPath_(seams.settingsPath.isEmpty() ? SettingsFilePath() : seams.settingsPath),
-      sounds_(seams.soundBackend, seams.soundFolder)
+      settings_(SettingsSession::Join(settingsPath_)), sounds_(seams.soundBackend, seams.soundFolder)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Vellomar"));
@@ -264,6 +265,9 @@ void TForm1::FormCreate()
         DealLevel2();
     }
     show();
+    // A file far larger than any settings file of ours was left unread; it is not written either.
+    if (settings_->Refused())
+        ShowNotice(TooLargeNotice(settingsPath_));
 }
 
 bool TForm1::FormCloseQuery()
@@ -581,7 +585,7 @@ void TForm1::LoadSettings()
     now.height = current.height();
     const MainWindowSettings s = LoadMainSettings(settingsPath_, Board, now);
     SauvAuto->setChecked(s.sauvAuto);
-    SetOuterBounds(QRect(s.left, s.top, s.width, s.height));
+    SetOuterBounds(BoundedOnScreens(s.left, s.top, s.width, s.height, MinimumOuterSize(this)));
     MnuSon->setChecked(s.mnuSon);
     MnuIndicateur->setChecked(s.indicateurSolution);
     solverStatus_->SetShown(s.indicateurSolution);
@@ -602,9 +606,7 @@ void TForm1::SaveSettings()
     s.mnuSon = MnuSon->isChecked();
     s.indicateurSolution = MnuIndicateur->isChecked();
     s.donnesGagnables = MnuGagnables->isChecked();
-    QString error;
-    if (!SaveMainSettings(settingsPath_, s, Board, &error))
-        ReportWriteError(error);
+    LeaveSettings(settings_, [s, board = Board](IniFile &ini) { WriteMainSettings(ini, s, board); });
 }
 void TForm1::Apropos1Click()
 {

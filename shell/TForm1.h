@@ -14,6 +14,7 @@
 #include <QMainWindow>
 
 class CardSprite;
+class SettingsSession;
 class QAction;
 class QActionGroup;
 class QLabel;
@@ -84,6 +85,7 @@ public:
     void DealLevel1();
     void UndoLastMove();
     void LayoutCardSprites();
+    // The window's keys go to the settings file's one write at exit (SettingsSession).
     void SaveSettings();
     void LoadSettings();
     void DisableGameControls();
@@ -113,10 +115,13 @@ public:
     void Enregistersous1Click();
     void Enregistrer1Click();
     void Ouvrir1Click();
-    // Opens a saved game as "&Ouvrir..." does once its dialog has given the path:
-    // the notice for a missing file, or the game read onto the table.
-    void OpenGameFile(const QString &path);
     void HelpTopic();
+
+    // Opens a saved game as "&Ouvrir..." does once its dialog has given the path:
+    // the not-found notice for a missing file, a refusal for a file that holds no
+    // game or is too large (the game in progress, the caption and the current
+    // file then stay as they were), else the game read, the caption and the table.
+    void OpenGameFile(const QString &path);
 
     // Window bounds as the settings file keeps them: the frame, restored bounds when minimised.
     QRect OuterBounds() const;
@@ -168,6 +173,7 @@ private:
     Clock *clock_;
     Random *random_;
     QString settingsPath_;
+    SettingsSession *settings_; // until SaveSettings leaves it
     SoundEffects sounds_;
     int longOperationDepth_ = 0;
     QCursor savedCursor_;

@@ -1,5 +1,6 @@
 #include "shell/TForm3.h"
 #include "persistence/SettingsFile.h"
+#include "persistence/SettingsSession.h"
 #include "shell/GameFont.h"
 #include "shell/WindowBounds.h"
 #include "shell/WriteErrorBox.h"
@@ -22,7 +23,8 @@ constexpr int ContentMargin = 31; // room kept right of and below the listing
 } // namespace
 
 TForm3::TForm3(const BoardState &board, const QString &settingsPath, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), board_(&board), settingsPath_(settingsPath)
+    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), board_(&board), settingsPath_(settingsPath),
+      settings_(SettingsSession::Join(settingsPath))
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Solution"));
@@ -100,15 +102,14 @@ void TForm3::LoadSettings()
 {
     const QRect current = OuterBounds();
     const WindowBounds b = LoadForm3Settings(settingsPath_, {0, 0, current.width(), current.height()});
-    SetOuterBounds(QRect(b.left, b.top, b.width, b.height));
+    SetOuterBounds(BoundedOnScreens(b.left, b.top, b.width, b.height, MinimumOuterSize(this)));
 }
 
 void TForm3::SaveSettings()
 {
     const QRect r = OuterBounds();
-    QString error;
-    if (!SaveForm3Settings(settingsPath_, {r.left(), r.top(), r.width(), r.height()}, &error))
-        ReportWriteError(error);
+    const WindowBounds bounds{r.left(), r.top(), r.width(), r.height()};
+    LeaveSettings(settings_, [bounds](IniFile &ini) { WriteForm3Settings(ini, bounds); });
 }
 
 QRect TForm3::OuterBounds() const { return OuterBoundsOf(this); }

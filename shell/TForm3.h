@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class QAction;
+class SettingsSession;
 class QLabel;
 class QMenu;
 class QScrollArea;
@@ -18,7 +19,7 @@ public:
     TForm3(const BoardState &board, const QString &settingsPath, QWidget *parent = nullptr);
     ~TForm3() override;
 
-    // Its place and size in the settings file: read when it is made, written when destroyed.
+    // Its place and size in the settings file: read when it is made, given to the one write at exit when destroyed.
     void LoadSettings();
     void SaveSettings();
 
@@ -72,6 +73,7 @@ private:
 
     const BoardState *board_;
     QString settingsPath_;
+    SettingsSession *settings_; // until SaveSettings leaves it
     QWidget *content_ = nullptr;
     QString listing_;
     bool cameFromHidden_ = true;

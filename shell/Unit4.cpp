@@ -1,6 +1,8 @@
 #include "shell/Unit4.h"
 #include "persistence/SettingsFile.h"
+#include "persistence/SettingsSession.h"
 #include "shell/GameFont.h"
+#include "shell/WindowBounds.h"
 #include "shell/WriteErrorBox.h"
 #include "solution/ReplayDelay.h"
 #include <QKeyEvent>
@@ -89,7 +91,8 @@ void PlaceCentredLabel(QLabel *label, const QRect &designed)
 }
 } // namespace
 
-TTemporise::TTemporise(const QString &settingsPath, QWidget *parent) : QDialog(parent), settingsPath_(settingsPath)
+TTemporise::TTemporise(const QString &settingsPath, QWidget *parent)
+    : QDialog(parent), settingsPath_(settingsPath), settings_(SettingsSession::Join(settingsPath))
 {
     setObjectName(QStringLiteral("Temporise"));
     setWindowTitle(QStringLiteral("Délai entre chaque carte"));
@@ -165,16 +168,17 @@ TTemporise::~TTemporise() { SaveSettings(); }
 void TTemporise::LoadSettings()
 {
     const TemporiseSettings s = LoadTemporiseSettings(settingsPath_);
-    move(s.left, s.top);
+    // Its size is fixed: only a place off every screen is moved.
+    const QSize size = OuterBounds().size();
+    move(BoundedOnScreens(s.left, s.top, size.width(), size.height(), size).topLeft());
     SetPosition(s.tempo);
 }
 
 void TTemporise::SaveSettings()
 {
     const QRect r = OuterBounds();
-    QString error;
-    if (!SaveTemporiseSettings(settingsPath_, {r.left(), r.top(), Position()}, &error))
-        ReportWriteError(error);
+    const TemporiseSettings keys{r.left(), r.top(), Position()};
+    LeaveSettings(settings_, [keys](IniFile &ini) { WriteTemporiseSettings(ini, keys); });
 }
 
 void TTemporise::SetOuterBounds(const QRect &bounds)

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class QLabel;
+class SettingsSession;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
@@ -42,7 +43,8 @@ public:
     explicit TTemporise(const QString &settingsPath, QWidget *parent = nullptr);
     ~TTemporise() override;
 
-    // Its place and the delay in the settings file: read when it is made, written when destroyed.
+    // Its place and the delay in the settings file: read when it is made, given to the one write at exit when
+    // destroyed.
     void LoadSettings();
     void SaveSettings();
 
@@ -66,4 +68,5 @@ private:
     void Button2Click();
 
     QString settingsPath_;
+    SettingsSession *settings_; // until SaveSettings leaves it
 };

@@ -1,8 +1,10 @@
 #pragma once
 // Window places and sizes as the settings file keeps them: the outer bounds,
 // frame included, and for a minimised or maximised window its restored bounds.
+#include <QList>
 #include <QMargins>
 #include <QRect>
+#include <QSize>
 
 class QWidget;
 
@@ -11,6 +13,27 @@ class QWidget;
 QMargins FrameMarginsOf(const QWidget *window);
 
 QRect OuterBoundsOf(const QWidget *window);
+
+// A screen as the bounding sees it: its whole area, and the part windows may use.
+struct ScreenArea {
+    QRect geometry;
+    QRect available;
+};
+
+// Stored bounds made safe to apply, whatever 32-bit values the file held; all the
+// sums are done in 64 bits. A size below minimum is brought up to it; a size
+// larger than the available area of the screen the window lies on (the one it
+// overlaps most, else the primary) is brought down to it. A window that then has
+// no part on any screen is moved onto the primary screen's available area, just
+// inside the nearest edges; one partly off screen stays as read. Sensible bounds
+// come back unchanged. screens.front() is the primary screen.
+QRect BoundedOnScreens(qint64 left, qint64 top, qint64 width, qint64 height, const QSize &minimum,
+                       const QList<ScreenArea> &screens);
+// The same on the application's screens.
+QRect BoundedOnScreens(qint64 left, qint64 top, qint64 width, qint64 height, const QSize &minimum);
+
+// The smallest outer size the window takes: its minimum, or what its layout needs.
+QSize MinimumOuterSize(const QWidget *window);
 
 // Gives a window outer bounds. The frame is known only once the window has been
 // shown and framed, so a window asked before that is asked again when it shows.

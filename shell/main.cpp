@@ -1,7 +1,10 @@
+#include "persistence/SettingsFile.h"
+#include "persistence/SettingsSession.h"
 #include "shell/CommandLine.h"
 #include "shell/FirstFrameMarker.h"
 #include "shell/GameIcon.h"
 #include "shell/OpenApplication.h"
+#include "shell/SingleInstance.h"
 #include "shell/SolveCommand.h"
 #include "shell/TForm1.h"
 #include "shell/TForm3.h"
@@ -33,17 +36,34 @@ int main(int argc, char **argv)
     // The main window and the solution window end the game themselves, after their own close handling.
     app->setQuitOnLastWindowClosed(false);
 
-    // The four windows, in this order; each reads its settings as it is made and
-    // writes them when it is destroyed, in the reverse order.
-    TForm1 form1;
-    MarkFirstFrameOf(&form1);
-    TForm2 form2(&form1);
-    TForm3 form3(form1.Board, form1.SettingsPath());
-    TTemporise temporise(form1.SettingsPath());
-    form1.SetOtherWindows(&form2, &form3, &temporise);
+    // One game per settings file: a copy started on a file already in play hands
+    // its saved game to the running one, which comes to the front, and ends here.
+    SingleInstance instance(SettingsFilePath());
+    switch (instance.Start(command.gameFile.isEmpty() ? QStringList() : QStringList{command.gameFile})) {
+    case SingleInstance::Role::First: break;
+    case SingleInstance::Role::HandedOver: return 0;
+    case SingleInstance::Role::Unreachable:
+        qWarning("vellomar: another copy holds %s and does not answer", qPrintable(SettingsFilePath()));
+        return 1;
+    }
 
-    // A saved game named on the command line opens once the table is up, as "&Ouvrir..." opens one.
-    if (!command.gameFile.isEmpty())
-        QTimer::singleShot(0, &form1, [&form1, &command] { form1.OpenGameFile(command.gameFile); });
-    return app->exec();
+    int status = 0;
+    {
+        // The four windows, in this order; each reads its settings as it is made and
+        // gives them back when it is destroyed, in the reverse order; the last one writes the file.
+        TForm1 form1;
+        MarkFirstFrameOf(&form1);
+        TForm2 form2(&form1);
+        TForm3 form3(form1.Board, form1.SettingsPath());
+        TTemporise temporise(form1.SettingsPath());
+        form1.SetOtherWindows(&form2, &form3, &temporise);
+        instance.ServeTo(&form1);
+
+        // A saved game named on the command line opens once the table is up, as "&Ouvrir..." opens one.
+        if (!command.gameFile.isEmpty())
+            QTimer::singleShot(0, &form1, [&form1, &command] { form1.OpenGameFile(command.gameFile); });
+        status = app->exec();
+    }
+    // Settings that could not be written at exit: said by the error box, and by the exit status.
+    return SettingsSession::AnyWriteRefused() ? 1 : status;
 }

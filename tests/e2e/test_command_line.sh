@@ -3,7 +3,7 @@
 # usage, --version and -v the version, all with status 0; an unknown option is
 # refused with status 2; starting the game prints one line and ends with status 1
 # instead of Qt's plugin report. Under Xvfb: a saved game given with a relative
-# path opens at start, a damaged one opens empty, and a missing one shows the
+# path opens at start, and a file without a game or a missing one shows the
 # notice of "Ouvrir..." over a new deal.
 # Usage: test_command_line.sh <path-to-vellomar> <scratch-dir>
 set -u
@@ -70,27 +70,27 @@ write_game_file "$scratch/parties/soir.vlm"
 open_known_game "$game/vellomar" "$(cd "$scratch/parties" && pwd -P)" soir.vlm "$scratch/saved"
 echo "saved game: opened at start from a relative path"
 
-# A damaged file opens as Ouvrir opens it: an empty table, the path in the caption.
-printf 'Liste des courses\npain\n' >"$scratch/parties/abime.vlm"
-(cd /tmp && exec "$game/vellomar" "$scratch/parties/abime.vlm") >"$scratch/damaged.log" 2>&1 &
-GAME_PID=$!
-MAIN_WIN=$(wait_window "Vellomar $scratch/parties/abime.vlm" 60) || { cat "$scratch/damaged.log"; fail "the damaged file did not open"; }
-find_table_top "$scratch/damaged.png"
-empty_table() { table_shot "$1" && known_aces_gone "$1" && face_is_sad "$1"; }
-wait_for 30 empty_table "$scratch/damaged.png" || fail "the damaged file did not give an empty table with the sad face"
-finish_game
-echo "damaged game file: an empty table"
+# refused_at_start <file> <what>: started with a file Ouvrir refuses, the game shows
+# its notice over the new deal, which stays, with the caption untouched.
+refused_at_start() {
+    local log="$scratch/$2.log" notice
+    (cd /tmp && exec "$game/vellomar" "$1") >"$log" 2>&1 &
+    GAME_PID=$!
+    notice=$(wait_window Information 60) || { cat "$log"; fail "$2: no notice"; }
+    MAIN_WIN=$(wait_window Vellomar 10) || fail "$2: the main window's caption changed"
+    focus "$notice"
+    xdotool key Return
+    wait_for 10 sh -c "! xdotool search --onlyvisible --name '^Information\$' >/dev/null 2>&1" ||
+        fail "$2: the notice did not close"
+    find_table_top "$scratch/$2.png"
+    table_shot "$scratch/$2.png"
+    [ "$(pixel "$scratch/$2.png" 85 $((TABLE_Y + 230)))" != "$green" ] || fail "$2: no deal on the table after the notice"
+    finish_game
+}
 
-# A missing file: the notice of Ouvrir over the new deal, which stays.
-(cd /tmp && exec "$game/vellomar" "$scratch/parties/Absente.VLM") >"$scratch/missing.log" 2>&1 &
-GAME_PID=$!
-notice=$(wait_window Information 60) || { cat "$scratch/missing.log"; fail "no notice for a missing file"; }
-MAIN_WIN=$(wait_window Vellomar 10) || fail "the main window's caption changed"
-focus "$notice"
-xdotool key Return
-wait_for 10 sh -c "! xdotool search --onlyvisible --name '^Information\$' >/dev/null 2>&1" || fail "the notice did not close"
-find_table_top "$scratch/missing.png"
-table_shot "$scratch/missing.png"
-[ "$(pixel "$scratch/missing.png" 85 $((TABLE_Y + 230)))" != "$green" ] || fail "no deal on the table after the notice"
-finish_game
-echo "PASS: help, version, unknown option, no display, and saved, damaged and missing game files on the command line"
+# A file that holds no game is refused as Ouvrir refuses it; so is a missing one.
+printf 'Liste des courses\npain\n' >"$scratch/parties/abime.vlm"
+refused_at_start "$scratch/parties/abime.vlm" damaged
+echo "a file without a game: refused, the new deal kept"
+refused_at_start "$scratch/parties/Absente.VLM" missing
+echo "PASS: help, version, unknown option, no display, and saved, not-a-game and missing files on the command line"

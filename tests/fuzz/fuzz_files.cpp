@@ -1,6 +1,10 @@
-// Feeds arbitrary bytes to the settings and game file readers, then hands what
-// they read to the logic that consumes a loaded board, the solver included. Any crash, sanitizer
-// report, or broken promise below (abort) is a finding.
+// Feeds arbitrary bytes to the settings and game file readers, writes what they
+// read back through the real writers into a copy of the input (the game file
+// writer, and the three windows' keys through the one write at exit), reads it
+// again, and hands what was read to the logic that consumes a loaded board, the
+// solver included. Any crash, sanitizer report, leak, or broken promise below
+// (abort) is a finding: the copy must give the same values, and keep every line
+// the writers do not own.
 #include "cards/BoardState.h"
 #include "cards/Clock.h"
 #include "cards/GameStatus.h"
@@ -10,11 +14,14 @@
 #include "persistence/GameFile.h"
 #include "persistence/IniFile.h"
 #include "persistence/SettingsFile.h"
+#include "persistence/SettingsSession.h"
 #include "solution/Replay.h"
 #include "solution/ResetToDeal.h"
 #include "solution/SolutionListing.h"
 #include "solver/Solver.h"
+#include "support/Boards.h"
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <cstdint>
 #include <cstdlib>
@@ -109,6 +116,125 @@ void CheckSolver(const BoardState &board, const CheckingPort &port)
         Solve(PositionBeforeLastMove(board, port), limits);
 }
 
+bool WriteFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+QByteArray ReadFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The lines of a file without their line ends (a CR before LF belongs to the end).
+QList<QByteArray> Lines(const QByteArray &bytes)
+{
+    QList<QByteArray> lines = bytes.split('\n');
+    for (QByteArray &line : lines)
+        if (line.endsWith('\r'))
+            line.chop(1);
+    return lines;
+}
+
+// Whether a line is an entry whose key the writers own, in whatever section: a
+// line the writers may rewrite. Told apart here by a reading of our own.
+bool OwnedKeyLine(const QByteArray &line, bool first)
+{
+    static const QSet<QString> owned = [] {
+        QSet<QString> keys{
+            "sauvauto",           "gauche",          "haut", "largeur", "hauteur", "mnuson", "partiegg", "cgagne",
+            "indicateursolution", "donnesgagnables", "tempo"};
+        for (int n = 1; n <= SlotCount; ++n)
+            keys << QStringLiteral("carte%1").arg(n);
+        return keys;
+    }();
+    QString text = QString::fromLatin1(line);
+    if (first && text.startsWith(QString::fromLatin1("\xEF\xBB\xBF")))
+        text = text.mid(3);
+    text = text.trimmed();
+    const qsizetype eq = text.indexOf(u'=');
+    if (text.startsWith(u'[') || text.startsWith(u';') || eq <= 0)
+        return false;
+    return owned.contains(text.left(eq).trimmed().toCaseFolded());
+}
+
+// Every line of the input that the writers do not own is in the output, in the same order.
+void RequireUnknownLinesKept(const QByteArray &input, const QByteArray &output)
+{
+    const QList<QByteArray> in = Lines(input), out = Lines(output);
+    qsizetype o = 0;
+    for (qsizetype i = 0; i < in.size(); ++i) {
+        if (OwnedKeyLine(in[i], i == 0))
+            continue;
+        while (o < out.size() && out[o] != in[i])
+            ++o;
+        if (o == out.size())
+            std::abort();
+        ++o;
+    }
+}
+
+// The game read from the input (content, into read), written into a copy of the
+// input and read again: the same game.
+void GameRoundTrip(GameFileContent content, const BoardState &read, const QString &copy, const QByteArray &bytes)
+{
+    if (content == GameFileContent::TooLarge)
+        std::abort(); // the fuzzer's inputs are far below the limit
+    if (content == GameFileContent::NoBoard && (read.vSolution[1] != 77 || read.UndoCopy.nCardArray[1] != -9))
+        std::abort(); // a file that is not a game changes nothing
+    // What the table would hold once opened: the board in the live arrays.
+    BoardState game = read;
+    CopyUndoIntoBoard(game);
+    if (!WriteFile(copy, bytes) || !WriteGameFile(copy, game, nullptr))
+        std::abort();
+    BoardState again;
+    if (ReadGameFile(copy, again) != GameFileContent::Game)
+        std::abort();
+    if (!SameSlots(again.UndoCopy, game.Slots()) || again.Cgagne != game.Cgagne || again.PartieGG != game.PartieGG)
+        std::abort();
+    if (game.PartieGG && (!SameFrom1(again.vSolution, game.vSolution) || !SameFrom1(again.nSolution, game.nSolution)))
+        std::abort();
+    RequireUnknownLinesKept(bytes, ReadFile(copy));
+}
+
+// The settings read from the input, written into a copy of it as the three windows
+// do at exit (one write, by the last one to leave), and read again: the same values.
+void SettingsRoundTrip(const MainWindowSettings &main, const BoardState &board, const WindowBounds &solution,
+                       const TemporiseSettings &delay, const QString &copy, const QByteArray &bytes)
+{
+    if (!WriteFile(copy, bytes))
+        std::abort();
+    SettingsSession *forMain = SettingsSession::Join(copy);
+    SettingsSession *forSolution = SettingsSession::Join(copy);
+    SettingsSession *forDelay = SettingsSession::Join(copy);
+    if (forMain != forSolution || forMain != forDelay || forMain->Refused())
+        std::abort();
+    forDelay->Leave([&](IniFile &ini) { WriteTemporiseSettings(ini, delay); }, nullptr);
+    forSolution->Leave([&](IniFile &ini) { WriteForm3Settings(ini, solution); }, nullptr);
+    if (ReadFile(copy) != bytes)
+        std::abort(); // written once, by the last window
+    if (!forMain->Leave([&](IniFile &ini) { WriteMainSettings(ini, main, board); }, nullptr))
+        std::abort();
+
+    BoardState boardAgain;
+    const MainWindowSettings mainAgain = LoadMainSettings(copy, boardAgain, MainWindowSettings{});
+    if (mainAgain.sauvAuto != main.sauvAuto || mainAgain.left != main.left || mainAgain.top != main.top
+        || mainAgain.width != main.width || mainAgain.height != main.height || mainAgain.mnuSon != main.mnuSon
+        || mainAgain.indicateurSolution != main.indicateurSolution || mainAgain.donnesGagnables != main.donnesGagnables
+        || boardAgain.PartieGG != board.PartieGG)
+        std::abort();
+    if (main.sauvAuto && (boardAgain.Cgagne != board.Cgagne || !SameSlots(boardAgain.UndoCopy, board.UndoCopy)))
+        std::abort();
+    if (main.sauvAuto && board.PartieGG
+        && (!SameFrom1(boardAgain.vSolution, board.vSolution) || !SameFrom1(boardAgain.nSolution, board.nSolution)))
+        std::abort();
+    if (!(LoadForm3Settings(copy, WindowBounds{0, 0, 380, 380}) == solution) || !(LoadTemporiseSettings(copy) == delay))
+        std::abort();
+    RequireUnknownLinesKept(bytes, ReadFile(copy));
+}
+
 void Play(BoardState &board, const std::uint8_t *data, std::size_t size)
 {
     CheckingPort port;
@@ -138,6 +264,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     static QTemporaryDir dir;
     static const QString path = dir.filePath(QStringLiteral("entree.ini"));
+    static const QString copy = dir.filePath(QStringLiteral("copie.ini"));
     const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
     {
         QFile file(path);
@@ -159,16 +286,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     RequireFlags(board.UndoCopy);
     if (board.PartieGG > 1 || board.Cgagne > 1)
         std::abort();
-    const int tempo = LoadTemporiseSettings(path).tempo;
-    if (tempo < MinReplayDelay || tempo > MaxReplayDelay)
+    const TemporiseSettings delay = LoadTemporiseSettings(path);
+    if (delay.tempo < MinReplayDelay || delay.tempo > MaxReplayDelay)
         std::abort();
-    LoadForm3Settings(path, WindowBounds{0, 0, 380, 380});
+    const WindowBounds solution = LoadForm3Settings(path, WindowBounds{0, 0, 380, 380});
+    SettingsRoundTrip(settings, board, solution, delay, copy, bytes);
     if (settings.sauvAuto)
         Play(board, data, size);
 
+    // Values no read could give, to see what a file that is not a game leaves alone.
     BoardState game;
-    ReadGameFile(path, game);
+    game.vSolution.fill(77);
+    game.UndoCopy.nCardArray.fill(-9);
+    const GameFileContent content = ReadGameFile(path, game);
     RequireFlags(game.UndoCopy);
+    GameRoundTrip(content, game, copy, bytes);
     Play(game, data + size / 2, size - size / 2);
     return 0;
 }

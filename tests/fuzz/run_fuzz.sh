@@ -15,7 +15,7 @@ corpus=$(mktemp -d)
 trap 'rm -rf "$corpus"' EXIT
 cp "$root"/tests/fuzz/corpus/* "$corpus"/
 mkdir -p "$build/findings"
-# Qt keeps some allocations for the life of the process; leaks are not what we hunt here.
-ASAN_OPTIONS=detect_leaks=0:max_malloc_fill_size=0 UBSAN_OPTIONS=print_stacktrace=1 \
+# Leaks are findings too.
+ASAN_OPTIONS=detect_leaks=1:max_malloc_fill_size=0 UBSAN_OPTIONS=print_stacktrace=1 \
   "$build/bin/fuzz_files" -max_total_time="$seconds" -max_len=16384 \
   -dict="$root/tests/fuzz/files.dict" -artifact_prefix="$build/findings/" "$corpus"

@@ -32,36 +32,14 @@
 #include <memory>
 
 #include "support/Boards.h"
+#include "support/FileDialogs.h"
 #include "support/Files.h"
 #include "support/ModalAnswerer.h"
 #include "support/TableClicks.h"
 
 namespace {
 
-// A question answered with the button of that caption.
-ModalAnswerer::Answer Press(const QString &caption)
-{
-    return [caption](QWidget *w) {
-        auto *box = qobject_cast<QMessageBox *>(w);
-        for (QAbstractButton *b : box->buttons())
-            if (b->text() == caption) {
-                b->click();
-                return;
-            }
-    };
-}
-
 constexpr int Missing = INT_MIN;
-
-// The letters A to Z lowered; the test paths are plain ASCII apart from the parts they spell out.
-QString AsciiLower(const QString &text)
-{
-    QString out = text;
-    for (QChar &c : out)
-        if (c >= u'A' && c <= u'Z')
-            c = QChar(c.unicode() + 32);
-    return out;
-}
 
 // The first board key of the file that differs from the board; empty when none does.
 QString BoardMismatch(const QString &path, const SlotArrays &board)
@@ -113,6 +91,8 @@ private slots:
     void openLeavesTheSolutionWindowAsItIs();
     void openOddFiles_data();
     void openOddFiles();
+    void openRefused_data();
+    void openRefused();
     void openGameFileWithoutDialog();
     void refusedWrite();
 
@@ -543,8 +523,6 @@ void TestGameFileCommands::openOddFiles_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<bool>("level1");
-    QTest::newRow("not a game file") << QByteArray("Liste des courses\npain\nlait\n") << false;
-    QTest::newRow("empty file") << QByteArray() << false;
     // Codes without a picture and steps outside 1..52, as only an edited file holds them.
     QTest::newRow("damaged values") << QByteArray("[Form1]\nPartieGG=1\nCgagne=7\n"
                                                   "[nCardArray]\ncarte1=999\ncarte6=5\ncarte49=-3\n"
@@ -553,6 +531,7 @@ void TestGameFileCommands::openOddFiles_data()
                                                   "[vSolution]\ncarte1=999\ncarte6=5\n"
                                                   "[nSolution]\ncarte52=77\ncarte51=6\ncarte50=-1\n")
                                     << true;
+    QTest::newRow("one board key, every other one missing") << QByteArray("[sCVisible]\ncarte6=1\n") << false;
 }
 
 void TestGameFileCommands::openOddFiles()
@@ -579,6 +558,68 @@ void TestGameFileCommands::openOddFiles()
     f.BTannul->click();
     f.Button1->click();
     QVERIFY(f.isVisible());
+}
+
+void TestGameFileCommands::openRefused_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<qint64>("size"); // grown to it with zero bytes, or as written when 0
+    QTest::addColumn<QString>("ending");
+    const QString notAGame = QStringLiteral(" ne contient pas de partie Vellomar.");
+    QTest::newRow("empty file") << QByteArray() << qint64(0) << notAGame;
+    QTest::newRow("a text") << QByteArray("Liste des courses\npain\nlait = 2\n") << qint64(0) << notAGame;
+    QTest::newRow("the flags without a board")
+        << QByteArray("[Form1]\nCgagne=1\nPartieGG=1\n[vSolution]\ncarte1=5\n") << qint64(0) << notAGame;
+    QTest::newRow("a whole game, then 2 MB")
+        << QByteArray() << qint64(2) * 1024 * 1024 << QStringLiteral(" est trop volumineux pour être lu.");
+}
+
+void TestGameFileCommands::openRefused()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(qint64, size);
+    QFETCH(QString, ending);
+    TForm1 &f = *form_;
+    // A game of its own in the file, for the large one.
+    const QString path = Path("Refusee.vlm");
+    answerer_->Expect(Choose(path));
+    f.Enregistersous1->trigger();
+    if (size > 0) {
+        QFile file(path);
+        QVERIFY(file.resize(size));
+    } else {
+        QVERIFY(WriteBytes(path, content));
+    }
+    // Another current file, and a level-1 game in progress with a card selected.
+    const QString current = Path("en cours.vlm");
+    f.BTnouvelle->click();
+    answerer_->Expect(Choose(current));
+    f.Enregistersous1->trigger();
+    Click(f, f.Board.nSolution[2 * PairCount(f.Board)]);
+    const BoardState before = f.Board;
+    const QByteArray bytes = ReadBytes(path);
+
+    Log.clear();
+    answerer_->Expect(Choose(path));
+    answerer_->Expect(Accept);
+    f.Ouvrir1->trigger();
+    QCOMPARE(Log,
+             (QStringList{"dialog OpenDialog1", "sound 2", "box Information|Le fichier " + AsciiLower(path) + ending}));
+    // The game in progress, the caption and the current file as they were; the file untouched.
+    QCOMPARE(f.Board.nCardArray, before.nCardArray);
+    QCOMPARE(f.Board.sCarteLibre, before.sCarteLibre);
+    QCOMPARE(f.Board.sCVisible, before.sCVisible);
+    QCOMPARE(f.Board.vSolution, before.vSolution);
+    QCOMPARE(f.Board.nSolution, before.nSolution);
+    QCOMPARE(int(f.Board.Cgagne), int(before.Cgagne));
+    QCOMPARE(int(f.Board.PartieGG), 1);
+    QCOMPARE(int(f.Board.SelectionActive), 1);
+    QVERIFY(f.Button1->isEnabled());
+    QCOMPARE(f.windowTitle(), "Vellomar " + current);
+    QCOMPARE(f.Board.CurrentGameFile, current);
+    QCOMPARE(ReadBytes(path), bytes);
+    const int selected = f.Board.FirstSelectedSlot;
+    QVERIFY(f.Sprite(selected)->Inverted());
 }
 
 // The command line's way in: the same steps as "&Ouvrir..." once its dialog is answered.

@@ -12,15 +12,18 @@
 #include "support/FakeSeams.h"
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -30,6 +33,7 @@
 #include <memory>
 
 #include "support/Boards.h"
+#include "support/FileDialogs.h"
 #include "support/Files.h"
 #include "support/ModalAnswerer.h"
 #include "support/TableClicks.h"
@@ -107,9 +111,13 @@ private slots:
     void boundsAtExit_data();
     void boundsAtExit();
     void refusedWriteAtExit();
+    void storedGeometry_data();
+    void storedGeometry();
+    void hugeSettingsFileLeftAlone();
 
 private:
     std::unique_ptr<TForm1> Start();
+    QRect AsToday(const QString &window, const QRect &bounds);
     QString SettingsFile() const { return dir_->filePath(QStringLiteral("vellomar.ini")); }
 
     SilentSounds sounds_;
@@ -453,13 +461,168 @@ void TestSettingsStartup::refusedWriteAtExit()
     const QString path = dir_->filePath("bloc/vellomar.ini");
     settingsPath_ = path;
     auto f = Start();
+    auto solution = std::make_unique<TForm3>(f->Board, path);
+    auto delay = std::make_unique<TTemporise>(path);
     QVERIFY(!f->SauvAuto->isChecked()); // nothing to read: the defaults
     f->SauvAuto->setChecked(true);
     Log.clear();
     answerer_->Expect(Accept);
+    // The three windows leave in the program's order; the one write, and its one error, come with the last.
+    delay.reset();
+    solution.reset();
+    QCOMPARE(Log, QStringList());
     f.reset(); // the error is shown, and the window goes on being destroyed
     QCOMPARE(Log, QStringList{QStringLiteral("box Vellomar|Ne peut écrire dans ") + path + "."});
     QVERIFY(!QFileInfo::exists(path));
+}
+
+// The window of that kind given those bounds as they were applied before any bounding:
+// what sensible or partly off-screen bounds must still give.
+QRect TestSettingsStartup::AsToday(const QString &window, const QRect &bounds)
+{
+    const QString other = dir_->filePath(QStringLiteral("jumeau.ini"));
+    TForm1 table(sounds_.SeamsFor(&clock_, &random_, other));
+    TForm3 solution(table.Board, other);
+    TTemporise delay(other);
+    QWidget *w = window == "Form1" ? static_cast<QWidget *>(&table)
+        : window == "Form3"        ? static_cast<QWidget *>(&solution)
+                                   : static_cast<QWidget *>(&delay);
+    w->hide();
+    if (window == "Form1")
+        table.SetOuterBounds(bounds);
+    else if (window == "Form3")
+        solution.SetOuterBounds(bounds);
+    else
+        delay.move(bounds.topLeft());
+    w->show();
+    if (!QTest::qWaitForWindowExposed(w))
+        return {};
+    QCoreApplication::processEvents();
+    return window == "Form1" ? table.OuterBounds() : window == "Form3" ? solution.OuterBounds() : delay.OuterBounds();
+}
+
+void TestSettingsStartup::storedGeometry_data()
+{
+    QTest::addColumn<QString>("window");
+    // As the file holds them (kept apart: a QRect of such values would itself overflow).
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("asRead"); // sensible or partly off screen: the window takes them as they are
+    const int big = INT_MAX;
+    struct Case {
+        const char *name;
+        int left, top, width, height;
+        bool asRead;
+    };
+    const Case cases[] = {
+        {"as designed", 0, 0, 800, 570, true},
+        {"sensible", 50, 40, 600, 400, true},
+        {"partly off screen, negative place", -200, -50, 400, 300, true},
+        {"partly off screen, right and bottom", 700, 500, 400, 300, true},
+        {"huge size", 0, 0, 100000, 100000, false},
+        {"all four at the largest integer", big, big, big, big, false},
+        {"overflowing sum: left 1, width at the largest integer", 1, 1, big, big, false},
+        {"negative size", 10, 10, -500, -2147483647 - 1, false},
+        {"zero size", 10, 10, 0, 0, false},
+        {"off every screen, far left and up", -2147483647 - 1, -2147483647 - 1, 300, 200, false},
+        {"off every screen, right", 5000, 100, 300, 200, false},
+        {"off every screen, below", 100, 3000, 300, 200, false},
+    };
+    for (const char *window : {"Form1", "Form3", "Temporise"})
+        for (const Case &c : cases)
+            QTest::addRow("%s, %s", window, c.name)
+                << QString::fromLatin1(window) << c.left << c.top << c.width << c.height << c.asRead;
+}
+
+void TestSettingsStartup::storedGeometry()
+{
+    QFETCH(QString, window);
+    QFETCH(int, left);
+    QFETCH(int, top);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(bool, asRead);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY(WriteBytes(SettingsFile(),
+                       QStringLiteral("[%1]\nGauche=%2\nHaut=%3\nLargeur=%4\nHauteur=%5\n")
+                           .arg(window)
+                           .arg(left)
+                           .arg(top)
+                           .arg(width)
+                           .arg(height)
+                           .toLatin1()));
+    QRect shown;
+    {
+        auto f = Start();
+        auto solution = std::make_unique<TForm3>(f->Board, f->SettingsPath());
+        auto delay = std::make_unique<TTemporise>(f->SettingsPath());
+        QWidget *w = window == "Form1" ? static_cast<QWidget *>(f.get())
+            : window == "Form3"        ? static_cast<QWidget *>(solution.get())
+                                       : static_cast<QWidget *>(delay.get());
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        shown = window == "Form1" ? f->OuterBounds()
+            : window == "Form3"   ? solution->OuterBounds()
+                                  : delay->OuterBounds();
+        // Its size is fixed: only the place of the delay dialog is read.
+        QCOMPARE(delay->size(), QSize(317, 160));
+        if (asRead)
+            QCOMPARE(shown, AsToday(window, QRect(left, top, width, height)));
+        // On the screen, and no larger than it.
+        QVERIFY2(
+            shown.intersects(screen),
+            qPrintable(
+                QStringLiteral("%1,%2 %3x%4").arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())));
+        QVERIFY(shown.width() <= screen.width() && shown.height() <= screen.height());
+        QVERIFY(shown.width() >= 1 && shown.height() >= 1);
+        if (!asRead && window != "Temporise" && width >= screen.width())
+            QCOMPARE(shown.width(), screen.width());
+        // A window put back on the screen lies on it: whole, but for the delay dialog's frame (unknown before it shows).
+        if (!asRead && width > 0 && width < screen.width() && height > 0 && height < screen.height())
+            QVERIFY(window == "Temporise" ? screen.contains(shown.topLeft()) : screen.contains(shown));
+    }
+    // What is written back is the window as it was.
+    const QString path = SettingsFile();
+    QCOMPARE(Stored(path, window, "Gauche"), shown.x());
+    QCOMPARE(Stored(path, window, "Haut"), shown.y());
+    if (window != "Temporise") {
+        QCOMPARE(Stored(path, window, "Largeur"), shown.width());
+        QCOMPARE(Stored(path, window, "Hauteur"), shown.height());
+    }
+}
+
+void TestSettingsStartup::hugeSettingsFileLeftAlone()
+{
+    // 50 MB: a real beginning, then nothing.
+    const QByteArray head("[Form1]\nSauvAuto=1\nGauche=40\nHaut=30\nMnuSon=0\n");
+    const qint64 size = qint64(50) * 1000 * 1000;
+    QVERIFY(WriteSparse(SettingsFile(), head, size));
+    const QDateTime stamp = QFileInfo(SettingsFile()).lastModified();
+    answerer_->Expect(Accept);
+    {
+        auto f = Start();
+        TForm3 solution(f->Board, f->SettingsPath());
+        TTemporise delay(f->SettingsPath());
+        QCOMPARE(Log.filter(QStringLiteral("box ")),
+                 QStringList{"box Information|Le fichier " + AsciiLower(SettingsFile())
+                             + " est trop volumineux pour être lu."});
+        // The defaults: a new level-2 game at the design place, sound on.
+        QVERIFY(!f->SauvAuto->isChecked());
+        QVERIFY(f->MnuSon->isChecked());
+        QCOMPARE(f->OuterBounds(), QRect(0, 0, 800, 570));
+        for (int s = 1; s <= SlotCount; ++s)
+            QVERIFY(f->SpriteVisible(s));
+        f->SauvAuto->setChecked(true);
+    }
+    // Not written at exit, and nothing more said.
+    QCOMPARE(Log.filter(QStringLiteral("box ")).size(), 1);
+    QCOMPARE(QFileInfo(SettingsFile()).size(), size);
+    QCOMPARE(QFileInfo(SettingsFile()).lastModified(), stamp);
+    QFile f(SettingsFile());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.read(head.size()), head);
 }
 
 QTEST_MAIN(TestSettingsStartup)

@@ -13,6 +13,7 @@
 #include "solver/Hint.h"
 #include "support/Boards.h"
 #include "support/FakeSeams.h"
+#include "support/FileDialogs.h"
 #include "support/Files.h"
 #include "support/ModalAnswerer.h"
 #include "support/SolverBoards.h"

@@ -11,6 +11,13 @@ inline bool WriteBytes(const QString &path, const QByteArray &bytes)
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
+// A file of that size: head, then zero bytes up to it. Sparse, so even 50 MB is made at once.
+inline bool WriteSparse(const QString &path, const QByteArray &head, qint64 size)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(head) == head.size() && f.resize(size);
+}
+
 // The file's bytes, or "<unreadable>".
 inline QByteArray ReadBytes(const QString &path)
 {

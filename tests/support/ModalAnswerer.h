@@ -3,14 +3,11 @@
 // backend that only writes sounds down, and an answerer for modal windows.
 #include "shell/TForm1.h"
 #include "shell/Uson.h"
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QStringList>
@@ -68,6 +65,13 @@ public:
     {
         seams.soundBackend = &sound_;
         seams.soundFolder = dir_.path();
+    }
+    // The seams of a main window with these sounds (see ::SeamsFor).
+    TableSeams SeamsFor(Clock *clock, Random *random, const QString &settingsPath)
+    {
+        TableSeams seams = ::SeamsFor(clock, random, settingsPath);
+        Into(seams);
+        return seams;
     }
 
 private:
@@ -136,21 +140,3 @@ private:
 
 inline void Accept(QWidget *w) { qobject_cast<QDialog *>(w)->accept(); }
 inline void Reject(QWidget *w) { qobject_cast<QDialog *>(w)->reject(); }
-
-// A file dialog answered with a file: its path typed into the name field, then
-// accepted, as the player does. (selectFile leaves the field alone while it has the focus.)
-inline ModalAnswerer::Answer Choose(const QString &path)
-{
-    return [path](QWidget *w) {
-        auto *dialog = qobject_cast<QFileDialog *>(w);
-        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-        if (!name)
-            return; // left open: the answerer closes it and says so
-        // What the list had selected would win over the typed name.
-        for (auto *view : dialog->findChildren<QAbstractItemView *>())
-            if (view->selectionModel())
-                view->selectionModel()->clearSelection();
-        name->setText(path);
-        static_cast<QDialog *>(dialog)->accept(); // the dialog's own accept, as its button
-    };
-}

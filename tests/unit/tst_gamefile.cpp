@@ -31,6 +31,8 @@ private slots:
     void settingsWithAutoSaveOpensAsGame();
     void openWhatIsNotAGame_data();
     void openWhatIsNotAGame();
+    void oneBoardKeyIsAGame();
+    void tooLargeIsLeftUnread();
     void damagedValuesCopiedAsRead();
     void refusedWriteKeepsOldFile();
 
@@ -153,37 +155,74 @@ void TestGameFile::openWhatIsNotAGame_data()
 {
     QTest::addColumn<bool>("exists");
     QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<int>("cgagne");
-    QTest::newRow("missing file") << false << QByteArray() << 0;
-    QTest::newRow("empty file") << true << QByteArray() << 0;
-    QTest::newRow("text") << true << QByteArray("Cher journal,\naujourd'hui = rien.\n") << 0;
-    QTest::newRow("binary") << true << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR[]=\xff", 20) << 0;
-    QTest::newRow("only Cgagne") << true << QByteArray("[form1]\ncgagne=1\n") << 1;
+    QTest::newRow("missing file") << false << QByteArray();
+    QTest::newRow("empty file") << true << QByteArray();
+    QTest::newRow("text") << true << QByteArray("Cher journal,\naujourd'hui = rien.\n");
+    QTest::newRow("binary") << true << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR[]=\xff", 20);
+    QTest::newRow("only the flags") << true << QByteArray("[form1]\ncgagne=1\nPartieGG=1\n[vSolution]\ncarte1=5\n");
+    QTest::newRow("board sections without a slot key")
+        << true << QByteArray("[nCardArray]\ncarte0=1\ncarte53=2\n;carte1=3\n[sCVisible]\n");
+    QTest::newRow("a settings file without the game")
+        << true << QByteArray("[Form1]\nSauvAuto=0\nGauche=0\nPartieGG=0\n");
 }
 
 void TestGameFile::openWhatIsNotAGame()
 {
     QFETCH(bool, exists);
     QFETCH(QByteArray, content);
-    QFETCH(int, cgagne);
     const QString path = dir_.filePath(QStringLiteral("autre.txt"));
     QFile::remove(path);
     if (exists)
         QVERIFY(WriteBytes(path, content));
+    // Not a game: the game in progress is left exactly as it was.
     BoardState loaded = Sentinel();
-    ReadGameFile(path, loaded);
-    QCOMPARE(loaded.Cgagne, Flag(cgagne));
-    QCOMPARE(loaded.PartieGG, Flag(0));
-    for (int s = 1; s <= SlotCount; ++s) {
-        QCOMPARE(loaded.UndoCopy.nCardArray[s], 0);
-        QCOMPARE(loaded.UndoCopy.sCarteLibre[s], Flag(0));
-        QCOMPARE(loaded.UndoCopy.sCVisible[s], Flag(0));
-    }
-    QCOMPARE(loaded.vSolution[1], 88);
+    const BoardState before = loaded;
+    QCOMPARE(ReadGameFile(path, loaded), GameFileContent::NoBoard);
+    QCOMPARE(loaded.Cgagne, before.Cgagne);
+    QCOMPARE(loaded.PartieGG, before.PartieGG);
+    QCOMPARE(loaded.UndoCopy.nCardArray, before.UndoCopy.nCardArray);
+    QCOMPARE(loaded.UndoCopy.sCarteLibre, before.UndoCopy.sCarteLibre);
+    QCOMPARE(loaded.UndoCopy.sCVisible, before.UndoCopy.sCVisible);
+    QCOMPARE(loaded.vSolution, before.vSolution);
+    QCOMPARE(loaded.nSolution, before.nSolution);
     // Opening never writes, nor creates a missing file.
     QCOMPARE(QFile::exists(path), exists);
     if (exists)
         QCOMPARE(ReadBytes(path), content);
+}
+
+void TestGameFile::oneBoardKeyIsAGame()
+{
+    // A single key of the board, however odd, makes it a game: the rest reads as 0.
+    const QString path = dir_.filePath(QStringLiteral("une cle.vlm"));
+    QVERIFY(WriteBytes(path, "[SCVISIBLE]\ncarte52=oui\n"));
+    BoardState loaded = Sentinel();
+    QCOMPARE(ReadGameFile(path, loaded), GameFileContent::Game);
+    QCOMPARE(loaded.Cgagne, Flag(0));
+    QCOMPARE(loaded.PartieGG, Flag(0));
+    for (int s = 1; s <= SlotCount; ++s) {
+        QCOMPARE(loaded.UndoCopy.nCardArray[s], 0);
+        QCOMPARE(loaded.UndoCopy.sCVisible[s], Flag(0));
+    }
+}
+
+void TestGameFile::tooLargeIsLeftUnread()
+{
+    const QString path = dir_.filePath(QStringLiteral("enorme.vlm"));
+    QVERIFY(WriteGameFile(path, GameInProgress(SavedGame::Level1), nullptr));
+    {
+        QFile f(path);
+        QVERIFY(f.resize(MaxIniFileSize + 1));
+    }
+    BoardState loaded = Sentinel();
+    QCOMPARE(ReadGameFile(path, loaded), GameFileContent::TooLarge);
+    QCOMPARE(loaded.UndoCopy.nCardArray, Sentinel().UndoCopy.nCardArray);
+    QCOMPARE(loaded.Cgagne, Sentinel().Cgagne);
+    // And a save over it is refused rather than replace what was not read.
+    QString error;
+    QVERIFY(!WriteGameFile(path, GameInProgress(SavedGame::Level2), &error));
+    QCOMPARE(error, QStringLiteral("Ne peut écrire dans ") + path);
+    QCOMPARE(QFileInfo(path).size(), MaxIniFileSize + 1);
 }
 
 void TestGameFile::damagedValuesCopiedAsRead()

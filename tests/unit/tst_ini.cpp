@@ -1,6 +1,8 @@
 #include "persistence/IniFile.h"
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <unistd.h>
@@ -31,6 +33,11 @@ private slots:
     void refusedReadOnlyFileKeepsOldFile();
     void refusedDirectoryInPlaceOfFile();
     void refusedUnreadableFileKeepsIt();
+    void keysAddedThenWrittenAgain();
+    void hasKey_data();
+    void hasKey();
+    void sizeLimit_data();
+    void sizeLimit();
 
 private:
     QTemporaryDir dir_;
@@ -313,6 +320,73 @@ void TestIni::refusedUnreadableFileKeepsIt()
     QVERIFY(!ok);
     QCOMPARE(error, QStringLiteral("Ne peut écrire dans ") + path);
     QCOMPARE(ReadBytes(path), QByteArray("[Form1]\nGauche=5\n[Autre]\nk=1\n"));
+}
+
+void TestIni::keysAddedThenWrittenAgain()
+{
+    // A key added by a write is the one the next write of it updates, in a section old or new.
+    const QString path = dir_.filePath(QStringLiteral("deux fois.ini"));
+    QVERIFY(WriteBytes(path, "k=0\n[A]\nx=1\n\n[B]\n"));
+    IniFile ini(path);
+    for (int round = 1; round <= 2; ++round)
+        for (const char *section : {"A", "b", "C"})
+            ini.WriteInteger(QString::fromLatin1(section), QStringLiteral("k"), round);
+    QCOMPARE(ini.Content(), QByteArray("k=0\n[A]\nx=1\nk=2\n\n[B]\nk=2\n[C]\nk=2\n"));
+    QCOMPARE(ini.ReadInteger(QStringLiteral("c"), QStringLiteral("K"), Def), 2);
+}
+
+void TestIni::hasKey_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("expected");
+    QTest::newRow("a number") << QByteArray("[A]\nk=1\n") << true;
+    QTest::newRow("not a number, still there") << QByteArray("[a]\n K = oui\n") << true;
+    QTest::newRow("empty value") << QByteArray("[A]\nk=\n") << true;
+    QTest::newRow("commented") << QByteArray("[A]\n;k=1\n") << false;
+    QTest::newRow("in another section") << QByteArray("[B]\nk=1\n") << false;
+    QTest::newRow("before any section") << QByteArray("k=1\n[A]\n") << false;
+    QTest::newRow("in a second section of the name only") << QByteArray("[A]\n[A]\nk=1\n") << false;
+}
+
+void TestIni::hasKey()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, expected);
+    const QString path = dir_.filePath(QStringLiteral("cle.ini"));
+    QVERIFY(WriteBytes(path, content));
+    QCOMPARE(IniFile(path).HasKey(QStringLiteral("A"), QStringLiteral("k")), expected);
+}
+
+void TestIni::sizeLimit_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("at the limit: read") << MaxIniFileSize << true;
+    QTest::newRow("one byte over: left alone") << MaxIniFileSize + 1 << false;
+    QTest::newRow("50 MB: left alone") << qint64(50) * 1000 * 1000 << false;
+}
+
+void TestIni::sizeLimit()
+{
+    QFETCH(qint64, size);
+    QFETCH(bool, read);
+    // A real entry first, then zero bytes up to the size.
+    const QString path = dir_.filePath(QStringLiteral("gros.ini"));
+    QVERIFY(WriteSparse(path, "[A]\nk=5\n", size));
+    const QDateTime stamp = QFileInfo(path).lastModified();
+    IniFile ini(path);
+    QCOMPARE(IniFile::TooLarge(path), !read);
+    QCOMPARE(ini.TooLarge(), !read);
+    QCOMPARE(ini.ReadInteger(QStringLiteral("A"), QStringLiteral("k"), Def), read ? 5 : Def);
+    ini.WriteInteger(QStringLiteral("A"), QStringLiteral("k"), 6);
+    QString error;
+    QCOMPARE(ini.Save(&error), read);
+    if (read)
+        return;
+    // Writing our few keys would replace the whole file: refused, the file left as it was.
+    QCOMPARE(error, QStringLiteral("Ne peut écrire dans ") + path);
+    QCOMPARE(QFileInfo(path).size(), size);
+    QCOMPARE(QFileInfo(path).lastModified(), stamp);
 }
 
 QTEST_APPLESS_MAIN(TestIni)

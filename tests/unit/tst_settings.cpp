@@ -1,6 +1,10 @@
+#include "persistence/GameFile.h"
 #include "persistence/IniFile.h"
 #include "persistence/SettingsFile.h"
+#include "persistence/SettingsSession.h"
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -44,6 +48,12 @@ private slots:
     void tempoBroughtIntoRange();
     void threeWindowsShareOneFile();
     void refusedSaveReportsPath();
+    void withoutHomeSettingsStayBesideTheProgram();
+    void oneWriteForEveryWindow();
+    void sessionKeepsWhatWasWrittenMeanwhile();
+    void sessionPerFile();
+    void refusedWriteReportedOnce();
+    void tooLargeFileNeverWritten();
 
 private:
     QTemporaryDir dir_;
@@ -61,22 +71,30 @@ void TestSettings::settingsFilePath_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<bool>("writable");
+    QTest::addColumn<QString>("config");
     QTest::addColumn<QString>("expected");
     const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    QTest::newRow("beside, no extension") << "/home/jo/jeux/vellomar" << true << "/home/jo/jeux/vellomar.ini";
-    QTest::newRow("beside, extension replaced") << "/home/jo/jeux/vellomar.exe" << true << "/home/jo/jeux/vellomar.ini";
-    QTest::newRow("dot in the folder only") << "/home/jo/jeux.v2/vellomar" << true << "/home/jo/jeux.v2/vellomar.ini";
-    QTest::newRow("installed system-wide") << "/usr/games/vellomar" << false << config + "/vellomar.ini";
+    QTest::newRow("beside, no extension") << "/home/jo/jeux/vellomar" << true << config << "/home/jo/jeux/vellomar.ini";
+    QTest::newRow("beside, extension replaced")
+        << "/home/jo/jeux/vellomar.exe" << true << config << "/home/jo/jeux/vellomar.ini";
+    QTest::newRow("dot in the folder only")
+        << "/home/jo/jeux.v2/vellomar" << true << config << "/home/jo/jeux.v2/vellomar.ini";
+    QTest::newRow("installed system-wide") << "/usr/games/vellomar" << false << config << config + "/vellomar.ini";
+    // Nowhere else to go: beside the program, where the write at exit is refused and says so.
+    QTest::newRow("installed system-wide, no home")
+        << "/usr/games/vellomar" << false << QString() << "/usr/games/vellomar.ini";
+    QTest::newRow("beside, no home") << "/home/jo/jeux/vellomar" << true << QString() << "/home/jo/jeux/vellomar.ini";
 }
 
 void TestSettings::settingsFilePath()
 {
     QFETCH(QString, program);
     QFETCH(bool, writable);
+    QFETCH(QString, config);
     QFETCH(QString, expected);
-    QCOMPARE(SettingsFilePathFor(program, writable), expected);
-    if (!writable)
-        QVERIFY(!expected.startsWith(QStringLiteral("/usr/games")));
+    QCOMPARE(SettingsFilePathFor(program, writable, config), expected);
+    if (!config.isEmpty())
+        QCOMPARE(SettingsFilePathFor(program, writable), expected);
 }
 
 void TestSettings::runningProgramKeepsSettingsBesideIt()
@@ -344,6 +362,127 @@ void TestSettings::refusedSaveReportsPath()
     error.clear();
     QVERIFY(!SaveTemporiseSettings(path, {}, &error));
     QCOMPARE(error, expected);
+}
+
+void TestSettings::withoutHomeSettingsStayBesideTheProgram()
+{
+    // Qt would give "/.config" without a home: never the filesystem's root.
+    const QByteArray home = qgetenv("HOME"), xdg = qgetenv("XDG_CONFIG_HOME");
+    qunsetenv("HOME");
+    qunsetenv("XDG_CONFIG_HOME");
+    const QString without = SettingsFilePathFor(QStringLiteral("/usr/games/vellomar"), false);
+    qputenv("XDG_CONFIG_HOME", dir_.filePath(QStringLiteral("xdg")).toLocal8Bit());
+    const QString withXdg = SettingsFilePathFor(QStringLiteral("/usr/games/vellomar"), false);
+    qputenv("HOME", home);
+    if (xdg.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", xdg);
+    QCOMPARE(without, QStringLiteral("/usr/games/vellomar.ini"));
+    QVERIFY2(withXdg.startsWith(dir_.filePath(QStringLiteral("xdg"))) || withXdg.contains(QStringLiteral("qttest")),
+             qPrintable(withXdg));
+}
+
+void TestSettings::oneWriteForEveryWindow()
+{
+    // The exit of the three windows, each leaving its keys in turn: the file is written
+    // once, when the last one leaves, with the bytes three writes of their own would give.
+    const QString path = Ini(QStringLiteral("sortie.ini")), separate = Ini(QStringLiteral("separes.ini"));
+    const QByteArray unknown("; notes du joueur\n[Perso]\nCle=abc\n");
+    QVERIFY(WriteBytes(path, unknown));
+    QVERIFY(WriteBytes(separate, unknown));
+    MainWindowSettings main;
+    main.sauvAuto = true;
+    const BoardState game = AtExit(SavedGame::Level1);
+    const TemporiseSettings delay{5, 6, 4};
+    const WindowBounds solution{10, 20, 300, 400};
+
+    SettingsSession *s1 = SettingsSession::Join(path);
+    SettingsSession *s3 = SettingsSession::Join(path);
+    SettingsSession *s4 = SettingsSession::Join(path);
+    QCOMPARE(s3, s1);
+    QCOMPARE(s4, s1);
+    QVERIFY(!s1->Refused());
+    QString error;
+    QVERIFY(s4->Leave([&](IniFile &ini) { WriteTemporiseSettings(ini, delay); }, &error));
+    QVERIFY(s3->Leave([&](IniFile &ini) { WriteForm3Settings(ini, solution); }, &error));
+    QCOMPARE(ReadBytes(path), unknown); // nothing written before the last one leaves
+    QVERIFY(s1->Leave([&](IniFile &ini) { WriteMainSettings(ini, main, game); }, &error));
+    QVERIFY(error.isEmpty());
+
+    QVERIFY(SaveTemporiseSettings(separate, delay, nullptr));
+    QVERIFY(SaveForm3Settings(separate, solution, nullptr));
+    QVERIFY(SaveMainSettings(separate, main, game, nullptr));
+    QCOMPARE(ReadBytes(path), ReadBytes(separate));
+    QVERIFY(ReadBytes(path).startsWith(unknown + "[Temporise]\nGauche=5\nHaut=6\ntempo=4\n[Form3]\n"));
+}
+
+void TestSettings::sessionKeepsWhatWasWrittenMeanwhile()
+{
+    // A game saved onto the settings file during play stays: the file is read again for the write.
+    const QString path = Ini(QStringLiteral("pendant.ini"));
+    QFile::remove(path);
+    SettingsSession *session = SettingsSession::Join(path);
+    const BoardState saved = GameInProgress(SavedGame::Level1);
+    QVERIFY(WriteGameFile(path, saved, nullptr));
+    QVERIFY(session->Leave([](IniFile &ini) { WriteForm3Settings(ini, {1, 2, 300, 300}); }, nullptr));
+    BoardState read;
+    QCOMPARE(ReadGameFile(path, read), GameFileContent::Game);
+    QVERIFY(SameFrom1(read.UndoCopy.nCardArray, saved.nCardArray));
+    QCOMPARE(LoadForm3Settings(path, {}), (WindowBounds{1, 2, 300, 300}));
+}
+
+void TestSettings::sessionPerFile()
+{
+    const QString a = Ini(QStringLiteral("a.ini")), b = Ini(QStringLiteral("b.ini"));
+    SettingsSession *sa = SettingsSession::Join(a);
+    SettingsSession *sb = SettingsSession::Join(b);
+    QVERIFY(sa != sb);
+    // The same file under a relative name is the same session.
+    const QString saved = QDir::currentPath();
+    QDir::setCurrent(dir_.path());
+    SettingsSession *relative = SettingsSession::Join(QStringLiteral("a.ini"));
+    QDir::setCurrent(saved);
+    QCOMPARE(relative, sa);
+    QVERIFY(relative->Leave([](IniFile &) {}, nullptr));
+    QVERIFY(sa->Leave([](IniFile &) {}, nullptr));
+    QVERIFY(sb->Leave([](IniFile &) {}, nullptr));
+    // Ended: the next window starts a new session, which the file alone tells apart.
+    QVERIFY(QFile::exists(a) && QFile::exists(b));
+}
+
+void TestSettings::refusedWriteReportedOnce()
+{
+    QVERIFY(WriteBytes(Ini(QStringLiteral("bouche")), "x"));
+    const QString path = Ini(QStringLiteral("bouche/vellomar.ini"));
+    SettingsSession *first = SettingsSession::Join(path);
+    SettingsSession *second = SettingsSession::Join(path);
+    QString error;
+    QVERIFY(second->Leave([](IniFile &ini) { WriteTemporiseSettings(ini, {}); }, &error));
+    QVERIFY(error.isEmpty());
+    QVERIFY(!SettingsSession::AnyWriteRefused());
+    QVERIFY(!first->Leave([](IniFile &ini) { WriteForm3Settings(ini, {}); }, &error));
+    QCOMPARE(error, QStringLiteral("Ne peut écrire dans ") + path);
+    QVERIFY(SettingsSession::AnyWriteRefused());
+}
+
+void TestSettings::tooLargeFileNeverWritten()
+{
+    const QString path = Ini(QStringLiteral("enorme.ini"));
+    QVERIFY(WriteSparse(path, "[Form1]\nSauvAuto=1\nGauche=40\n", MaxIniFileSize + 1));
+    const QDateTime stamp = QFileInfo(path).lastModified();
+    SettingsSession *session = SettingsSession::Join(path);
+    QVERIFY(session->Refused());
+    // Every window reads its defaults.
+    BoardState board;
+    const MainWindowSettings s = LoadMainSettings(path, board, Current);
+    QVERIFY(!s.sauvAuto);
+    QCOMPARE(s.left, 0);
+    QString error;
+    QVERIFY(session->Leave([](IniFile &ini) { WriteMainSettings(ini, MainWindowSettings{}, BoardState{}); }, &error));
+    QVERIFY(error.isEmpty());
+    QCOMPARE(QFileInfo(path).size(), MaxIniFileSize + 1);
+    QCOMPARE(QFileInfo(path).lastModified(), stamp);
 }
 
 QTEST_GUILESS_MAIN(TestSettings)

@@ -1,0 +1,250 @@
+// Writes the file system refuses, for the settings at exit, Ctrl+S and Save as:
+// a full disk (a real small tmpfs when the test runs as root, and everywhere a
+// preloaded write that fails with ENOSPC), a read-only file, a folder in the
+// file's place and a folder that vanished. Each time the old file keeps every
+// byte, nothing else appears beside it, and the player is told once.
+#include "persistence/GameFile.h"
+#include "shell/TForm1.h"
+#include "shell/TForm3.h"
+#include "shell/Unit4.h"
+#include "support/FakeSeams.h"
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+#include <unistd.h>
+
+#include "support/Boards.h"
+#include "support/FileDialogs.h"
+#include "support/Files.h"
+#include "support/ModalAnswerer.h"
+
+namespace {
+
+enum class Failure { FullTmpfs, FullPreloaded, ReadOnlyFile, FolderInPlace, VanishedFolder };
+enum class Command { SettingsAtExit, Save, SaveAs };
+
+// A small tmpfs mounted for one test and always unmounted after it (the test also
+// runs in a mount namespace of its own when it can, so a crash leaves no mount).
+class SmallTmpfs {
+public:
+    explicit SmallTmpfs(const QString &folder) : folder_(folder)
+    {
+        mounted_ = QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=256k", "tmpfs", folder}) == 0;
+    }
+    ~SmallTmpfs()
+    {
+        if (mounted_)
+            QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), folder_});
+    }
+    bool Mounted() const { return mounted_; }
+
+private:
+    QString folder_;
+    bool mounted_ = false;
+};
+
+// Fills the filesystem of folder to its last block.
+bool FillDisk(const QString &folder)
+{
+    QFile filler(folder + QStringLiteral("/remplissage"));
+    if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    const QByteArray block(4096, 'x');
+    for (int i = 0; i < 100000; ++i)
+        if (filler.write(block) != block.size())
+            return true;
+    return false;
+}
+
+bool ShimLoaded() { return qEnvironmentVariable("LD_PRELOAD").contains(QStringLiteral("vellomar_full_disk")); }
+
+} // namespace
+
+class TestWriteFailures : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void refusedWrite_data();
+    void refusedWrite();
+
+private:
+    // Makes the write to path fail as the row says.
+    bool Break(Failure failure, const QString &path);
+
+    SilentSounds sounds_;
+    FakeClock clock_;
+    ScriptedRandom random_{{}, 31};
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<ModalAnswerer> answerer_;
+    std::unique_ptr<SmallTmpfs> tmpfs_;
+    QString folder_; // where the file lives
+};
+
+void TestWriteFailures::init()
+{
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    folder_ = dir_->filePath(QStringLiteral("Jeux"));
+    QVERIFY(QDir().mkpath(folder_));
+    answerer_ = std::make_unique<ModalAnswerer>();
+    Log.clear();
+}
+
+void TestWriteFailures::cleanup()
+{
+    // Everything undone first, whatever the test left: the disk emptied, the tmpfs unmounted.
+    qunsetenv("VELLOMAR_FULL_DISK");
+    const int pending = answerer_->Pending();
+    answerer_.reset();
+    tmpfs_.reset();
+    dir_.reset();
+    QCOMPARE(pending, 0);
+}
+
+bool TestWriteFailures::Break(Failure failure, const QString &path)
+{
+    switch (failure) {
+    case Failure::FullTmpfs: return FillDisk(folder_);
+    case Failure::FullPreloaded: qputenv("VELLOMAR_FULL_DISK", folder_.toLocal8Bit()); return true;
+    case Failure::ReadOnlyFile:
+        return QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    case Failure::FolderInPlace: return QFile::remove(path) && QDir().mkdir(path);
+    case Failure::VanishedFolder: return QDir(folder_).removeRecursively();
+    }
+    return false;
+}
+
+void TestWriteFailures::refusedWrite_data()
+{
+    QTest::addColumn<int>("failure");
+    QTest::addColumn<int>("command");
+    const std::pair<Failure, const char *> failures[] = {
+        {Failure::FullTmpfs, "full disk (tmpfs)"},    {Failure::FullPreloaded, "full disk (write fails with ENOSPC)"},
+        {Failure::ReadOnlyFile, "read-only file"},    {Failure::FolderInPlace, "folder in the file's place"},
+        {Failure::VanishedFolder, "vanished folder"},
+    };
+    const std::pair<Command, const char *> commands[] = {
+        {Command::SettingsAtExit, "settings at exit"},
+        {Command::Save, "Ctrl+S"},
+        {Command::SaveAs, "Save as"},
+    };
+    for (const auto &[failure, failureName] : failures)
+        for (const auto &[command, commandName] : commands)
+            QTest::addRow("%s, %s", failureName, commandName) << int(failure) << int(command);
+}
+
+void TestWriteFailures::refusedWrite()
+{
+    QFETCH(int, failure);
+    QFETCH(int, command);
+    const auto f = Failure(failure);
+    const auto c = Command(command);
+    if (f == Failure::FullTmpfs) {
+        if (geteuid() != 0)
+            QSKIP("mounting a small tmpfs needs root; the preloaded full disk covers the same fault");
+        tmpfs_ = std::make_unique<SmallTmpfs>(folder_);
+        QVERIFY2(tmpfs_->Mounted(), "could not mount a tmpfs");
+    }
+    if (f == Failure::FullPreloaded && !ShimLoaded())
+        QSKIP("needs the full-disk library preloaded, as ctest runs this test");
+
+    const bool settings = c == Command::SettingsAtExit;
+    const QString path = folder_ + (settings ? QStringLiteral("/vellomar.ini") : QStringLiteral("/Partie.vlm"));
+    // The old file: a settings file with lines of the player's own, or a level-1 game.
+    if (settings) {
+        QVERIFY(WriteBytes(path, "; mes notes\n[Form1]\nSauvAuto=0\nGauche=0\nHaut=0\nMnuSon=1\n[Perso]\nx=1\n"));
+    } else {
+        QVERIFY(WriteGameFile(path, GameInProgress(SavedGame::Level1), nullptr));
+    }
+    const QByteArray old = ReadBytes(path);
+    const QString refused = QStringLiteral("box Vellomar|Ne peut écrire dans ") + path + QLatin1Char('.');
+
+    auto form = std::make_unique<TForm1>(
+        sounds_.SeamsFor(&clock_, &random_, settings ? path : dir_->filePath(QStringLiteral("vellomar.ini"))));
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    TForm1 &table = *form;
+    if (settings) {
+        // All three windows on the file, the automatic save switched on: the write would add the game.
+        auto solution = std::make_unique<TForm3>(table.Board, path);
+        auto delay = std::make_unique<TTemporise>(path);
+        table.SauvAuto->setChecked(true);
+        QVERIFY(Break(f, path));
+        Log.clear();
+        answerer_->Expect(Accept);
+        delay.reset();
+        solution.reset();
+        form.reset();
+        QCOMPARE(Log, QStringList{refused});
+    } else if (c == Command::Save) {
+        // The old game opened, then a new deal (the current file stays): Ctrl+S writes it there at once.
+        answerer_->Expect(Choose(path));
+        table.Ouvrir1->trigger();
+        QCOMPARE(table.Board.CurrentGameFile, path);
+        table.Button2->click();
+        QVERIFY(Break(f, path));
+        Log.clear();
+        answerer_->Expect(Accept);
+        // The offscreen platform leaves the closed Open dialog active: the table takes the keyboard back.
+        QApplication::setActiveWindow(&table);
+        QTest::keyClick(&table, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(Log, QStringList{refused});
+        QCOMPARE(table.windowTitle(), "Vellomar " + path);
+    } else {
+        // The disk fills (or the file changes) while the dialog is open, once the name is chosen.
+        table.BTnouvelle->click();
+        bool broken = false;
+        answerer_->Expect([&](QWidget *w) {
+            Choose(path)(w);
+            broken = Break(f, path);
+        });
+        const bool asked = f != Failure::VanishedFolder;
+        if (asked)
+            answerer_->Expect(Press(QStringLiteral("&Oui")));
+        answerer_->Expect(Accept);
+        Log.clear();
+        table.Enregistersous1->trigger();
+        QVERIFY(broken);
+        QStringList expected{QStringLiteral("dialog SaveDialog1")};
+        if (asked)
+            expected << QStringLiteral("sound 2")
+                     << QStringLiteral("box Confirmation|Le fichier ") + AsciiLower(path)
+                    + QStringLiteral(" existe déjà.\r\nVoulez-vous l'écraser ?");
+        expected << refused;
+        QCOMPARE(Log, expected);
+        // Save as changes the current file only once the game is written.
+        QCOMPARE(table.windowTitle(), QStringLiteral("Vellomar"));
+        QVERIFY(table.Board.CurrentGameFile.isEmpty());
+    }
+    qunsetenv("VELLOMAR_FULL_DISK");
+
+    // The old file as it was, and nothing left beside it.
+    switch (f) {
+    case Failure::VanishedFolder: QVERIFY(!QFileInfo::exists(folder_)); break;
+    case Failure::FolderInPlace:
+        QVERIFY(QFileInfo(path).isDir());
+        QVERIFY(QDir(path).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+        break;
+    default: QCOMPARE(ReadBytes(path), old); break;
+    }
+    if (f != Failure::VanishedFolder) {
+        QStringList expected{QFileInfo(path).fileName()};
+        if (f == Failure::FullTmpfs)
+            expected << QStringLiteral("remplissage");
+        QStringList found = QDir(folder_).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        found.sort();
+        expected.sort();
+        QCOMPARE(found, expected);
+    }
+    form.reset();
+}
+
+QTEST_MAIN(TestWriteFailures)
+#include "tst_write_failures.moc"
