@@ -194,9 +194,33 @@ int IniFile::ReadInteger(const QString &section, const QString &key, int def) co
     return ParseIniInteger(lines_[static_cast<std::size_t>(k)].Value(), &value) ? value : def;
 }
 
+QString IniFile::ReadString(const QString &section, const QString &key, const QString &def) const
+{
+    const int header = FindSection(section);
+    if (header < 0)
+        return def;
+    const int k = FindKey(header, key);
+    if (k < 0)
+        return def;
+    return lines_[static_cast<std::size_t>(k)].Value().toString();
+}
+
 void IniFile::WriteInteger(const QString &section, const QString &key, int value)
 {
-    const QString number = QString::number(value);
+    WriteValue(section, key, QString::number(value));
+}
+
+void IniFile::WriteString(const QString &section, const QString &key, const QString &text)
+{
+    // One line per entry: a line break would start another one.
+    QString value = text;
+    value.remove(u'\r');
+    value.remove(u'\n');
+    WriteValue(section, key, value.trimmed());
+}
+
+void IniFile::WriteValue(const QString &section, const QString &key, const QString &value)
+{
     const int header = FindSection(section);
     if (header >= 0) {
         const int k = FindKey(header, key);
@@ -206,9 +230,9 @@ void IniFile::WriteInteger(const QString &section, const QString &key, int value
             qsizetype start = line.text.indexOf(u'=') + 1;
             while (start < line.text.size() && (line.text[start] == u' ' || line.text[start] == u'\t'))
                 ++start;
-            line.text = line.text.left(start) + number;
+            line.text = line.text.left(start) + value;
             line.valueStart = start;
-            line.valueLength = number.size();
+            line.valueLength = value.size();
             return;
         }
         // After the section's last entry, before the blank lines that separate it from the next one.
@@ -218,14 +242,14 @@ void IniFile::WriteInteger(const QString &section, const QString &key, int value
         Line &previous = lines_[static_cast<std::size_t>(at - 1)];
         if (previous.eol.isEmpty())
             previous.eol = eol_;
-        lines_.insert(lines_.begin() + at, ParseLine(key + u'=' + number, eol_, false));
+        lines_.insert(lines_.begin() + at, ParseLine(key + u'=' + value, eol_, false));
         index_.reset();
         return;
     }
     if (!lines_.empty() && lines_.back().eol.isEmpty())
         lines_.back().eol = eol_;
     lines_.push_back(ParseLine(u'[' + section + u']', eol_, false));
-    lines_.push_back(ParseLine(key + u'=' + number, eol_, false));
+    lines_.push_back(ParseLine(key + u'=' + value, eol_, false));
     index_.reset();
 }
 

@@ -29,6 +29,11 @@ public:
     // Changes the file in memory only; Save writes it out.
     void WriteInteger(const QString &section, const QString &key, int value);
 
+    // A value kept as text, spaces around it left out; def when the section or key is missing.
+    QString ReadString(const QString &section, const QString &key, const QString &def = {}) const;
+    // Line breaks in the text are dropped, and spaces around it: it reads back as written.
+    void WriteString(const QString &section, const QString &key, const QString &text);
+
     // Writes the whole file through a temporary file in the same folder renamed
     // over the old one, so a failure never leaves half a file. Refuses a file that
     // could not be read (its content would be lost), a file marked read-only, and a
@@ -53,6 +58,7 @@ private:
     };
 
     static Line ParseLine(QString text, QString eol, bool first);
+    void WriteValue(const QString &section, const QString &key, const QString &value);
     int FindSection(const QString &section) const;     // header line, or -1
     int SectionEnd(int header) const;                  // index past the section's last line
     int FindKey(int header, const QString &key) const; // entry line, or -1
