@@ -56,19 +56,6 @@ ModalAnswerer::Answer Choose(const QString &path)
     };
 }
 
-// A question answered with the button of that caption.
-ModalAnswerer::Answer Press(const QString &caption)
-{
-    return [caption](QWidget *w) {
-        auto *box = qobject_cast<QMessageBox *>(w);
-        for (QAbstractButton *b : box->buttons())
-            if (b->text() == caption) {
-                b->click();
-                return;
-            }
-    };
-}
-
 constexpr int Missing = INT_MIN;
 
 // The letters A to Z lowered; the test paths are plain ASCII apart from the parts they spell out.

@@ -131,5 +131,18 @@ private:
     QElapsedTimer since_;
 };
 
+// A question answered with the button of that caption.
+inline ModalAnswerer::Answer Press(const QString &caption)
+{
+    return [caption](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        for (QAbstractButton *b : box->buttons())
+            if (b->text() == caption) {
+                b->click();
+                return;
+            }
+    };
+}
+
 inline void Accept(QWidget *w) { qobject_cast<QDialog *>(w)->accept(); }
 inline void Reject(QWidget *w) { qobject_cast<QDialog *>(w)->reject(); }
