@@ -29,6 +29,8 @@ public:
     // Changes the file in memory only; Save writes it out.
     void WriteInteger(const QString &section, const QString &key, int value);
 
+    bool HasSection(const QString &section) const { return FindSection(section) >= 0; }
+
     // A value kept as text, spaces around it left out; def when the section or key is missing.
     QString ReadString(const QString &section, const QString &key, const QString &def = {}) const;
     // Line breaks in the text are dropped, and spaces around it: it reads back as written.

@@ -5,7 +5,10 @@
 // writes the file once, and a write replaces the file in one go.
 #include "cards/BoardState.h"
 #include "solution/ReplayDelay.h"
+#include "stats/GameStatistics.h"
+#include <QPoint>
 #include <QString>
+#include <optional>
 
 // Beside the program (its path with the extension replaced by ".ini") when the
 // program's folder is writable; otherwise, for a copy installed system-wide,
@@ -23,6 +26,12 @@ struct MainWindowSettings {
     bool sauvAuto = false;
     int left = 0, top = 0, width = 800, height = 570;
     bool mnuSon = true;
+    // Section "Statistiques" (persistence/StatisticsFile.h), written whatever the
+    // automatic save says, once there is anything to keep.
+    GameStatistics statistics;
+    // Section "FormStatistiques", "Gauche" and "Haut": where the statistics window
+    // was last; nothing while it has never been opened.
+    std::optional<QPoint> statisticsPlace;
 };
 
 // Section "Form1" and, with automatic save on, the saved game. Defaults: left and

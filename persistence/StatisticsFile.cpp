@@ -3,7 +3,7 @@
 
 namespace {
 
-const QString Section = QStringLiteral("Statistiques");
+const QString &Section = StatisticsSection;
 
 QString Key(const char *name, int level) { return QLatin1String(name) + QString::number(level); }
 

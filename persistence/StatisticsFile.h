@@ -9,5 +9,7 @@
 #include "persistence/IniFile.h"
 #include "stats/GameStatistics.h"
 
+inline const QString StatisticsSection = QStringLiteral("Statistiques");
+
 GameStatistics ReadStatistics(const IniFile &ini);
 void WriteStatistics(IniFile &ini, const GameStatistics &statistics);

@@ -109,6 +109,7 @@ void TForm1::Ouvrir1Click()
         return;
     }
     ReadGameFile(path, Board);
+    Statistics.NewGame(Board.PartieGG ? 1 : 2);
     Button1->setEnabled(Board.PartieGG != 0);
     Solution1->setEnabled(Board.PartieGG != 0);
     Board.CurrentGameFile = path;

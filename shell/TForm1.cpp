@@ -12,6 +12,7 @@
 #include "shell/FaceImage.h"
 #include "shell/GameFont.h"
 #include "shell/HelpWindow.h"
+#include "shell/StatisticsWindow.h"
 #include "shell/TForm3.h"
 #include "shell/Unit4.h"
 #include "shell/Uson.h"
@@ -137,6 +138,8 @@ void TForm1::BuildMenus()
     MnuOptions->addSeparator()->setObjectName(QStringLiteral("N4"));
     Annulerderniercoup1 =
         addItem(MnuOptions, optionsGroup_, "Annulerderniercoup1", QStringLiteral("&Annuler dernier coup"));
+    MnuOptions->addSeparator()->setObjectName(QStringLiteral("N5"));
+    MnuStatistiques = addItem(MnuOptions, optionsGroup_, "MnuStatistiques", QStringLiteral("S&tatistiques..."));
 
     MnuAide = menuBar()->addMenu(QStringLiteral("&Aide"));
     MnuAide->setObjectName(QStringLiteral("MnuAide"));
@@ -153,6 +156,7 @@ void TForm1::BuildMenus()
     connect(Solution1, &QAction::triggered, this, &TForm1::Solution1Click);
     connect(MnuRejouer, &QAction::triggered, this, &TForm1::MnuRejouerClick);
     connect(Annulerderniercoup1, &QAction::triggered, this, &TForm1::Annulerderniercoup1Click);
+    connect(MnuStatistiques, &QAction::triggered, this, &TForm1::MnuStatistiquesClick);
     connect(Rubriqued1, &QAction::triggered, this, &TForm1::Rubriqued1Click);
     connect(Apropos1, &QAction::triggered, this, &TForm1::Apropos1Click);
 
@@ -376,8 +380,15 @@ void TForm1::EndLongOperation()
 
 void TForm1::Image_0Click(CardSprite *sender)
 {
-    if (sender)
-        ClickCard(Board, *this, sender->Tag());
+    if (!sender)
+        return;
+    const SlotArrays before = Board.Slots();
+    const bool wonBefore = Board.Cgagne != 0;
+    ClickCard(Board, *this, sender->Tag());
+    if (Board.Slots() != before)
+        Statistics.PairRemoved();
+    if (Board.Cgagne && !wonBefore)
+        Statistics.GameWon(Board.ReplayRunning != 0);
 }
 
 void TForm1::teteClick() { StopReplay(Board); }
@@ -416,8 +427,17 @@ void TForm1::Solution1Click()
     ResetToDeal();
 }
 
-void TForm1::DealLevel1() { ::DealLevel1(Board, *this, *random_, *clock_); }
-void TForm1::DealLevel2() { ::DealLevel2(Board, *this, *random_, *clock_); }
+void TForm1::DealLevel1()
+{
+    ::DealLevel1(Board, *this, *random_, *clock_);
+    Statistics.NewGame(1);
+}
+
+void TForm1::DealLevel2()
+{
+    ::DealLevel2(Board, *this, *random_, *clock_);
+    Statistics.NewGame(2);
+}
 void TForm1::UndoLastMove() { ::UndoLastMove(Board, *this); }
 void TForm1::RestoreBoard() { ::RestoreBoard(Board, *this); }
 void TForm1::SaveUndoCopy() { ::SaveUndoCopy(Board); }
@@ -433,8 +453,14 @@ void TForm1::ResetToDeal() { ::ResetToDeal(Board, *this); }
 
 void TForm1::ReplaySolution()
 {
+    const bool wonBefore = Board.Cgagne != 0;
     ::ReplaySolution(Board, *this, *clock_,
                      [this] { return temporise_ ? temporise_->Position() : DefaultReplayDelay; });
+    // The replay clicks through the rules themselves, not through the sprites.
+    if (Board.Cgagne && !wonBefore) {
+        Statistics.PairRemoved();
+        Statistics.GameWon(true);
+    }
 }
 
 void TForm1::MnuRejouerClick()
@@ -534,6 +560,8 @@ void TForm1::LoadSettings()
     SauvAuto->setChecked(s.sauvAuto);
     SetOuterBounds(QRect(s.left, s.top, s.width, s.height));
     MnuSon->setChecked(s.mnuSon);
+    Statistics = s.statistics;
+    statisticsPlace_ = s.statisticsPlace;
     Button1->setEnabled(Board.PartieGG != 0);
     Solution1->setEnabled(Board.PartieGG != 0);
 }
@@ -548,6 +576,8 @@ void TForm1::SaveSettings()
     s.width = bounds.width();
     s.height = bounds.height();
     s.mnuSon = MnuSon->isChecked();
+    s.statistics = Statistics;
+    s.statisticsPlace = statisticsWindow_ ? statisticsWindow_->frameGeometry().topLeft() : statisticsPlace_;
     QString error;
     if (!SaveMainSettings(settingsPath_, s, Board, &error))
         ReportWriteError(error);
@@ -580,4 +610,18 @@ void TForm1::HelpTopic()
 {
     if (HelpWindow *help = Help())
         help->ShowTopic(MainWindowHelpContext);
+}
+
+void TForm1::MnuStatistiquesClick()
+{
+    if (!statisticsWindow_) {
+        statisticsWindow_ = new StatisticsWindow(Statistics, this);
+        // Where it was last; the first time, over the middle of the table.
+        statisticsWindow_->adjustSize();
+        statisticsWindow_->move(statisticsPlace_
+                                    ? *statisticsPlace_
+                                    : CentreOver(frameGeometry(), statisticsWindow_->frameGeometry().size()));
+    }
+    statisticsWindow_->Refresh();
+    statisticsWindow_->exec();
 }

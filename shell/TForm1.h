@@ -9,8 +9,11 @@
 #include "shell/SystemClock.h"
 #include "shell/Uson.h"
 #include "shell/WindowBounds.h"
+#include "stats/GameStatistics.h"
 #include <QCursor>
 #include <QMainWindow>
+#include <QPoint>
+#include <optional>
 
 class CardSprite;
 class QAction;
@@ -24,6 +27,7 @@ class TForm3;
 class TTemporise;
 class TForm2;
 class HelpWindow;
+class StatisticsWindow;
 
 // What the main window takes from outside. Every field left empty gives the
 // real thing; tests give their own.
@@ -60,7 +64,7 @@ public:
     QAction *Nouvellepartieniveau11 = nullptr, *Nouvellepartie1 = nullptr, *Ouvrir1 = nullptr, *Enregistrer1 = nullptr,
             *Enregistersous1 = nullptr, *Quitter1 = nullptr;
     QAction *MnuSon = nullptr, *SauvAuto = nullptr, *Solution1 = nullptr, *MnuRejouer = nullptr,
-            *Annulerderniercoup1 = nullptr;
+            *Annulerderniercoup1 = nullptr, *MnuStatistiques = nullptr;
     QAction *Rubriqued1 = nullptr, *Apropos1 = nullptr;
 
     // The file dialogs of the game files; each keeps its own file name from one use to the next.
@@ -106,6 +110,12 @@ public:
     void Enregistrer1Click();
     void Ouvrir1Click();
     void HelpTopic();
+    void MnuStatistiquesClick();
+
+    // The player's statistics, counted from this window's events and kept with the settings.
+    GameStatistics Statistics;
+    // The statistics window, made on first use.
+    StatisticsWindow *StatisticsDialog() const { return statisticsWindow_; }
 
     // Window bounds as the settings file keeps them: the frame, restored bounds when minimised.
     QRect OuterBounds() const;
@@ -165,6 +175,8 @@ private:
     TForm2 *form2_ = nullptr;
     TForm3 *form3_ = nullptr;
     TTemporise *temporise_ = nullptr;
-    HelpWindow *helpWindow_ = nullptr; // made on first use
-    bool helpAvailable_ = false;       // a help file was beside the program at start
+    HelpWindow *helpWindow_ = nullptr;             // made on first use
+    StatisticsWindow *statisticsWindow_ = nullptr; // made on first use
+    std::optional<QPoint> statisticsPlace_;        // its place, as stored
+    bool helpAvailable_ = false;                   // a help file was beside the program at start
 };

@@ -19,6 +19,11 @@ void GameStatistics::SetCurrent(const CountedGame &game)
     current_.level = CountedLevel(game.level);
 }
 
+bool GameStatistics::IsEmpty() const
+{
+    return levels_ == decltype(levels_){} && current_.state == CountedGame::State::Untouched && !current_.hinted;
+}
+
 void GameStatistics::NewGame(int level)
 {
     if (current_.state == CountedGame::State::Playing)

@@ -62,6 +62,8 @@ public:
     LevelStatistics &Level(int level);
     const CountedGame &Current() const { return current_; }
     void SetCurrent(const CountedGame &game);
+    // Nothing counted and nothing to remember of the game on the table.
+    bool IsEmpty() const;
 
     bool operator==(const GameStatistics &) const = default;
 
