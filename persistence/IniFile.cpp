@@ -214,9 +214,30 @@ int IniFile::ReadInteger(const QString &section, const QString &key, int def) co
     return line && ParseIniInteger(line->Value(), &value) ? value : def;
 }
 
+QString IniFile::ReadString(const QString &section, const QString &key, const QString &def) const
+{
+    const Line *line = FindEntry(section, key);
+    return line ? line->Value().toString() : def;
+}
+
+bool IniFile::HasSection(const QString &section) const { return sections_.contains(section.toCaseFolded()); }
+
 void IniFile::WriteInteger(const QString &section, const QString &key, int value)
 {
-    const QString number = QString::number(value);
+    WriteValue(section, key, QString::number(value));
+}
+
+void IniFile::WriteString(const QString &section, const QString &key, const QString &text)
+{
+    // One line per entry: a line break would start another one.
+    QString value = text;
+    value.remove(u'\r');
+    value.remove(u'\n');
+    WriteValue(section, key, value.trimmed());
+}
+
+void IniFile::WriteValue(const QString &section, const QString &key, const QString &text)
+{
     const QString entryKey = EntryKey(section, key);
     if (const auto it = entries_.constFind(entryKey); it != entries_.cend()) {
         // Keep everything up to the value as it was, spacing included.
@@ -224,9 +245,9 @@ void IniFile::WriteInteger(const QString &section, const QString &key, int value
         qsizetype start = line.text.indexOf(u'=') + 1;
         while (start < line.text.size() && (line.text[start] == u' ' || line.text[start] == u'\t'))
             ++start;
-        line.text = line.text.left(start) + number;
+        line.text = line.text.left(start) + text;
         line.valueStart = start;
-        line.valueLength = number.size();
+        line.valueLength = text.size();
         return;
     }
     const QString folded = section.toCaseFolded();
@@ -239,7 +260,7 @@ void IniFile::WriteInteger(const QString &section, const QString &key, int value
         Line &previous = lines[at - 1];
         if (previous.eol.isEmpty())
             previous.eol = eol_;
-        lines.insert(lines.begin() + qsizetype(at), ParseLine(key + u'=' + number, eol_, false));
+        lines.insert(lines.begin() + qsizetype(at), ParseLine(key + u'=' + text, eol_, false));
         entries_.insert(entryKey, {*it, int(at)});
         return;
     }
@@ -247,7 +268,7 @@ void IniFile::WriteInteger(const QString &section, const QString &key, int value
         last->eol = eol_;
     Block block;
     block.lines.push_back(ParseLine(u'[' + section + u']', eol_, false));
-    block.lines.push_back(ParseLine(key + u'=' + number, eol_, false));
+    block.lines.push_back(ParseLine(key + u'=' + text, eol_, false));
     blocks_.push_back(std::move(block));
     const int index = int(blocks_.size()) - 1;
     sections_.insert(folded, index);

@@ -41,6 +41,12 @@ public:
     bool HasKey(const QString &section, const QString &key) const;
     // Changes the file in memory only; Save writes it out.
     void WriteInteger(const QString &section, const QString &key, int value);
+    bool HasSection(const QString &section) const;
+
+    // A value kept as text, spaces around it left out; def when the section or key is missing.
+    QString ReadString(const QString &section, const QString &key, const QString &def = {}) const;
+    // Line breaks in the text are dropped, and spaces around it: it reads back as written.
+    void WriteString(const QString &section, const QString &key, const QString &text);
 
     // Writes the whole file through a temporary file in the same folder renamed
     // over the old one, and only once every byte has reached the disk, so a
@@ -76,6 +82,7 @@ private:
 
     static Line ParseLine(QString text, QString eol, bool first);
     void Append(Line line);
+    void WriteValue(const QString &section, const QString &key, const QString &text);
     const Line *FindEntry(const QString &section, const QString &key) const;
     static QString EntryKey(QStringView section, QStringView key);
     Line *LastLine();

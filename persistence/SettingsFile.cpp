@@ -2,17 +2,20 @@
 #include "persistence/GameKeys.h"
 #include "persistence/IniFile.h"
 #include "persistence/InstallLayout.h"
+#include "persistence/StatisticsFile.h"
 #include "solution/ReplayDelay.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <algorithm>
+#include <limits>
 
 namespace {
 
 const QString &Form1 = Form1Section;
 const QString Form3 = QStringLiteral("Form3");
 const QString Temporise = QStringLiteral("Temporise");
+const QString FormStatistiques = QStringLiteral("FormStatistiques");
 const QString Gauche = QStringLiteral("Gauche");
 const QString Haut = QStringLiteral("Haut");
 const QString Largeur = QStringLiteral("Largeur");
@@ -101,6 +104,12 @@ MainWindowSettings LoadMainSettings(const QString &path, BoardState &board, cons
         board.Cgagne = ReadFlag(ini, Form1, CgagneKey, 0);
         ReadBoardKeys(ini, board.UndoCopy);
     }
+    s.statistics = ReadStatistics(ini);
+    constexpr int Missing = std::numeric_limits<int>::min();
+    const int left = ini.ReadInteger(FormStatistiques, Gauche, Missing);
+    const int top = ini.ReadInteger(FormStatistiques, Haut, Missing);
+    if (left != Missing && top != Missing)
+        s.statisticsPlace = QPoint(left, top);
     return s;
 }
 
@@ -127,6 +136,13 @@ void WriteMainSettings(IniFile &ini, const MainWindowSettings &s, const BoardSta
     if (s.sauvAuto) {
         ini.WriteInteger(Form1, CgagneKey, board.Cgagne ? 1 : 0);
         WriteBoardKeys(ini, board.UndoCopy);
+    }
+    // Nothing counted yet and nothing stored: the file stays as it always was.
+    if (!s.statistics.IsEmpty() || ini.HasSection(StatisticsSection))
+        WriteStatistics(ini, s.statistics);
+    if (s.statisticsPlace) {
+        ini.WriteInteger(FormStatistiques, Gauche, s.statisticsPlace->x());
+        ini.WriteInteger(FormStatistiques, Haut, s.statisticsPlace->y());
     }
 }
 

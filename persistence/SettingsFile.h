@@ -6,7 +6,10 @@
 // file in one go. The Write routines put the same keys into a file already loaded.
 #include "cards/BoardState.h"
 #include "solution/ReplayDelay.h"
+#include "stats/GameStatistics.h"
+#include <QPoint>
 #include <QString>
+#include <optional>
 
 class IniFile;
 
@@ -38,6 +41,12 @@ struct MainWindowSettings {
     bool mnuSon = true;
     bool indicateurSolution = true; // the solution line under the buttons
     bool donnesGagnables = false;   // level-2 deals dealt again until winnable
+    // Section "Statistiques" (persistence/StatisticsFile.h), written whatever the
+    // automatic save says, once there is anything to keep.
+    GameStatistics statistics;
+    // Section "FormStatistiques", "Gauche" and "Haut": where the statistics window
+    // was last; nothing while it has never been opened.
+    std::optional<QPoint> statisticsPlace;
 };
 
 // Section "Form1" and, with automatic save on, the saved game. Defaults: left and

@@ -127,6 +127,7 @@ void TForm1::OpenGameFile(const QString &path)
         return;
     case GameFileContent::TooLarge: refuse(TooLargeNotice(path)); return;
     }
+    Statistics.NewGame(Board.PartieGG ? 1 : 2);
     Button1->setEnabled(Board.PartieGG != 0);
     Solution1->setEnabled(Board.PartieGG != 0);
     Board.CurrentGameFile = path;

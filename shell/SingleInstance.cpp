@@ -1,4 +1,5 @@
 #include "shell/SingleInstance.h"
+#include "shell/LocalChannel.h"
 #include "shell/TForm1.h"
 #include <QAction>
 #include <QApplication>
@@ -6,8 +7,6 @@
 #include <QDataStream>
 #include <QDeadlineTimer>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QMenu>
 #include <QPointer>
 #include <QThread>
@@ -22,19 +21,19 @@ const QString HandOverTag = QStringLiteral("vellomar-remise-1");
 constexpr char Taken = 'k';
 constexpr int AnswerWaitMs = 2000;
 
-// One name per settings file and per user, in the temporary folder.
-QString ServerNameFor(const QString &settingsPath)
+// One socket per settings file, in the user's own runtime folder.
+QString SocketPathFor(const QString &settingsPath)
 {
     const QByteArray id = QFileInfo(settingsPath).absoluteFilePath().toUtf8();
-    return QStringLiteral("vellomar-%1-%2")
-        .arg(getuid())
-        .arg(QString::fromLatin1(QCryptographicHash::hash(id, QCryptographicHash::Sha1).toHex().left(16)));
+    return LocalSocketPath(
+        QStringLiteral("vellomar-%1")
+            .arg(QString::fromLatin1(QCryptographicHash::hash(id, QCryptographicHash::Sha1).toHex().left(16))));
 }
 
 } // namespace
 
 SingleInstance::SingleInstance(const QString &settingsPath, std::chrono::milliseconds patience)
-    : serverName_(ServerNameFor(settingsPath)), patience_(patience), lock_(settingsPath + QStringLiteral(".lock"))
+    : socketPath_(SocketPathFor(settingsPath)), patience_(patience), lock_(settingsPath + QStringLiteral(".lock"))
 {
     // Held for the whole game: only a lock naming a process that no longer runs is stale, never an old one.
     lock_.setStaleLockTime(0);
@@ -68,60 +67,36 @@ SingleInstance::Role SingleInstance::Start(const QStringList &gameFiles)
 
 bool SingleInstance::HandOver(const QStringList &files)
 {
-    QLocalSocket socket;
-    socket.connectToServer(serverName_);
-    if (!socket.waitForConnected(AnswerWaitMs))
-        return false;
     QByteArray message;
     QDataStream out(&message, QIODevice::WriteOnly);
     out << HandOverTag << files;
-    socket.write(message);
-    if (!socket.waitForBytesWritten(AnswerWaitMs))
-        return false;
-    while (socket.bytesAvailable() < 1)
-        if (!socket.waitForReadyRead(AnswerWaitMs))
-            return false;
     char answer = 0;
-    return socket.getChar(&answer) && answer == Taken;
+    return SendLocalMessage(socketPath_, message, AnswerWaitMs, &answer) && answer == Taken;
 }
 
 void SingleInstance::Listen()
 {
-    server_ = new QLocalServer(this);
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    // We hold the lock: a socket file left there belongs to a copy that has ended.
-    QLocalServer::removeServer(serverName_);
-    if (!server_->listen(serverName_))
-        return; // later copies will not reach us, and wait for the lock instead
-    connect(server_, &QLocalServer::newConnection, this, &SingleInstance::Receive);
+    listener_ = new LocalListener([this](const QByteArray &message) { return Receive(message); }, this);
+    // We hold the lock: a socket left there belongs to a copy that has ended. Without a
+    // socket, later copies will not reach us, and wait for the lock instead.
+    listener_->Listen(socketPath_);
 }
 
-void SingleInstance::Receive()
+char SingleInstance::Receive(const QByteArray &message)
 {
-    while (QLocalSocket *socket = server_->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        auto read = [this, socket] {
-            QDataStream in(socket);
-            in.startTransaction();
-            QString tag;
-            QStringList files;
-            in >> tag >> files;
-            if (!in.commitTransaction())
-                return; // not all there yet
-            if (tag != HandOverTag) {
-                socket->abort();
-                return;
-            }
-            socket->putChar(Taken);
-            socket->flush();
-            pending_ << files;
-            emit handedOver(files);
-            OpenPending();
-        };
-        connect(socket, &QLocalSocket::readyRead, this, read);
-        if (socket->bytesAvailable() > 0)
-            read();
-    }
+    QDataStream in(message);
+    QString tag;
+    QStringList files;
+    in >> tag >> files;
+    if (in.status() != QDataStream::Ok || tag != HandOverTag)
+        return 0;
+    // The answer goes first: what the files bring (a notice, a question) may hold the table a while.
+    QTimer::singleShot(0, this, [this, files] {
+        pending_ << files;
+        emit handedOver(files);
+        OpenPending();
+    });
+    return Taken;
 }
 
 void SingleInstance::ServeTo(TForm1 *window)

@@ -1,8 +1,9 @@
 #pragma once
 // One game per settings file. The first copy started on a settings file holds a
 // lock beside it ("<settings file>.lock") and listens on a local socket named
-// after it. A later copy started on the same file hands its game files (possibly
-// none) to the first one and ends without a table; the first comes to the front
+// after it, in the user's runtime folder (shell/LocalChannel). A later copy started
+// on the same file hands its game files (possibly none) to the first one and ends
+// without a table; the first comes to the front
 // and opens them. A copy on another settings file is not concerned. A lock left
 // by a copy that crashed is taken over: it names a process that no longer runs.
 #include <QLockFile>
@@ -12,7 +13,7 @@
 #include <chrono>
 #include <memory>
 
-class QLocalServer;
+class LocalListener;
 class TForm1;
 
 class SingleInstance : public QObject {
@@ -46,13 +47,13 @@ signals:
 private:
     bool HandOver(const QStringList &files);
     void Listen();
-    void Receive();
+    char Receive(const QByteArray &message);
     void OpenPending();
 
-    QString serverName_;
+    QString socketPath_;
     std::chrono::milliseconds patience_;
     QLockFile lock_;
-    QLocalServer *server_ = nullptr;
+    LocalListener *listener_ = nullptr;
     QPointer<TForm1> window_;
     QStringList pending_;
     bool retryQueued_ = false;

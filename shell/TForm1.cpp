@@ -18,6 +18,7 @@
 #include "shell/HelpWindow.h"
 #include "shell/ScaledTable.h"
 #include "shell/SolverStatus.h"
+#include "shell/StatisticsWindow.h"
 #include "shell/TForm3.h"
 #include "shell/TableAccessibility.h"
 #include "shell/TableKeyboard.h"
@@ -159,6 +160,8 @@ void TForm1::BuildMenus()
     MnuGagnables = addItem(MnuOptions, optionsGroup_, "MnuGagnables", QStringLiteral("&Donnes gagnables seulement"));
     MnuGagnables->setCheckable(true);
     MnuGagnables->setChecked(false);
+    MnuOptions->addSeparator()->setObjectName(QStringLiteral("N6"));
+    MnuStatistiques = addItem(MnuOptions, optionsGroup_, "MnuStatistiques", QStringLiteral("S&tatistiques..."));
 
     MnuAide = menuBar()->addMenu(QStringLiteral("&Aide"));
     MnuAide->setObjectName(QStringLiteral("MnuAide"));
@@ -177,6 +180,7 @@ void TForm1::BuildMenus()
     connect(Annulerderniercoup1, &QAction::triggered, this, &TForm1::Annulerderniercoup1Click);
     connect(MnuIndicateur, &QAction::triggered, this, &TForm1::MnuIndicateurClick);
     connect(MnuIndice, &QAction::triggered, this, &TForm1::MnuIndiceClick);
+    connect(MnuStatistiques, &QAction::triggered, this, &TForm1::MnuStatistiquesClick);
     connect(Rubriqued1, &QAction::triggered, this, &TForm1::Rubriqued1Click);
     connect(Apropos1, &QAction::triggered, this, &TForm1::Apropos1Click);
 
@@ -425,8 +429,15 @@ void TForm1::EndLongOperation()
 
 void TForm1::Image_0Click(CardSprite *sender)
 {
-    if (sender)
-        ClickCard(Board, *this, sender->Tag());
+    if (!sender)
+        return;
+    const SlotArrays before = Board.Slots();
+    const bool wonBefore = Board.Cgagne != 0;
+    ClickCard(Board, *this, sender->Tag());
+    if (Board.Slots() != before)
+        Statistics.PairRemoved();
+    if (Board.Cgagne && !wonBefore)
+        Statistics.GameWon(Board.ReplayRunning != 0);
 }
 
 void TForm1::teteClick() { StopReplay(Board); }
@@ -454,7 +465,13 @@ void TForm1::Annulerderniercoup1Click() { BTannulClick(); }
 
 void TForm1::MnuIndicateurClick() { solverStatus_->SetShown(MnuIndicateur->isChecked()); }
 
-void TForm1::MnuIndiceClick() { solverStatus_->Hint(); }
+void TForm1::MnuIndiceClick()
+{
+    // A game won after asking is a helped one, whatever the hint could show.
+    if (!Board.ReplayRunning && !Board.Cgagne)
+        Statistics.HintShown();
+    solverStatus_->Hint();
+}
 
 void TForm1::MnuOptionsClick()
 {
@@ -469,9 +486,15 @@ void TForm1::Solution1Click()
     ResetToDeal();
 }
 
-void TForm1::DealLevel1() { ::DealLevel1(Board, *this, *random_, *clock_); }
+void TForm1::DealLevel1()
+{
+    ::DealLevel1(Board, *this, *random_, *clock_);
+    Statistics.NewGame(1);
+}
+
 void TForm1::DealLevel2()
 {
+    Statistics.NewGame(2);
     if (!MnuGagnables->isChecked()) {
         ::DealLevel2(Board, *this, *random_, *clock_);
         return;
@@ -500,8 +523,14 @@ void TForm1::ResetToDeal() { ::ResetToDeal(Board, *this); }
 
 void TForm1::ReplaySolution()
 {
+    const bool wonBefore = Board.Cgagne != 0;
     ::ReplaySolution(Board, *this, *clock_,
                      [this] { return temporise_ ? temporise_->Position() : DefaultReplayDelay; });
+    // The replay clicks through the rules themselves, not through the sprites.
+    if (Board.Cgagne && !wonBefore) {
+        Statistics.PairRemoved();
+        Statistics.GameWon(true);
+    }
 }
 
 void TForm1::MnuRejouerClick()
@@ -649,6 +678,8 @@ void TForm1::LoadSettings()
     MnuIndicateur->setChecked(s.indicateurSolution);
     solverStatus_->SetShown(s.indicateurSolution);
     MnuGagnables->setChecked(s.donnesGagnables);
+    Statistics = s.statistics;
+    statisticsPlace_ = s.statisticsPlace;
     Button1->setEnabled(Board.PartieGG != 0);
     Solution1->setEnabled(Board.PartieGG != 0);
 }
@@ -665,6 +696,8 @@ void TForm1::SaveSettings()
     s.mnuSon = MnuSon->isChecked();
     s.indicateurSolution = MnuIndicateur->isChecked();
     s.donnesGagnables = MnuGagnables->isChecked();
+    s.statistics = Statistics;
+    s.statisticsPlace = statisticsWindow_ ? statisticsWindow_->frameGeometry().topLeft() : statisticsPlace_;
     LeaveSettings(settings_, [s, board = Board](IniFile &ini) { WriteMainSettings(ini, s, board); });
 }
 void TForm1::Apropos1Click()
@@ -695,4 +728,18 @@ void TForm1::HelpTopic()
 {
     if (HelpWindow *help = Help())
         help->ShowTopic(MainWindowHelpContext);
+}
+
+void TForm1::MnuStatistiquesClick()
+{
+    if (!statisticsWindow_) {
+        statisticsWindow_ = new StatisticsWindow(Statistics, this);
+        // Where it was last; the first time, over the middle of the table.
+        statisticsWindow_->adjustSize();
+        statisticsWindow_->move(statisticsPlace_
+                                    ? *statisticsPlace_
+                                    : CentreOver(frameGeometry(), statisticsWindow_->frameGeometry().size()));
+    }
+    statisticsWindow_->Refresh();
+    statisticsWindow_->exec();
 }

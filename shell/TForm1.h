@@ -10,9 +10,12 @@
 #include "shell/SystemClock.h"
 #include "shell/Uson.h"
 #include "shell/WindowBounds.h"
+#include "stats/GameStatistics.h"
 #include <QCursor>
 #include <QFileDialog>
 #include <QMainWindow>
+#include <QPoint>
+#include <optional>
 
 class CardSprite;
 class SettingsSession;
@@ -28,6 +31,7 @@ class TForm2;
 class HelpWindow;
 class SolverStatus;
 class TableKeyboard;
+class StatisticsWindow;
 
 // What the main window takes from outside. Every field left empty gives the
 // real thing; tests give their own.
@@ -64,7 +68,7 @@ public:
     QAction *Nouvellepartieniveau11 = nullptr, *Nouvellepartie1 = nullptr, *Ouvrir1 = nullptr, *Enregistrer1 = nullptr,
             *Enregistersous1 = nullptr, *Quitter1 = nullptr;
     QAction *MnuSon = nullptr, *SauvAuto = nullptr, *Solution1 = nullptr, *MnuRejouer = nullptr,
-            *Annulerderniercoup1 = nullptr;
+            *Annulerderniercoup1 = nullptr, *MnuStatistiques = nullptr;
     // The solver's items: the solution line, the hint, winnable deals only.
     QAction *MnuIndicateur = nullptr, *MnuIndice = nullptr, *MnuGagnables = nullptr;
     QAction *Rubriqued1 = nullptr, *Apropos1 = nullptr;
@@ -123,6 +127,12 @@ public:
     void HelpTopic();
     // F11: the table full screen, and back.
     void ToggleFullScreen();
+    void MnuStatistiquesClick();
+
+    // The player's statistics, counted from this window's events and kept with the settings.
+    GameStatistics Statistics;
+    // The statistics window, made on first use.
+    StatisticsWindow *StatisticsDialog() const { return statisticsWindow_; }
 
     // Opens a saved game as "&Ouvrir..." does once its dialog has given the path:
     // the not-found notice for a missing file, a refusal for a file that holds no
@@ -196,6 +206,8 @@ private:
     TForm3 *form3_ = nullptr;
     TTemporise *temporise_ = nullptr;
     SolverStatus *solverStatus_ = nullptr;
-    HelpWindow *helpWindow_ = nullptr; // made on first use
-    bool helpAvailable_ = false;       // a help file was beside the program at start
+    HelpWindow *helpWindow_ = nullptr;             // made on first use
+    StatisticsWindow *statisticsWindow_ = nullptr; // made on first use
+    std::optional<QPoint> statisticsPlace_;        // its place, as stored
+    bool helpAvailable_ = false;                   // a help file was beside the program at start
 };

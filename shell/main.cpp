@@ -2,6 +2,7 @@
 #include "persistence/SettingsSession.h"
 #include "shell/CommandLine.h"
 #include "shell/FirstFrameMarker.h"
+#include "shell/FontWarmUp.h"
 #include "shell/GameIcon.h"
 #include "shell/OpenApplication.h"
 #include "shell/SingleInstance.h"
@@ -26,6 +27,7 @@ int main(int argc, char **argv)
     }
     if (command.action != CommandLine::Action::Play)
         return AnswerWithoutWindow(command);
+    const FontWarmUp fonts;
 
     const std::unique_ptr<QApplication> app = OpenApplication(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vellomar"));

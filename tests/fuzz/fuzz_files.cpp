@@ -148,6 +148,10 @@ bool OwnedKeyLine(const QByteArray &line, bool first)
             "indicateursolution", "donnesgagnables", "tempo"};
         for (int n = 1; n <= SlotCount; ++n)
             keys << QStringLiteral("carte%1").arg(n);
+        for (const char *name : {"jouees", "gagnees", "serie", "meilleureserie", "resolues", "aidees", "dernieres"})
+            for (int level = 1; level <= 2; ++level)
+                keys << QLatin1String(name) + QString::number(level);
+        keys << QStringLiteral("partieencours") << QStringLiteral("niveauencours") << QStringLiteral("indiceencours");
         return keys;
     }();
     QString text = QString::fromLatin1(line);
@@ -223,6 +227,7 @@ void SettingsRoundTrip(const MainWindowSettings &main, const BoardState &board, 
     if (mainAgain.sauvAuto != main.sauvAuto || mainAgain.left != main.left || mainAgain.top != main.top
         || mainAgain.width != main.width || mainAgain.height != main.height || mainAgain.mnuSon != main.mnuSon
         || mainAgain.indicateurSolution != main.indicateurSolution || mainAgain.donnesGagnables != main.donnesGagnables
+        || !(mainAgain.statistics == main.statistics) || mainAgain.statisticsPlace != main.statisticsPlace
         || boardAgain.PartieGG != board.PartieGG)
         std::abort();
     if (main.sauvAuto && (boardAgain.Cgagne != board.Cgagne || !SameSlots(boardAgain.UndoCopy, board.UndoCopy)))

@@ -26,6 +26,8 @@ private slots:
     void focusOrder();
     void menus_data();
     void menus();
+    void menuMnemonicsAreUnique_data();
+    void menuMnemonicsAreUnique();
     void spritesNamesTagsAndGeometry();
     void stackingAndHitTesting_data();
     void stackingAndHitTesting();
@@ -155,7 +157,9 @@ void TestMainWindow::menus_data()
                                             "-",
                                             "Indi&cateur de solution|",
                                             "&Indice|Ctrl+I",
-                                            "&Donnes gagnables seulement|"};
+                                            "&Donnes gagnables seulement|",
+                                            "-",
+                                            "S&tatistiques...|"};
     QTest::newRow("Aide") << "&Aide" << QStringList{"&Comment jouer...|", "&A propos...|"};
 }
 
@@ -172,6 +176,35 @@ void TestMainWindow::menus()
     for (QAction *a : m->actions())
         actual << (a->isSeparator() ? QStringLiteral("-") : a->text() + '|' + a->shortcut().toString());
     QCOMPARE(actual, items);
+}
+
+// The Options and Aide menus answer each letter with one item (the Fichier menu's
+// captions are as the game always had them, "&Nouvelle" twice).
+void TestMainWindow::menuMnemonicsAreUnique_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::newRow("Options") << "&Options";
+    QTest::newRow("Aide") << "&Aide";
+}
+
+void TestMainWindow::menuMnemonicsAreUnique()
+{
+    QFETCH(QString, menu);
+    QMenu *m = nullptr;
+    for (QAction *a : form_->menuBar()->actions())
+        if (a->text() == menu)
+            m = a->menu();
+    QVERIFY(m);
+    QStringList seen;
+    for (QAction *a : m->actions()) {
+        if (a->isSeparator())
+            continue;
+        const qsizetype at = a->text().indexOf(u'&');
+        QVERIFY2(at >= 0 && at + 1 < a->text().size(), qPrintable(a->text()));
+        const QString letter = a->text().mid(at + 1, 1).toLower();
+        QVERIFY2(!seen.contains(letter), qPrintable(a->text()));
+        seen << letter;
+    }
 }
 
 void TestMainWindow::spritesNamesTagsAndGeometry()

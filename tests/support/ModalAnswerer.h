@@ -3,6 +3,7 @@
 // backend that only writes sounds down, and an answerer for modal windows.
 #include "shell/TForm1.h"
 #include "shell/Uson.h"
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>

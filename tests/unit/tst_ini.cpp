@@ -27,6 +27,8 @@ private slots:
     void loadAndSaveKeepsEveryByte_data();
     void loadAndSaveKeepsEveryByte();
     void manyWritesInOneSave();
+    void textValues_data();
+    void textValues();
     void saveKeepsPermissions();
     void refusedWhenFolderCannotHoldFiles();
     void refusedReadOnlyFolderKeepsOldFile();
@@ -223,6 +225,40 @@ void TestIni::manyWritesInOneSave()
     QVERIFY(!QFile::exists(path));
     QVERIFY(ini.Save());
     QCOMPARE(ReadBytes(path), QByteArray("[A]\ncarte1=1\ncarte2=2\ncarte3=3\n[B]\ncarte1=-1\ncarte2=-2\ncarte3=-3\n"));
+}
+
+void TestIni::textValues_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<QString>("readBack");
+    QTest::newRow("new key") << QByteArray("[S]\nn=1\n") << "GPA" << QByteArray("[S]\nn=1\nt=GPA\n") << "GPA";
+    QTest::newRow("replaced in place") << QByteArray("[S]\n t =  old\nn=1\n") << "GG"
+                                       << QByteArray("[S]\n t =  GG\nn=1\n") << "GG";
+    QTest::newRow("empty") << QByteArray("[S]\nt=GG\n") << "" << QByteArray("[S]\nt=\n") << "";
+    QTest::newRow("line breaks dropped") << QByteArray() << "G\r\n[X]\ny=1" << QByteArray("[S]\nt=G[X]y=1\n")
+                                         << "G[X]y=1";
+    QTest::newRow("spaces around dropped") << QByteArray() << "  P G  " << QByteArray("[S]\nt=P G\n") << "P G";
+}
+
+void TestIni::textValues()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QString, written);
+    QFETCH(QByteArray, after);
+    QFETCH(QString, readBack);
+    const QString path = dir_.filePath(QStringLiteral("text.ini"));
+    QFile::remove(path);
+    if (!before.isEmpty())
+        QVERIFY(WriteBytes(path, before));
+    IniFile ini(path);
+    QCOMPARE(ini.ReadString(QStringLiteral("s"), QStringLiteral("absent"), QStringLiteral("def")),
+             QStringLiteral("def"));
+    ini.WriteString(QStringLiteral("S"), QStringLiteral("t"), written);
+    QVERIFY(ini.Save());
+    QCOMPARE(ReadBytes(path), after);
+    QCOMPARE(IniFile(path).ReadString(QStringLiteral("s"), QStringLiteral("T")), readBack);
 }
 
 void TestIni::saveKeepsPermissions()

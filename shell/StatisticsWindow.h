@@ -1,0 +1,69 @@
+#pragma once
+// The "Statistiques" window: for each level the games played, won, the win rate,
+// the streaks, the games solved by the replay and the helped ones, with a small
+// picture of the last 30 games. "Remettre à zéro" asks before it clears them.
+#include "stats/GameStatistics.h"
+#include <QDialog>
+#include <QRect>
+#include <array>
+
+class QLabel;
+class QPushButton;
+
+// One bar per game, oldest on the left: won, helped, solved by the replay and
+// lost in colours of their own, and of decreasing heights so that they differ
+// without colour too. Painted at the screen's pixel ratio.
+class ResultsChart : public QWidget {
+    Q_OBJECT
+public:
+    explicit ResultsChart(QWidget *parent = nullptr);
+    // GameResult letters, oldest first; only the last 30 are drawn.
+    void SetResults(const QString &results);
+    QString Results() const { return results_; }
+
+    static QColor ColourOf(GameResult result);
+    // Where the bar of game i (0 = the oldest shown) stands.
+    QRect BarRect(int i) const;
+    // The picture in words, for a screen reader.
+    static QString Describe(const QString &results);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString results_;
+};
+
+class StatisticsWindow : public QDialog {
+    Q_OBJECT
+public:
+    // The statistics shown and cleared are the caller's, who also keeps the window's place.
+    explicit StatisticsWindow(GameStatistics &statistics, QWidget *parent = nullptr);
+
+    // Shows the figures as they are now.
+    void Refresh();
+    // Asks, then clears every count ("Remettre à zéro").
+    void ClearAsked();
+
+    // The question asked before clearing; tests may answer it.
+    static bool AskClear(QWidget *window);
+
+    QPushButton *ClearButton = nullptr;
+    QPushButton *CloseButton = nullptr;
+    // The figures of level 1 and 2, in the order of Captions().
+    std::array<std::array<QLabel *, 7>, GameStatistics::Levels> Figures{};
+    std::array<ResultsChart *, GameStatistics::Levels> Charts{};
+
+    // "Parties jouées", "Gagnées", "Pourcentage", "Série en cours", "Meilleure série",
+    // "Résolues par l'automate", "Aidées".
+    static QStringList Captions();
+
+signals:
+    // The counts were cleared: they need writing with the settings.
+    void cleared();
+
+private:
+    GameStatistics &statistics_;
+};

@@ -1,0 +1,85 @@
+#include "stats/GameStatistics.h"
+#include <algorithm>
+
+int CountedLevel(int level) { return level == 1 ? 1 : 2; }
+
+int LevelStatistics::WinPercent() const
+{
+    if (played <= 0)
+        return 0;
+    return static_cast<int>((200LL * std::clamp(won, 0, played) + played) / (2LL * played));
+}
+
+const LevelStatistics &GameStatistics::Level(int level) const { return levels_[CountedLevel(level) - 1]; }
+LevelStatistics &GameStatistics::Level(int level) { return levels_[CountedLevel(level) - 1]; }
+
+void GameStatistics::SetCurrent(const CountedGame &game)
+{
+    current_ = game;
+    current_.level = CountedLevel(game.level);
+}
+
+bool GameStatistics::IsEmpty() const
+{
+    return levels_ == decltype(levels_){} && current_.state == CountedGame::State::Untouched && !current_.hinted;
+}
+
+void GameStatistics::NewGame(int level)
+{
+    if (current_.state == CountedGame::State::Playing)
+        End(GameResult::Lost);
+    current_ = CountedGame{CountedGame::State::Untouched, CountedLevel(level), false};
+}
+
+void GameStatistics::PairRemoved()
+{
+    if (current_.state != CountedGame::State::Untouched)
+        return;
+    current_.state = CountedGame::State::Playing;
+    ++Level(current_.level).played;
+}
+
+void GameStatistics::GameWon(bool byReplay)
+{
+    if (current_.state != CountedGame::State::Playing)
+        return;
+    if (byReplay)
+        End(GameResult::Solved);
+    else
+        End(current_.hinted ? GameResult::Helped : GameResult::Won);
+}
+
+void GameStatistics::HintShown() { current_.hinted = true; }
+
+void GameStatistics::Clear()
+{
+    levels_ = {};
+    if (current_.state == CountedGame::State::Playing)
+        current_.state = CountedGame::State::Untouched;
+}
+
+void GameStatistics::End(GameResult result)
+{
+    LevelStatistics &level = Level(current_.level);
+    switch (result) {
+    case GameResult::Helped:
+        ++level.helped;
+        [[fallthrough]];
+    case GameResult::Won:
+        ++level.won;
+        ++level.streak;
+        level.bestStreak = std::max(level.bestStreak, level.streak);
+        break;
+    case GameResult::Solved:
+        ++level.solved;
+        level.streak = 0;
+        break;
+    case GameResult::Lost:
+        level.streak = 0;
+        break;
+    }
+    level.lastResults.append(QChar::fromLatin1(static_cast<char>(result)));
+    if (level.lastResults.size() > HistoryLength)
+        level.lastResults.remove(0, level.lastResults.size() - HistoryLength);
+    current_.state = CountedGame::State::Ended;
+}
