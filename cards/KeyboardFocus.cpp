@@ -123,7 +123,8 @@ int MoveFocus(const BoardState &board, const TablePort &table, int slot, FocusMo
     case FocusMove::Left: to = Sideways(board, table, from, -1); break;
     case FocusMove::Right: to = Sideways(board, table, from, +1); break;
     case FocusMove::Up:
-        to = IsReserveSlot(from) ? NearestColumnBottom(board, table, FocusColumn(from)) : AlongColumn(board, table, from, -1);
+        to = IsReserveSlot(from) ? NearestColumnBottom(board, table, FocusColumn(from))
+                                 : AlongColumn(board, table, from, -1);
         break;
     case FocusMove::Down:
         if (IsTableauSlot(from)) {

@@ -28,5 +28,6 @@ TableScale FitTable(const QSize &area, const QSize &design)
 
 QSize MinimumTableArea(const QSize &design)
 {
-    return QSize(int(std::ceil(design.width() * MinimumTableScale)), int(std::ceil(design.height() * MinimumTableScale)));
+    return QSize(int(std::ceil(design.width() * MinimumTableScale)),
+                 int(std::ceil(design.height() * MinimumTableScale)));
 }

@@ -149,8 +149,8 @@ void TForm1::BuildMenus()
     // shortcut below does that, so the item's own key only labels the menu.
     MnuRejouer->setShortcutContext(Qt::WidgetShortcut);
     MnuOptions->addSeparator()->setObjectName(QStringLiteral("N4"));
-    Annulerderniercoup1 = addItem(MnuOptions, optionsGroup_, "Annulerderniercoup1",
-                                  QStringLiteral("&Annuler dernier coup"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    Annulerderniercoup1 =
+        addItem(MnuOptions, optionsGroup_, "Annulerderniercoup1", QStringLiteral("&Annuler dernier coup"));
     MnuOptions->addSeparator()->setObjectName(QStringLiteral("N5"));
     MnuIndicateur = addItem(MnuOptions, optionsGroup_, "MnuIndicateur", QStringLiteral("Indi&cateur de solution"));
     MnuIndicateur->setCheckable(true);
@@ -209,6 +209,10 @@ void TForm1::BuildMenus()
     });
     auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(f1, &QShortcut::activated, this, &TForm1::HelpTopic);
+    // Ctrl+Z, the undo every program knows, beside the menu item that keeps its look;
+    // the item refuses it whenever it is itself disabled.
+    auto *ctrlZ = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this);
+    connect(ctrlZ, &QShortcut::activated, Annulerderniercoup1, &QAction::trigger);
     auto *f11 = new QShortcut(QKeySequence(Qt::Key_F11), this);
     connect(f11, &QShortcut::activated, this, &TForm1::ToggleFullScreen);
 }
@@ -562,7 +566,13 @@ void TForm1::HideSolutionWindow()
 
 // --- Window bounds -------------------------------------------------------------
 
-QRect TForm1::OuterBounds() const { return OuterBoundsOf(this); }
+QRect TForm1::OuterBounds() const
+{
+    // Full screen, the window has no frame to measure: where F11 found it is where it stands.
+    if (isFullScreen() && boundsBeforeFullScreen_.isValid())
+        return boundsBeforeFullScreen_;
+    return OuterBoundsOf(this);
+}
 
 void TForm1::SetOuterBounds(const QRect &bounds) { boundsRequest_.Apply(this, bounds); }
 
@@ -656,11 +666,17 @@ void TForm1::ScheduleTableRefresh()
 void TForm1::RefreshTable()
 {
     refreshPending_ = false;
-    RefreshSpokenTable(Board, [this](int slot) { return Sprite(slot); }, tete);
+    RefreshSpokenTable(
+        Board, [this](int slot) { return Sprite(slot); }, tete);
     keyboard_->Refresh();
 }
 
-void TForm1::ToggleFullScreen() { setWindowState(windowState() ^ Qt::WindowFullScreen); }
+void TForm1::ToggleFullScreen()
+{
+    if (!isFullScreen())
+        boundsBeforeFullScreen_ = OuterBounds();
+    setWindowState(windowState() ^ Qt::WindowFullScreen);
+}
 void TForm1::PumpMessages() { QCoreApplication::processEvents(); }
 
 // --- Settings ------------------------------------------------------------------------

@@ -190,6 +190,7 @@ private:
     ScaledTable *table_ = nullptr;
     TableKeyboard *keyboard_ = nullptr;
     bool refreshPending_ = false;
+    QRect boundsBeforeFullScreen_; // where F11 found the window
     QActionGroup *fichierGroup_ = nullptr, *optionsGroup_ = nullptr, *aideGroup_ = nullptr;
     SystemClock systemClock_;
     SystemRandom systemRandom_;

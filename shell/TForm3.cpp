@@ -123,9 +123,9 @@ void TForm3::ShowOrRaise(const QWidget *beside)
         if (!shownOnce_ && !placeStored_ && beside) {
             // Over the table it would hide the columns the player follows it on.
             const QScreen *screen = beside->screen();
-            const std::optional<QRect> place =
-                screen ? BesideWindow(OuterBoundsOf(beside), OuterBounds().size(), screen->availableGeometry())
-                       : std::nullopt;
+            const std::optional<QRect> place = screen
+                ? BesideWindow(OuterBoundsOf(beside), OuterBounds().size(), screen->availableGeometry())
+                : std::nullopt;
             if (place)
                 SetOuterBounds(*place);
         }

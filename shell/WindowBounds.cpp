@@ -132,7 +132,17 @@ void OuterBoundsRequest::Shown(QWidget *window)
     QPointer<QWidget> guard(window);
     const QRect wanted = wanted_;
     QTimer::singleShot(0, window, [guard, wanted] {
-        if (guard && OuterBoundsOf(guard) != wanted)
-            SetOuter(guard, wanted);
+        if (!guard || OuterBoundsOf(guard) == wanted)
+            return;
+        SetOuter(guard, wanted);
+        // A window its minimum keeps larger than asked (frame and all, known only now)
+        // stays whole on the screen it was put on whole.
+        const QScreen *screen = guard->screen();
+        const QRect outer = OuterBoundsOf(guard);
+        if (!screen || !screen->availableGeometry().contains(wanted) || screen->availableGeometry().contains(outer))
+            return;
+        const QRect area = screen->availableGeometry();
+        guard->move(std::max(area.left(), std::min(outer.left(), area.left() + area.width() - outer.width())),
+                    std::max(area.top(), std::min(outer.top(), area.top() + area.height() - outer.height())));
     });
 }

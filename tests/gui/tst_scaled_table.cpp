@@ -47,6 +47,8 @@ private:
         QTRY_COMPARE(Form().TableArea()->size(), Form().centralWidget()->size());
         QCoreApplication::processEvents();
     }
+    // What the window puts around its table: frame and menu bar.
+    QSize Chrome() { return Form().frameGeometry().size() - Form().TableArea()->size(); }
     QList<QPushButton *> Buttons()
     {
         TForm1 &f = Form();
@@ -80,9 +82,9 @@ void TestScaledTable::twiceTheSize()
 {
     t_.Open();
     TForm1 &f = Form();
-    // The menu bar does not grow: a table area twice the design's.
-    const int menu = f.menuBar()->height();
-    Resize(QRect(0, 0, 1600, 2 * (570 - menu) + menu));
+    // The frame and the menu bar do not grow: a table area twice the design's.
+    const QSize chrome = Chrome();
+    Resize(QRect(0, 0, 2 * (800 - chrome.width()) + chrome.width(), 2 * (570 - chrome.height()) + chrome.height()));
     QCOMPARE(f.TableArea()->Scale().scale, 2.0);
     for (int s : {1, 6, 12, 43, 48, 49, 52}) {
         const QRect design = CardPlace(s);
@@ -126,7 +128,8 @@ void TestScaledTable::clicksReachTheirCards()
     t_.Open();
     TForm1 &f = Form();
     // Twice as wide and a little more than twice as tall: scale 2, centred down the green.
-    Resize(QRect(0, 0, 1600, 1200));
+    const QSize chrome = Chrome();
+    Resize(QRect(0, 0, 2 * (800 - chrome.width()) + chrome.width(), 1200));
     const TableScale scale = f.TableArea()->Scale();
     QCOMPARE(scale.scale, 2.0);
     QVERIFY(scale.top > 0);
@@ -164,7 +167,9 @@ void TestScaledTable::belowTheMinimumRefused()
     f.SetOuterBounds(QRect(0, 0, 300, 200));
     QCoreApplication::processEvents();
     QCOMPARE(f.TableArea()->size(), minimum);
-    QCOMPARE(f.TableArea()->Scale().scale, MinimumTableScale);
+    // The minimum area is rounded up to whole pixels: the scale lies just above the minimum.
+    const double scale = f.TableArea()->Scale().scale;
+    QVERIFY2(scale >= MinimumTableScale && scale < MinimumTableScale + 0.01, qPrintable(QString::number(scale)));
     // A size so small in the settings file opens at the minimum too.
     const QSize smallest = f.OuterBounds().size();
     t_.w.reset();

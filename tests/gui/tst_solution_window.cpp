@@ -254,11 +254,14 @@ private slots:
         QTest::addColumn<QByteArray>("settings");
         QTest::addColumn<QRect>("table");
         QTest::addColumn<QPoint>("place");
-        // The test's screen is 800 x 600; the solution window 380 x 380.
-        QTest::newRow("no place stored: on the table's right") << QByteArray() << QRect(0, 0, 300, 300) << QPoint(300, 0);
-        QTest::newRow("no room on the right: on its left") << QByteArray() << QRect(420, 10, 300, 300) << QPoint(40, 10);
+        // The test's screen is 800 x 800; the solution window 380 x 380. The table is
+        // given by its outer bounds, frame included.
+        QTest::newRow("no place stored: on the table's right")
+            << QByteArray() << QRect(0, 0, 300, 300) << QPoint(300, 0);
+        QTest::newRow("no room on the right: on its left")
+            << QByteArray() << QRect(420, 10, 300, 300) << QPoint(40, 10);
         QTest::newRow("a table low on the screen: level as far as the screen allows")
-            << QByteArray() << QRect(0, 400, 300, 150) << QPoint(300, 220);
+            << QByteArray() << QRect(0, 600, 300, 150) << QPoint(300, 420);
         QTest::newRow("no room on either side: where it opened before")
             << QByteArray() << QRect(100, 0, 600, 300) << QPoint(0, 0);
         QTest::newRow("only a size stored: beside the table")
@@ -278,9 +281,12 @@ private slots:
         if (!settings.isEmpty())
             QVERIFY(WriteBytes(Settings(), settings));
         QWidget main;
-        main.setGeometry(table);
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
+        const QMargins frame = main.windowHandle()->frameMargins();
+        main.resize(table.size().shrunkBy(frame));
+        main.move(table.topLeft());
+        QTRY_COMPARE(OuterBoundsOf(&main), table);
         BoardState b;
         TForm3 form(b, Settings());
         form.ShowOrRaise(&main);

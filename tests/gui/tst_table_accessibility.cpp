@@ -17,6 +17,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 namespace {
 
@@ -41,7 +44,7 @@ void Record(QAccessibleEvent *event)
     case QAccessible::DescriptionChanged: type = QStringLiteral("description"); break;
     case QAccessible::StateChanged:
         type = static_cast<QAccessibleStateChangeEvent *>(event)->changedStates().selected ? QStringLiteral("selected")
-                                                                                            : QStringLiteral("state");
+                                                                                           : QStringLiteral("state");
         break;
     case QAccessible::ObjectHide: type = QStringLiteral("hide"); break;
     case QAccessible::ObjectShow: type = QStringLiteral("show"); break;
@@ -61,11 +64,14 @@ private slots:
     void initTestCase()
     {
         PreviousHandler = QAccessible::installUpdateHandler(Record);
-        QAccessible::setActive(true);
+        // As when a screen reader comes: the platform's accessibility turned on.
+        QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+        QVERIFY(platform);
+        platform->setActive(true);
     }
     void cleanupTestCase()
     {
-        QAccessible::setActive(false);
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
         QAccessible::installUpdateHandler(PreviousHandler);
     }
     void init() { t_.Init(); }
@@ -138,7 +144,8 @@ void TestTableAccessibility::cardsNamedPlacedAndStated()
     // A selected card says so, in its state too.
     Click(f, 6);
     QCoreApplication::processEvents();
-    QCOMPARE(Of(f.Sprite(6))->text(QAccessible::Description), QStringLiteral("colonne 1, carte 6, libre, sélectionnée"));
+    QCOMPARE(Of(f.Sprite(6))->text(QAccessible::Description),
+             QStringLiteral("colonne 1, carte 6, libre, sélectionnée"));
     QVERIFY(Of(f.Sprite(6))->state().selected);
     QVERIFY(!Of(f.Sprite(12))->state().selected);
     // A removed card is no longer shown.
@@ -171,7 +178,8 @@ void TestTableAccessibility::faceLineAndControls()
     RecordingPort port;
     Start(BoardFromText(QStringLiteral("1 | 15"), port));
     QCOMPARE(Form().tete->PictureId(), SadFacePicture);
-    QCOMPARE(Of(Form().tete)->text(QAccessible::Description), QStringLiteral("Plus aucune paire ne peut être retirée."));
+    QCOMPARE(Of(Form().tete)->text(QAccessible::Description),
+             QStringLiteral("Plus aucune paire ne peut être retirée."));
 }
 
 void TestTableAccessibility::changesAreTold_data()
@@ -181,15 +189,18 @@ void TestTableAccessibility::changesAreTold_data()
     QTest::addColumn<QStringList>("told");
     QTest::newRow("a selection") << "select" << QStringList{"Image_6", "Image_12", "Image_5"}
                                  << QStringList{"description Image_6", "selected Image_6"};
-    QTest::newRow("a pair removed")
-        << "pair" << QStringList{"Image_5", "Image_6", "Image_11", "Image_12"}
-        << QStringList{"hide Image_6", "hide Image_12", "name Image_6", "description Image_6", "selected Image_6",
-                       "description Image_5", "description Image_11", "name Image_12", "description Image_12",
-                       "focus Image_5"}; // the keyboard's focus goes to the card uncovered
-    QTest::newRow("the pair put back")
-        << "undo" << QStringList{"Image_5", "Image_6", "Image_11", "Image_12"}
-        << QStringList{"show Image_12", "show Image_6", "name Image_6", "description Image_6", "description Image_5",
-                       "description Image_11", "name Image_12", "description Image_12"};
+    QTest::newRow("a pair removed") << "pair" << QStringList{"Image_5", "Image_6", "Image_11", "Image_12"}
+                                    << QStringList{
+                                           "hide Image_6", "hide Image_12", "name Image_6", "description Image_6",
+                                           "selected Image_6", "description Image_5", "description Image_11",
+                                           "name Image_12", "description Image_12",
+                                           // the focus follows the click, then goes to the card the pair uncovers
+                                           "focus Image_12", "focus Image_11"};
+    QTest::newRow("the pair put back") << "undo" << QStringList{"Image_5", "Image_6", "Image_11", "Image_12"}
+                                       << QStringList{"show Image_12",       "show Image_6",
+                                                      "name Image_6",        "description Image_6",
+                                                      "description Image_5", "description Image_11",
+                                                      "name Image_12",       "description Image_12"};
 }
 
 // What changes on the table is told: the selection, the cards that go and come back,
@@ -201,7 +212,7 @@ void TestTableAccessibility::changesAreTold()
     QFETCH(QStringList, told);
     Start(KnownBoard());
     TForm1 &f = Form();
-    if (change != "select") {
+    if (change == "undo") {
         Click(f, 6);
         Click(f, 12);
         Told(objects);

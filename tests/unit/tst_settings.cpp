@@ -306,13 +306,13 @@ void TestSettings::solutionPlaceStored_data()
     QTest::newRow("no file") << QByteArray() << false << QRect(0, 0, 380, 380);
     QTest::newRow("a size but no place") << QByteArray("[Form3]\nLargeur=300\nHauteur=200\n") << false
                                          << QRect(0, 0, 300, 200);
-    QTest::newRow("the place of another window") << QByteArray("[Form1]\nGauche=40\nHaut=30\n") << false
-                                                 << QRect(0, 0, 380, 380);
-    QTest::newRow("a place stored at 0, 0") << QByteArray("[Form3]\nGauche=0\nHaut=0\n") << true
-                                            << QRect(0, 0, 380, 380);
+    QTest::newRow("the place of another window")
+        << QByteArray("[Form1]\nGauche=40\nHaut=30\n") << false << QRect(0, 0, 380, 380);
+    QTest::newRow("a place stored at 0, 0")
+        << QByteArray("[Form3]\nGauche=0\nHaut=0\n") << true << QRect(0, 0, 380, 380);
     QTest::newRow("only its top") << QByteArray("[form3]\nhaut=12\n") << true << QRect(0, 12, 380, 380);
-    QTest::newRow("a left that is not a number") << QByteArray("[Form3]\nGauche=loin\n") << true
-                                                 << QRect(0, 0, 380, 380);
+    QTest::newRow("a left that is not a number")
+        << QByteArray("[Form3]\nGauche=loin\n") << true << QRect(0, 0, 380, 380);
 }
 
 // "No place stored" and "a place stored at 0, 0" read apart: only the first opens beside the table.

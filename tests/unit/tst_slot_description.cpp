@@ -55,20 +55,26 @@ void TestSlotDescription::slotsSpoken_data()
     QTest::addColumn<int>("selected"); // the slot selected first, 0 for none
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("description");
-    QTest::newRow("a free bottom card") << 18 << 52 << true << 0 << "Roi de Pique" << "colonne 3, carte 6, libre";
+    QTest::newRow("a free bottom card") << 18 << 52 << true << 0 << "Roi de Pique"
+                                        << "colonne 3, carte 6, libre";
     QTest::newRow("a covered card") << 13 << 1 << false << 0 << QStringLiteral("As de Trèfle")
                                     << "colonne 3, carte 1, couverte";
     QTest::newRow("the selected card") << 50 << 37 << true << 50 << "Valet de Coeur"
                                        << QStringLiteral("réserve 2, libre, sélectionnée");
     QTest::newRow("another card than the selected one") << 6 << 14 << true << 50 << "As de Carreau"
                                                         << "colonne 1, carte 6, libre";
-    QTest::newRow("a spent reserve cell") << 51 << 400 << false << 0 << "Case vide"
-                                          << QStringLiteral("réserve 3, déjà jouée");
-    QTest::newRow("a removed card") << 12 << 0 << false << 0 << "Aucune carte" << "colonne 2, carte 6, vide";
-    QTest::newRow("a code from a damaged file") << 7 << 999 << true << 7 << "Aucune carte" << "colonne 2, carte 1, vide";
-    QTest::newRow("a joker") << 8 << 53 << true << 0 << "Aucune carte" << "colonne 2, carte 2, vide";
-    QTest::newRow("no slot") << 0 << 5 << true << 0 << "Aucune carte" << "";
-    QTest::newRow("past the last slot") << 53 << 5 << true << 0 << "Aucune carte" << "";
+    QTest::newRow("a spent reserve cell")
+        << 51 << 400 << false << 0 << "Case vide" << QStringLiteral("réserve 3, déjà jouée");
+    QTest::newRow("a removed card") << 12 << 0 << false << 0 << "Aucune carte"
+                                    << "colonne 2, carte 6, vide";
+    QTest::newRow("a code from a damaged file") << 7 << 999 << true << 7 << "Aucune carte"
+                                                << "colonne 2, carte 1, vide";
+    QTest::newRow("a joker") << 8 << 53 << true << 0 << "Aucune carte"
+                             << "colonne 2, carte 2, vide";
+    QTest::newRow("no slot") << 0 << 5 << true << 0 << "Aucune carte"
+                             << "";
+    QTest::newRow("past the last slot") << 53 << 5 << true << 0 << "Aucune carte"
+                                        << "";
 }
 
 void TestSlotDescription::slotsSpoken()
