@@ -34,14 +34,22 @@ def cards(node, depth=0):
 
 def main():
     desktop = pyatspi.Registry.getDesktop(0)
+    # A copy of the game that has quit may linger in the registry for a while:
+    # the running one is the one with cards.
     for app in desktop:
-        if app is None or (app.name or "").lower() != "vellomar":
+        try:
+            if app is None or (app.name or "").lower() != "vellomar":
+                continue
+            lines = []
+            for card in cards(app):
+                states = card.getState()
+                own = [word for state, word in OWN_STATES if states.contains(state)]
+                lines.append(f"{card.description}|{card.name}|{','.join(own)}")
+        except Exception:
             continue
-        for card in cards(app):
-            states = card.getState()
-            own = [word for state, word in OWN_STATES if states.contains(state)]
-            print(f"{card.description}|{card.name}|{','.join(own)}")
-        return 0
+        if lines:
+            print("\n".join(lines))
+            return 0
     return 1
 
 
