@@ -266,9 +266,34 @@ QHash<CacheKey, QPixmap> &Cache()
     static QHash<CacheKey, QPixmap> cache;
     return cache;
 }
+// The ratios in the cache, the one last asked for at the end. A window resized by
+// hand goes through many scales: only the last few are kept.
+QList<int> &CachedRatios()
+{
+    static QList<int> ratios;
+    return ratios;
+}
+constexpr qsizetype MaxCachedRatios = 4;
 
 // Pixmaps belong to the application's windowing side: drop them while it still exists.
-void ClearCache() { Cache().clear(); }
+void ClearCache()
+{
+    Cache().clear();
+    CachedRatios().clear();
+}
+
+void NoteRatioUsed(int ratioKey)
+{
+    QList<int> &ratios = CachedRatios();
+    if (!ratios.isEmpty() && ratios.back() == ratioKey)
+        return;
+    ratios.removeOne(ratioKey);
+    ratios.append(ratioKey);
+    while (ratios.size() > MaxCachedRatios) {
+        const int oldest = ratios.takeFirst();
+        Cache().removeIf([oldest](const auto &entry) { return entry.key().second == oldest; });
+    }
+}
 
 } // namespace
 
@@ -315,6 +340,14 @@ QList<int> PictureIds()
 
 QList<qreal> PaintedInAdvanceRatios() { return {1.0, 2.0}; }
 
+QList<qreal> CachedPictureRatios()
+{
+    QList<qreal> ratios;
+    for (int key : CachedRatios())
+        ratios << key / 1000.0;
+    return ratios;
+}
+
 QString PaintedInAdvancePath(int id, qreal devicePixelRatio)
 {
     return QStringLiteral(":/pictures/%1/%2").arg(qRound(SaneRatio(devicePixelRatio) * 100)).arg(id);
@@ -352,6 +385,7 @@ QPixmap PicturePixmap(int id, qreal devicePixelRatio)
     const qreal ratio = SaneRatio(devicePixelRatio);
     const CacheKey key(id, qRound(ratio * 1000));
     auto &cache = Cache();
+    NoteRatioUsed(key.second);
     auto found = cache.constFind(key);
     if (found != cache.constEnd())
         return found.value();

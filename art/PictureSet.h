@@ -26,6 +26,10 @@ QImage PaintPicture(int id, qreal devicePixelRatio = 1.0);
 // pixel for pixel.
 QPixmap PicturePixmap(int id, qreal devicePixelRatio = 1.0);
 
+// The ratios PicturePixmap keeps pictures at, the one last asked for at the end: the
+// last four only, so that a window resized through many scales keeps no more.
+QList<qreal> CachedPictureRatios();
+
 // Every identifier that has a picture.
 QList<int> PictureIds();
 // The ratios the build paints every picture at, and where the program finds such a

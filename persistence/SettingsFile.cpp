@@ -146,9 +146,11 @@ void WriteMainSettings(IniFile &ini, const MainWindowSettings &s, const BoardSta
     }
 }
 
-WindowBounds LoadForm3Settings(const QString &path, const WindowBounds &current)
+WindowBounds LoadForm3Settings(const QString &path, const WindowBounds &current, bool *placeStored)
 {
     const IniFile ini(path);
+    if (placeStored)
+        *placeStored = ini.HasKey(Form3, Gauche) || ini.HasKey(Form3, Haut);
     WindowBounds b;
     b.left = ini.ReadInteger(Form3, Gauche, 0);
     b.top = ini.ReadInteger(Form3, Haut, 0);

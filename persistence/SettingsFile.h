@@ -68,7 +68,9 @@ struct WindowBounds {
 };
 
 // Section "Form3", the solution window: defaults 0, 0 and the size of `current`.
-WindowBounds LoadForm3Settings(const QString &path, const WindowBounds &current);
+// placeStored (when given) tells whether the file holds its place at all ("Gauche"
+// or "Haut"), as against a place stored at 0, 0.
+WindowBounds LoadForm3Settings(const QString &path, const WindowBounds &current, bool *placeStored = nullptr);
 bool SaveForm3Settings(const QString &path, const WindowBounds &bounds, QString *error);
 void WriteForm3Settings(IniFile &ini, const WindowBounds &bounds);
 

@@ -18,14 +18,25 @@ void CardSprite::CopyPictureFrom(const CardSprite &other)
     update();
 }
 
+void CardSprite::SetScale(qreal scale)
+{
+    if (scale <= 0 || scale == scale_)
+        return;
+    scale_ = scale;
+    update(); // painted again at the new ratio when next shown
+}
+
+qreal CardSprite::PictureRatio() const { return scale_ * devicePixelRatioF(); }
+
 void CardSprite::Put(CardCode code, bool inverted)
 {
-    const qreal dpr = devicePixelRatioF();
-    QImage image = PicturePixmap(code, dpr).toImage();
+    const qreal ratio = PictureRatio();
+    QImage image = PicturePixmap(code, ratio).toImage();
     if (image.isNull()) {
         // A code without a picture (only a damaged file holds one): a blank card-sized surface.
-        image = QImage(QSize(71, 96) * dpr, QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(dpr);
+        image = QImage(QSize(qRound(CardPixelWidth * ratio), qRound(CardPixelHeight * ratio)),
+                       QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
         image.fill(Qt::transparent);
         code = 0;
     } else if (inverted) {
@@ -46,8 +57,8 @@ void CardSprite::paintEvent(QPaintEvent *)
 {
     if (picture_.isNull())
         return;
-    // Moved to a screen of another pixel ratio: paint the picture again, sharp there.
-    if (pictureId_ != 0 && !qFuzzyCompare(picture_.devicePixelRatio(), devicePixelRatioF()))
+    // Moved to a screen of another pixel ratio, or the table scaled: paint the picture again, sharp there.
+    if (pictureId_ != 0 && !qFuzzyCompare(picture_.devicePixelRatio(), PictureRatio()))
         Put(pictureId_, inverted_);
     QPainter p(this);
     p.drawImage(QRect(QPoint(0, 0), size()), picture_);

@@ -21,6 +21,28 @@ public:
     int PictureId() const { return pictureId_; }
     void CopyPictureFrom(const CardSprite &other);
 
+    // The table's scale: the picture is painted again at the scale times the screen's pixel ratio.
+    qreal Scale() const { return scale_; }
+    void SetScale(qreal scale);
+    // The ratio the picture is painted at: the scale times the screen's pixel ratio.
+    qreal PictureRatio() const;
+
+    // A click from the keyboard or a screen reader: the same signal as the mouse's click.
+    void Press() { emit clicked(this); }
+
+    // What a screen reader is told of the card, kept up to date by the table
+    // (shell/TableAccessibility.h): its name, its place and state, whether it is
+    // the selected card and whether the keyboard's focus rests on it.
+    struct Spoken {
+        QString name;
+        QString description;
+        bool selected = false;
+        bool focused = false;
+        bool operator==(const Spoken &) const = default;
+    };
+    const Spoken &SpokenText() const { return spoken_; }
+    void SetSpokenText(const Spoken &spoken) { spoken_ = spoken; }
+
     // The picture operations of the cards module, on this sprite.
     void LoadCardPicture(CardCode code);
     void DrawCard(CardCode code);
@@ -42,6 +64,8 @@ private:
     bool inverted_ = false;
     bool pressed_ = false;
     int tag_ = 0;
+    qreal scale_ = 1.0;
+    Spoken spoken_;
 };
 
 // The free-function forms, as the rest of the game knows them.

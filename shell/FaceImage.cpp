@@ -11,11 +11,19 @@ void FaceImage::SetPicture(int pictureId)
     update();
 }
 
+void FaceImage::SetScale(qreal scale)
+{
+    if (scale <= 0 || scale == scale_)
+        return;
+    scale_ = scale;
+    update();
+}
+
 void FaceImage::paintEvent(QPaintEvent *)
 {
     if (!pictureId_)
         return;
-    const QPixmap pixmap = PicturePixmap(pictureId_, devicePixelRatioF());
+    const QPixmap pixmap = PicturePixmap(pictureId_, scale_ * devicePixelRatioF());
     if (pixmap.isNull())
         return;
     QPainter p(this);

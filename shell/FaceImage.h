@@ -9,6 +9,8 @@ public:
     explicit FaceImage(QWidget *parent = nullptr);
     void SetPicture(int pictureId);
     int PictureId() const { return pictureId_; }
+    // The scale of the table it lies on: the picture is painted at the scale times the screen's pixel ratio.
+    void SetScale(qreal scale);
 
 signals:
     void clicked();
@@ -21,4 +23,5 @@ protected:
 private:
     int pictureId_ = 0;
     bool pressed_ = false;
+    qreal scale_ = 1.0;
 };

@@ -2,6 +2,7 @@
 #include "cards/GameStatus.h"
 #include "cards/PairMoves.h"
 #include "cards/TableLayout.h"
+#include "cards/TableScale.h"
 #include "cards/UndoRestore.h"
 #include "deals/DealLevel1.h"
 #include "deals/DealLevel2.h"
@@ -15,9 +16,12 @@
 #include "shell/GameFont.h"
 #include "shell/GameIcon.h"
 #include "shell/HelpWindow.h"
+#include "shell/ScaledTable.h"
 #include "shell/SolverStatus.h"
 #include "shell/StatisticsWindow.h"
 #include "shell/TForm3.h"
+#include "shell/TableAccessibility.h"
+#include "shell/TableKeyboard.h"
 #include "shell/Unit4.h"
 #include "shell/Uson.h"
 #include "shell/WindowBounds.h"
@@ -30,17 +34,16 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
 #include <QShowEvent>
+#include <QTimer>
 
 namespace {
 const QColor TableGreen(0, 128, 0);
-// The main window's outer size as the table was designed.
-constexpr int DesignWidth = 800;
-constexpr int DesignHeight = 570;
 // With "Donnes gagnables seulement": deals tried before the last one is kept whatever
 // it is (about one deal in two can be won).
 constexpr int MaxWinnableDealTries = 200;
@@ -56,9 +59,11 @@ TForm1::TForm1(const TableSeams &seams, QWidget *parent)
     setWindowTitle(QStringLiteral("Vellomar"));
     setWindowIcon(GameIcon());
     setFont(GameFont());
+    InstallTableAccessibility();
 
-    table_ = new QWidget(this);
+    table_ = new ScaledTable(this);
     table_->setObjectName(QStringLiteral("Table"));
+    table_->setAccessibleName(QStringLiteral("Table de jeu"));
     QPalette pal = table_->palette();
     pal.setColor(QPalette::Window, TableGreen);
     table_->setPalette(pal);
@@ -66,6 +71,8 @@ TForm1::TForm1(const TableSeams &seams, QWidget *parent)
     setCentralWidget(table_);
 
     BuildMenus();
+    // Until the window is framed, the menu bar is all there is around the table.
+    table_->SetChrome(QSize(0, menuBar()->sizeHint().height()));
     BuildControls();
     SetNoticeAnchor(this);
     FormCreate();
@@ -202,6 +209,12 @@ void TForm1::BuildMenus()
     });
     auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(f1, &QShortcut::activated, this, &TForm1::HelpTopic);
+    // Ctrl+Z, the undo every program knows, beside the menu item that keeps its look;
+    // the item refuses it whenever it is itself disabled.
+    auto *ctrlZ = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this);
+    connect(ctrlZ, &QShortcut::activated, Annulerderniercoup1, &QAction::trigger);
+    auto *f11 = new QShortcut(QKeySequence(Qt::Key_F11), this);
+    connect(f11, &QShortcut::activated, this, &TForm1::ToggleFullScreen);
 }
 
 void TForm1::BuildControls()
@@ -209,27 +222,35 @@ void TForm1::BuildControls()
     auto button = [this](const char *name, const QString &caption, int left, int top, int width) {
         auto *b = new QPushButton(caption, table_);
         b->setObjectName(QLatin1String(name));
-        b->setGeometry(left, top, width, 25);
         b->setAutoDefault(false);
+        table_->Place(b, QRect(left, top, width, 25));
         return b;
     };
     Image_0 = new CardSprite(table_);
     Image_0->setObjectName(QStringLiteral("Image_0"));
-    Image_0->setGeometry(53, 310, CardPixelWidth, CardPixelHeight);
+    table_->Place(Image_0, QRect(53, 310, CardPixelWidth, CardPixelHeight));
     Image_0->hide();
 
     tete = new FaceImage(table_);
     tete->setObjectName(QStringLiteral("tete"));
-    tete->setGeometry(83, 416, 32, 32);
+    tete->setAccessibleName(QStringLiteral("Visage"));
+    table_->Place(tete, QRect(83, 416, 32, 32));
     connect(tete, &FaceImage::clicked, this, &TForm1::teteClick);
 
     solverStatus_ = new SolverStatus(table_, Board, *this, *clock_);
+    table_->Adopt(solverStatus_->Line()); // made at its design place
+
+    // Space or Enter on the focused card is a click on it, through the same handler.
+    keyboard_ = new TableKeyboard(
+        table_, Board, *this, [this](int slot) { return Sprite(slot); },
+        [this](int slot) { Image_0Click(Sprite(slot)); });
 
     Button1 = button("Button1", QStringLiteral("&Solution"), 131, 420, 75);
     BTnouvelle = button("BTnouvelle", QStringLiteral("Nouvelle &partie niveau 1"), 213, 420, 130);
     Button2 = button("Button2", QStringLiteral("&Nouvelle partie niveau 2"), 349, 420, 130);
     BTannul = button("BTannul", QStringLiteral("&Annuler le dernier coup"), 485, 420, 130);
     BTQuitter = button("BTQuitter", QStringLiteral("&Quitter"), 621, 420, 75);
+    setTabOrder(table_, BTQuitter);
     setTabOrder(BTQuitter, BTannul);
     setTabOrder(BTannul, BTnouvelle);
     setTabOrder(BTnouvelle, Button1);
@@ -252,7 +273,7 @@ void TForm1::FormCreate()
     Button1->setEnabled(false);
     Solution1->setEnabled(false);
     Board.SpriteCount = 0;
-    SetOuterBounds(QRect(0, 0, DesignWidth, DesignHeight));
+    SetOuterBounds(QRect(0, 0, DesignWindowWidth, DesignWindowHeight));
     ClearSelectionAndLastMove(Board);
     Board.CurrentGameFile.clear();
     // Named after the program, in the game's folder: beside it, or ../share/vellomar once installed.
@@ -268,6 +289,8 @@ void TForm1::FormCreate()
     } else {
         DealLevel2();
     }
+    keyboard_->FocusFirstCard();
+    table_->setFocus();
     show();
     // A file far larger than any settings file of ours was left unread; it is not written either.
     if (settings_->Refused())
@@ -341,14 +364,20 @@ void TForm1::CreateCardSprites()
     for (int i = 0; i < SlotCount; ++i) {
         Board.SpriteCount = Board.SpriteCount + 1;
         auto *sprite = new CardSprite(table_);
-        sprite->setGeometry(Image_0->geometry());
+        table_->Place(sprite, table_->DesignGeometry(Image_0));
         sprite->setObjectName(QStringLiteral("Image_%1").arg(Board.SpriteCount));
-        connect(sprite, &CardSprite::clicked, this, &TForm1::Image_0Click);
+        // A click with the mouse takes the keyboard's focus there, and hides its ring.
+        connect(sprite, &CardSprite::clicked, this, [this](CardSprite *s) {
+            keyboard_->MouseClicked(s->Tag());
+            Image_0Click(s);
+        });
         sprite->CopyPictureFrom(*Image_0);
         sprite->SetTag(Board.SpriteCount);
         sprite->raise();
         sprite->show();
     }
+    keyboard_->RaiseRing();
+    ScheduleTableRefresh();
 }
 
 void TForm1::FreeCardSprites()
@@ -397,6 +426,7 @@ void TForm1::EndLongOperation()
         return;
     setCursor(savedCursor_);
     EnableGameControls();
+    ScheduleTableRefresh();
 }
 
 // --- Game commands -----------------------------------------------------------
@@ -519,7 +549,7 @@ void TForm1::MnuRejouerClick()
 void TForm1::ShowSolutionWindow()
 {
     if (form3_)
-        form3_->ShowOrRaise();
+        form3_->ShowOrRaise(this);
 }
 
 void TForm1::SetSolutionWindowEnabled(bool enabled)
@@ -536,7 +566,13 @@ void TForm1::HideSolutionWindow()
 
 // --- Window bounds -------------------------------------------------------------
 
-QRect TForm1::OuterBounds() const { return OuterBoundsOf(this); }
+QRect TForm1::OuterBounds() const
+{
+    // Full screen, the window has no frame to measure: where F11 found it is where it stands.
+    if (isFullScreen() && boundsBeforeFullScreen_.isValid())
+        return boundsBeforeFullScreen_;
+    return OuterBoundsOf(this);
+}
 
 void TForm1::SetOuterBounds(const QRect &bounds) { boundsRequest_.Apply(this, bounds); }
 
@@ -552,23 +588,37 @@ void TForm1::ShowSprite(int slot, bool visible)
 {
     if (CardSprite *s = Sprite(slot))
         s->setVisible(visible);
+    ScheduleTableRefresh();
 }
 
 void TForm1::PlaceSprite(int slot, int left, int top, int width, int height)
 {
     if (CardSprite *s = Sprite(slot))
-        s->setGeometry(left, top, width, height);
+        table_->Place(s, QRect(left, top, width, height));
 }
 
 void TForm1::BringToFront(int slot)
 {
     if (CardSprite *s = Sprite(slot))
         s->raise();
+    keyboard_->RaiseRing();
 }
 
-void TForm1::LoadCardPicture(int slot, CardCode code) { ::LoadCardPicture(Sprite(slot), code); }
-void TForm1::DrawCard(int slot, CardCode code) { ::DrawCard(Sprite(slot), code); }
-void TForm1::DrawCardInverted(int slot, CardCode code) { ::DrawCardInverted(Sprite(slot), code); }
+void TForm1::LoadCardPicture(int slot, CardCode code)
+{
+    ::LoadCardPicture(Sprite(slot), code);
+    ScheduleTableRefresh();
+}
+void TForm1::DrawCard(int slot, CardCode code)
+{
+    ::DrawCard(Sprite(slot), code);
+    ScheduleTableRefresh();
+}
+void TForm1::DrawCardInverted(int slot, CardCode code)
+{
+    ::DrawCardInverted(Sprite(slot), code);
+    ScheduleTableRefresh();
+}
 
 void TForm1::FlashCard(int slot, CardCode code)
 {
@@ -590,17 +640,42 @@ void TForm1::SetFace(int picture)
 {
     tete->SetPicture(picture);
     solverStatus_->Refresh();
+    ScheduleTableRefresh();
 }
 
 void TForm1::ShowNotice(const QString &text)
 {
     solverStatus_->Refresh();
+    ScheduleTableRefresh();
     ::ShowNotice(text);
 }
 void TForm1::FocusTable()
 {
     activateWindow();
-    setFocus();
+    table_->setFocus();
+}
+
+void TForm1::ScheduleTableRefresh()
+{
+    if (refreshPending_)
+        return;
+    refreshPending_ = true;
+    QTimer::singleShot(0, this, &TForm1::RefreshTable);
+}
+
+void TForm1::RefreshTable()
+{
+    refreshPending_ = false;
+    RefreshSpokenTable(
+        Board, [this](int slot) { return Sprite(slot); }, tete);
+    keyboard_->Refresh();
+}
+
+void TForm1::ToggleFullScreen()
+{
+    if (!isFullScreen())
+        boundsBeforeFullScreen_ = OuterBounds();
+    setWindowState(windowState() ^ Qt::WindowFullScreen);
 }
 void TForm1::PumpMessages() { QCoreApplication::processEvents(); }
 

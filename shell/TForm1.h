@@ -6,6 +6,7 @@
 #include "cards/BoardState.h"
 #include "cards/TablePort.h"
 #include "deals/Random.h"
+#include "shell/ScaledTable.h"
 #include "shell/SystemClock.h"
 #include "shell/Uson.h"
 #include "shell/WindowBounds.h"
@@ -29,6 +30,7 @@ class TTemporise;
 class TForm2;
 class HelpWindow;
 class SolverStatus;
+class TableKeyboard;
 class StatisticsWindow;
 
 // What the main window takes from outside. Every field left empty gives the
@@ -80,7 +82,10 @@ public:
 
     // The sprite of a slot, found by its name "Image_" + slot; nullptr outside 1..52.
     CardSprite *Sprite(int slot) const;
-    QWidget *TableArea() const { return table_; }
+    // The green table: laid out at the design size, drawn at the scale that fits the window.
+    ScaledTable *TableArea() const { return table_; }
+    // The keyboard's focus on the table and its ring.
+    TableKeyboard *Keyboard() const { return keyboard_; }
     // The solution line under the buttons and the hint.
     SolverStatus *Indicateur() const { return solverStatus_; }
 
@@ -120,6 +125,8 @@ public:
     void Enregistrer1Click();
     void Ouvrir1Click();
     void HelpTopic();
+    // F11: the table full screen, and back.
+    void ToggleFullScreen();
     void MnuStatistiquesClick();
 
     // The player's statistics, counted from this window's events and kept with the settings.
@@ -175,8 +182,15 @@ private:
     void HideSolutionWindow();
     void QuitFromSolutionWindow();
     HelpWindow *Help();
+    // What the screen reader and the keyboard's focus follow of the board, brought up
+    // to date once the operation under way has returned to the event loop.
+    void ScheduleTableRefresh();
+    void RefreshTable();
 
-    QWidget *table_ = nullptr;
+    ScaledTable *table_ = nullptr;
+    TableKeyboard *keyboard_ = nullptr;
+    bool refreshPending_ = false;
+    QRect boundsBeforeFullScreen_; // where F11 found the window
     QActionGroup *fichierGroup_ = nullptr, *optionsGroup_ = nullptr, *aideGroup_ = nullptr;
     SystemClock systemClock_;
     SystemRandom systemRandom_;

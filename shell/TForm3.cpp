@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QScreen>
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -101,7 +102,7 @@ TForm3::~TForm3() { SaveSettings(); }
 void TForm3::LoadSettings()
 {
     const QRect current = OuterBounds();
-    const WindowBounds b = LoadForm3Settings(settingsPath_, {0, 0, current.width(), current.height()});
+    const WindowBounds b = LoadForm3Settings(settingsPath_, {0, 0, current.width(), current.height()}, &placeStored_);
     SetOuterBounds(BoundedOnScreens(b.left, b.top, b.width, b.height, MinimumOuterSize(this)));
 }
 
@@ -116,9 +117,19 @@ QRect TForm3::OuterBounds() const { return OuterBoundsOf(this); }
 
 void TForm3::SetOuterBounds(const QRect &bounds) { boundsRequest_.Apply(this, bounds); }
 
-void TForm3::ShowOrRaise()
+void TForm3::ShowOrRaise(const QWidget *beside)
 {
     if (isHidden()) {
+        if (!shownOnce_ && !placeStored_ && beside) {
+            // Over the table it would hide the columns the player follows it on.
+            const QScreen *screen = beside->screen();
+            const std::optional<QRect> place = screen
+                ? BesideWindow(OuterBoundsOf(beside), OuterBounds().size(), screen->availableGeometry())
+                : std::nullopt;
+            if (place)
+                SetOuterBounds(*place);
+        }
+        shownOnce_ = true;
         show();
     } else if (isMinimized()) {
         setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);

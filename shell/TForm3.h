@@ -30,7 +30,11 @@ public:
 
     // Shows a hidden window (which rebuilds the listing); a window already shown,
     // even minimised, is only brought back to the front with its text unchanged.
-    void ShowOrRaise();
+    // The first time it shows, a window whose place the settings file did not hold
+    // opens beside `beside` (the table) on its screen, where there is room.
+    void ShowOrRaise(const QWidget *beside = nullptr);
+    // Whether the settings file held its place.
+    bool PlaceStored() const { return placeStored_; }
 
     // The caption of Label1 as built, with its CR LF pairs.
     QString ListingText() const { return listing_; }
@@ -77,5 +81,7 @@ private:
     QWidget *content_ = nullptr;
     QString listing_;
     bool cameFromHidden_ = true;
+    bool placeStored_ = false;
+    bool shownOnce_ = false;
     OuterBoundsRequest boundsRequest_;
 };

@@ -93,6 +93,21 @@ QRect BoundedOnScreens(qint64 left, qint64 top, qint64 width, qint64 height, con
     return BoundedOnScreens(left, top, width, height, minimum, screens);
 }
 
+std::optional<QRect> BesideWindow(const QRect &main, const QSize &size, const QRect &available)
+{
+    if (size.isEmpty() || available.isEmpty() || size.width() > available.width())
+        return std::nullopt;
+    const qint64 top = Inside(main.top(), size.height(), available.top(), available.height());
+    // A side that keeps the whole width on the usable area; the right one first.
+    const auto fits = [&](qint64 left) {
+        return left >= available.left() && left + size.width() <= qint64(available.left()) + available.width();
+    };
+    for (const qint64 left : {qint64(main.left()) + main.width(), qint64(main.left()) - size.width()})
+        if (fits(left))
+            return QRect(int(left), int(top), size.width(), size.height());
+    return std::nullopt;
+}
+
 QSize MinimumOuterSize(const QWidget *w)
 {
     const QMargins m = FrameMarginsOf(w);
@@ -117,7 +132,17 @@ void OuterBoundsRequest::Shown(QWidget *window)
     QPointer<QWidget> guard(window);
     const QRect wanted = wanted_;
     QTimer::singleShot(0, window, [guard, wanted] {
-        if (guard && OuterBoundsOf(guard) != wanted)
-            SetOuter(guard, wanted);
+        if (!guard || OuterBoundsOf(guard) == wanted)
+            return;
+        SetOuter(guard, wanted);
+        // A window its minimum keeps larger than asked (frame and all, known only now)
+        // stays whole on the screen it was put on whole.
+        const QScreen *screen = guard->screen();
+        const QRect outer = OuterBoundsOf(guard);
+        if (!screen || !screen->availableGeometry().contains(wanted) || screen->availableGeometry().contains(outer))
+            return;
+        const QRect area = screen->availableGeometry();
+        guard->move(std::max(area.left(), std::min(outer.left(), area.left() + area.width() - outer.width())),
+                    std::max(area.top(), std::min(outer.top(), area.top() + area.height() - outer.height())));
     });
 }

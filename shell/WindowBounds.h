@@ -5,6 +5,7 @@
 #include <QMargins>
 #include <QRect>
 #include <QSize>
+#include <optional>
 
 class QWidget;
 
@@ -31,6 +32,12 @@ QRect BoundedOnScreens(qint64 left, qint64 top, qint64 width, qint64 height, con
                        const QList<ScreenArea> &screens);
 // The same on the application's screens.
 QRect BoundedOnScreens(qint64 left, qint64 top, qint64 width, qint64 height, const QSize &minimum);
+
+// Where a window of outer size `size` stands beside the window `main` on a screen
+// whose usable area is `available`: to its right where there is room, else to its
+// left, its top level with main's top as far as the area allows. None when there is
+// room on neither side.
+std::optional<QRect> BesideWindow(const QRect &main, const QSize &size, const QRect &available);
 
 // The smallest outer size the window takes: its minimum, or what its layout needs.
 QSize MinimumOuterSize(const QWidget *window);

@@ -4,12 +4,13 @@ set -u
 
 fail() { echo "FAIL: $*"; exit 1; }
 
-# start_xvfb: starts Xvfb on a free display and exports DISPLAY.
+# start_xvfb: starts Xvfb on a free display and exports DISPLAY. The screen is
+# 1280 x 1024 unless XVFB_SCREEN gives another (WIDTHxHEIGHTxDEPTH).
 start_xvfb() {
     command -v Xvfb >/dev/null || fail "Xvfb is not installed (scripts/install-deps)"
     local fdfile
     fdfile=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
     XVFB_PID=$!
     for _ in $(seq 1 100); do
         [ -s "$fdfile" ] && break

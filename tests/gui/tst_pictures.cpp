@@ -40,6 +40,7 @@ private slots:
     void everyCardLooksDifferent();
     void facesHaveTheirColours();
     void pixmapsAreKeptPerRatio();
+    void onlyTheLastRatiosAreKept();
     void paintedInAdvanceAsPaintedNow_data();
     void paintedInAdvanceAsPaintedNow();
     void writeSheet();
@@ -199,6 +200,22 @@ void TestPictures::pixmapsAreKeptPerRatio()
     QCOMPARE(sharp.devicePixelRatio(), 2.0);
     QVERIFY(PicturePixmap(8, 1.0).cacheKey() != first.cacheKey());
     QCOMPARE(PicturePixmap(7, 1.0).toImage(), PaintPicture(7, 1.0).convertToFormat(first.toImage().format()));
+}
+
+// A window resized by hand asks for pictures at scale after scale: the last four ratios stay.
+void TestPictures::onlyTheLastRatiosAreKept()
+{
+    const QPixmap kept = PicturePixmap(5, 1.0);
+    for (int step = 1; step <= 40; ++step)
+        QCOMPARE(PicturePixmap(5, 1.0 + step * 0.05).devicePixelRatio(), 1.0 + step * 0.05);
+    QCOMPARE(CachedPictureRatios(), (QList<qreal>{2.85, 2.9, 2.95, 3.0}));
+    // Asking again for a ratio brings it to the end of the list, and the oldest goes.
+    PicturePixmap(5, 1.9);
+    PicturePixmap(6, 1.0);
+    QCOMPARE(CachedPictureRatios(), (QList<qreal>{2.95, 3.0, 1.9, 1.0}));
+    // A ratio dropped is painted again, the same picture.
+    QVERIFY(PicturePixmap(5, 1.0).cacheKey() != kept.cacheKey());
+    QCOMPARE(PicturePixmap(5, 1.0).toImage(), kept.toImage());
 }
 
 // Not a check: VELLOMAR_WRITE_SHEET=path writes every picture onto one sheet (docs/cards.png, at 2x).

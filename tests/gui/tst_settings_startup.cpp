@@ -581,7 +581,12 @@ void TestSettingsStartup::storedGeometry()
             QCOMPARE(shown.width(), screen.width());
         // A window put back on the screen lies on it: whole, but for the delay dialog's frame (unknown before it shows).
         if (!asRead && width > 0 && width < screen.width() && height > 0 && height < screen.height())
-            QVERIFY(window == "Temporise" ? screen.contains(shown.topLeft()) : screen.contains(shown));
+            QVERIFY2(window == "Temporise" ? screen.contains(shown.topLeft()) : screen.contains(shown),
+                     qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                    .arg(shown.x())
+                                    .arg(shown.y())
+                                    .arg(shown.width())
+                                    .arg(shown.height())));
     }
     // What is written back is the window as it was.
     const QString path = SettingsFile();

@@ -3,6 +3,7 @@
 #include "shell/TForm3.h"
 #include "shell/Unit4.h"
 #include "solution/SolutionListing.h"
+#include "support/Files.h"
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QFile>
@@ -246,6 +247,58 @@ private slots:
         TForm3 form(b, Settings());
         form.SetOuterBounds(QRect(100, 120, 300, 420));
         QCOMPARE(form.OuterBounds(), QRect(100, 120, 300, 420));
+    }
+
+    void FirstPlaceBesideTheTable_data()
+    {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<QRect>("table");
+        QTest::addColumn<QPoint>("place");
+        // The test's screen is 800 x 800; the solution window 380 x 380. The table is
+        // given by its outer bounds, frame included.
+        QTest::newRow("no place stored: on the table's right")
+            << QByteArray() << QRect(0, 0, 300, 300) << QPoint(300, 0);
+        QTest::newRow("no room on the right: on its left")
+            << QByteArray() << QRect(420, 10, 300, 300) << QPoint(40, 10);
+        QTest::newRow("a table low on the screen: level as far as the screen allows")
+            << QByteArray() << QRect(0, 600, 300, 150) << QPoint(300, 420);
+        QTest::newRow("no room on either side: where it opened before")
+            << QByteArray() << QRect(100, 0, 600, 300) << QPoint(0, 0);
+        QTest::newRow("only a size stored: beside the table")
+            << QByteArray("[Form3]\nLargeur=380\nHauteur=380\n") << QRect(0, 0, 300, 300) << QPoint(300, 0);
+        QTest::newRow("a place stored at 0, 0: honoured")
+            << QByteArray("[Form3]\nGauche=0\nHaut=0\n") << QRect(0, 0, 300, 300) << QPoint(0, 0);
+        QTest::newRow("a place stored: honoured")
+            << QByteArray("[Form3]\nGauche=350\nHaut=40\n") << QRect(0, 0, 300, 300) << QPoint(350, 40);
+    }
+
+    // Over the table it would hide the columns the player follows it on.
+    void FirstPlaceBesideTheTable()
+    {
+        QFETCH(QByteArray, settings);
+        QFETCH(QRect, table);
+        QFETCH(QPoint, place);
+        if (!settings.isEmpty())
+            QVERIFY(WriteBytes(Settings(), settings));
+        QWidget main;
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        const QMargins frame = main.windowHandle()->frameMargins();
+        main.resize(table.size().shrunkBy(frame));
+        main.move(table.topLeft());
+        QTRY_COMPARE(OuterBoundsOf(&main), table);
+        BoardState b;
+        TForm3 form(b, Settings());
+        form.ShowOrRaise(&main);
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTRY_COMPARE(form.OuterBounds().topLeft(), place);
+        QCOMPARE(form.OuterBounds().size(), QSize(380, 380));
+        // Only the first time: hidden and shown again, it stays where it was.
+        form.hide();
+        main.move(table.topLeft() + QPoint(20, 30));
+        form.ShowOrRaise(&main);
+        QCoreApplication::processEvents();
+        QCOMPARE(form.OuterBounds().topLeft(), place);
     }
 
     // The delay dialog.

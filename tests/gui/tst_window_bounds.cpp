@@ -15,6 +15,8 @@ class TestWindowBounds : public QObject {
 private slots:
     void bounded_data();
     void bounded();
+    void beside_data();
+    void beside();
 };
 
 void TestWindowBounds::bounded_data()
@@ -58,6 +60,45 @@ void TestWindowBounds::bounded()
     QFETCH(qint64, height);
     QFETCH(QRect, expected);
     QCOMPARE(BoundedOnScreens(left, top, width, height, Minimum, {Primary, Left}), expected);
+}
+
+void TestWindowBounds::beside_data()
+{
+    QTest::addColumn<QRect>("main");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QRect>("expected"); // an empty rectangle: no room beside it
+    const QSize solution(380, 380);
+    const QRect screen = Primary.available;
+    QTest::newRow("the table at its first place: on its right")
+        << QRect(0, 0, 800, 570) << solution << screen << QRect(800, 0, 380, 380);
+    QTest::newRow("no room on the right: on its left")
+        << QRect(500, 100, 800, 570) << solution << screen << QRect(120, 100, 380, 380);
+    QTest::newRow("just room on the right") << QRect(100, 0, 800, 570) << solution << screen << QRect(900, 0, 380, 380);
+    QTest::newRow("no room on either side") << QRect(300, 0, 800, 570) << solution << screen << QRect();
+    QTest::newRow("a table taller than the room below: brought up")
+        << QRect(0, 800, 800, 570) << solution << screen << QRect(800, 620, 380, 380);
+    QTest::newRow("a table above the screen: brought down")
+        << QRect(0, -300, 800, 570) << solution << screen << QRect(800, 0, 380, 380);
+    QTest::newRow("the table on the left screen: there")
+        << QRect(-1900, 50, 800, 570) << solution << Left.available << QRect(-1100, 50, 380, 380);
+    QTest::newRow("a table filling the screen") << QRect(0, 0, 1280, 1000) << solution << screen << QRect();
+    QTest::newRow("a window wider than the screen") << QRect(0, 0, 100, 100) << QSize(2000, 300) << screen << QRect();
+    QTest::newRow("an empty size") << QRect(0, 0, 800, 570) << QSize() << screen << QRect();
+    QTest::newRow("far out numbers do not overflow")
+        << QRect(INT_MAX - 1000, INT_MAX - 1000, 500, 500) << solution << screen << QRect();
+}
+
+void TestWindowBounds::beside()
+{
+    QFETCH(QRect, main);
+    QFETCH(QSize, size);
+    QFETCH(QRect, available);
+    QFETCH(QRect, expected);
+    const std::optional<QRect> place = BesideWindow(main, size, available);
+    QCOMPARE(place.value_or(QRect()), expected);
+    if (place)
+        QVERIFY(!place->intersects(main) && available.contains(*place));
 }
 
 QTEST_APPLESS_MAIN(TestWindowBounds)

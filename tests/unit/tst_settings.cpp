@@ -44,6 +44,8 @@ private slots:
     void flagsUseLowEightBits();
     void boardSectionsMissing();
     void windowPlaceInHex();
+    void solutionPlaceStored_data();
+    void solutionPlaceStored();
     void tempoBroughtIntoRange_data();
     void tempoBroughtIntoRange();
     void threeWindowsShareOneFile();
@@ -294,6 +296,39 @@ void TestSettings::windowPlaceInHex()
     QCOMPARE(s.top, 16);
     QCOMPARE(s.width, 800); // not a number: the current width
     QCOMPARE(LoadForm3Settings(path, {0, 0, 380, 380}), (WindowBounds{32, 0, 380, 380}));
+}
+
+void TestSettings::solutionPlaceStored_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<QRect>("bounds");
+    QTest::newRow("no file") << QByteArray() << false << QRect(0, 0, 380, 380);
+    QTest::newRow("a size but no place") << QByteArray("[Form3]\nLargeur=300\nHauteur=200\n") << false
+                                         << QRect(0, 0, 300, 200);
+    QTest::newRow("the place of another window")
+        << QByteArray("[Form1]\nGauche=40\nHaut=30\n") << false << QRect(0, 0, 380, 380);
+    QTest::newRow("a place stored at 0, 0")
+        << QByteArray("[Form3]\nGauche=0\nHaut=0\n") << true << QRect(0, 0, 380, 380);
+    QTest::newRow("only its top") << QByteArray("[form3]\nhaut=12\n") << true << QRect(0, 12, 380, 380);
+    QTest::newRow("a left that is not a number")
+        << QByteArray("[Form3]\nGauche=loin\n") << true << QRect(0, 0, 380, 380);
+}
+
+// "No place stored" and "a place stored at 0, 0" read apart: only the first opens beside the table.
+void TestSettings::solutionPlaceStored()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, stored);
+    QFETCH(QRect, bounds);
+    const QString path = Ini(QStringLiteral("place.ini"));
+    QFile::remove(path);
+    if (!content.isEmpty())
+        QVERIFY(WriteBytes(path, content));
+    bool placeStored = !stored;
+    const WindowBounds b = LoadForm3Settings(path, {0, 0, 380, 380}, &placeStored);
+    QCOMPARE(placeStored, stored);
+    QCOMPARE(QRect(b.left, b.top, b.width, b.height), bounds);
 }
 
 void TestSettings::tempoBroughtIntoRange_data()

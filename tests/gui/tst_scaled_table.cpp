@@ -1,0 +1,196 @@
+// The table that grows with the window: every control where the design puts it at
+// the design size, twice as large at twice the size with clicks still reaching
+// their cards, never smaller than the minimum, and the same scale at the next start.
+#include "art/PictureSet.h"
+#include "cards/TableLayout.h"
+#include "cards/TableScale.h"
+#include "persistence/SettingsFile.h"
+#include "shell/CardSprite.h"
+#include "shell/FaceImage.h"
+#include "shell/ScaledTable.h"
+#include "shell/SolverStatus.h"
+#include "shell/TForm1.h"
+#include "support/TableWindows.h"
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+QRect CardPlace(int slot)
+{
+    const SlotPlace p = SlotGeometry(slot);
+    return QRect(p.left, p.top, CardPixelWidth, CardPixelHeight);
+}
+} // namespace
+
+class TestScaledTable : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { t_.Init(); }
+    void cleanup() { t_.Cleanup(); }
+
+    void designSizeAsDesigned();
+    void twiceTheSize();
+    void clicksReachTheirCards_data();
+    void clicksReachTheirCards();
+    void smallerWindowKeepsEverythingInSight();
+    void belowTheMinimumRefused();
+    void sameScaleAtTheNextStart();
+
+private:
+    TForm1 &Form() { return t_.w->form1; }
+    // The main window given outer bounds, once the table has been laid out again.
+    void Resize(const QRect &bounds)
+    {
+        Form().SetOuterBounds(bounds);
+        QTRY_COMPARE(Form().TableArea()->size(), Form().centralWidget()->size());
+        QCoreApplication::processEvents();
+    }
+    // What the window puts around its table: frame and menu bar.
+    QSize Chrome() { return Form().frameGeometry().size() - Form().TableArea()->size(); }
+    QList<QPushButton *> Buttons()
+    {
+        TForm1 &f = Form();
+        return {f.Button1, f.BTnouvelle, f.Button2, f.BTannul, f.BTQuitter};
+    }
+    TableWindows t_{17};
+};
+
+void TestScaledTable::designSizeAsDesigned()
+{
+    t_.Open();
+    TForm1 &f = Form();
+    QCOMPARE(f.OuterBounds(), QRect(0, 0, 800, 570));
+    QCOMPARE(f.TableArea()->Scale(), TableScale{});
+    for (int s = 1; s <= SlotCount; ++s) {
+        QCOMPARE(f.Sprite(s)->geometry(), CardPlace(s));
+        QCOMPARE(f.Sprite(s)->Scale(), 1.0);
+        const qreal dpr = f.Sprite(s)->devicePixelRatioF();
+        QCOMPARE(f.Sprite(s)->Picture(), PicturePixmap(f.Board.nCardArray[s], dpr).toImage());
+    }
+    QCOMPARE(f.tete->geometry(), QRect(83, 416, 32, 32));
+    QCOMPARE(f.Indicateur()->Line()->geometry(), QRect(131, 456, 565, 20));
+    QCOMPARE(f.BTQuitter->geometry(), QRect(621, 420, 75, 25));
+    // The fonts as they were made: the window's, and the bold line.
+    for (QPushButton *b : Buttons())
+        QCOMPARE(b->font(), f.font());
+    QCOMPARE(f.Indicateur()->Line()->font().pixelSize(), 11);
+}
+
+void TestScaledTable::twiceTheSize()
+{
+    t_.Open();
+    TForm1 &f = Form();
+    // The frame and the menu bar do not grow: a table area twice the design's.
+    const QSize chrome = Chrome();
+    Resize(QRect(0, 0, 2 * (800 - chrome.width()) + chrome.width(), 2 * (570 - chrome.height()) + chrome.height()));
+    QCOMPARE(f.TableArea()->Scale().scale, 2.0);
+    for (int s : {1, 6, 12, 43, 48, 49, 52}) {
+        const QRect design = CardPlace(s);
+        QCOMPARE(f.Sprite(s)->geometry(), QRect(design.topLeft() * 2, design.size() * 2));
+        // Painted again at twice the ratio: sharp, not stretched.
+        QTRY_COMPARE(f.Sprite(s)->Picture().devicePixelRatio(), 2.0 * f.Sprite(s)->devicePixelRatioF());
+        QCOMPARE(f.Sprite(s)->Picture().size(), QSize(142, 192) * f.Sprite(s)->devicePixelRatioF());
+    }
+    QCOMPARE(f.tete->geometry(), QRect(166, 832, 64, 64));
+    QCOMPARE(f.Indicateur()->Line()->geometry(), QRect(262, 912, 1130, 40));
+    QCOMPARE(f.BTannul->geometry(), QRect(970, 840, 260, 50));
+    for (QPushButton *b : Buttons())
+        QCOMPARE(b->font().pixelSize(), 22);
+    QCOMPARE(f.Indicateur()->Line()->font().pixelSize(), 22);
+    QVERIFY(f.Indicateur()->Line()->font().bold());
+    // Back to the design size: everything where it was.
+    Resize(QRect(0, 0, 800, 570));
+    QCOMPARE(f.TableArea()->Scale(), TableScale{});
+    QCOMPARE(f.Sprite(6)->geometry(), CardPlace(6));
+    QCOMPARE(f.BTannul->font(), f.font());
+    QTRY_COMPARE(f.Sprite(6)->Picture(), PicturePixmap(f.Board.nCardArray[6], f.devicePixelRatioF()).toImage());
+}
+
+void TestScaledTable::clicksReachTheirCards_data()
+{
+    // Points of the design, as the main window's tests check them at the design size.
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<int>("slot");
+    QTest::newRow("top band of row 1") << QPoint(60, 15) << 1;
+    QTest::newRow("overlap of rows 1 and 2 goes to 2") << QPoint(60, 45) << 2;
+    QTest::newRow("band of row 5") << QPoint(80, 135) << 5;
+    QTest::newRow("bottom card whole") << QPoint(80, 240) << 6;
+    QTest::newRow("last column, row 3 band") << QPoint(700, 75) << 45;
+    QTest::newRow("reserve cell") << QPoint(520, 300) << 52;
+}
+
+void TestScaledTable::clicksReachTheirCards()
+{
+    QFETCH(QPoint, point);
+    QFETCH(int, slot);
+    t_.Open();
+    TForm1 &f = Form();
+    // Twice as wide and a little more than twice as tall: scale 2, centred down the green.
+    const QSize chrome = Chrome();
+    Resize(QRect(0, 0, 2 * (800 - chrome.width()) + chrome.width(), 1200));
+    const TableScale scale = f.TableArea()->Scale();
+    QCOMPARE(scale.scale, 2.0);
+    QVERIFY(scale.top > 0);
+    const QPoint at = scale.Map(QRect(point, QSize(1, 1))).topLeft();
+    auto *hit = qobject_cast<CardSprite *>(f.TableArea()->childAt(at));
+    QVERIFY(hit);
+    QCOMPARE(hit->Tag(), slot);
+    QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(f.TableArea(), at));
+    if (f.Board.sCarteLibre[slot])
+        QCOMPARE(f.Board.FirstSelectedSlot, slot);
+}
+
+void TestScaledTable::smallerWindowKeepsEverythingInSight()
+{
+    t_.Open();
+    TForm1 &f = Form();
+    Resize(QRect(0, 0, 700, 520));
+    const double scale = f.TableArea()->Scale().scale;
+    QVERIFY(scale < 1.0 && scale >= MinimumTableScale);
+    const QRect area = f.TableArea()->rect();
+    for (QWidget *w : f.TableArea()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (w->isVisible())
+            QVERIFY2(area.contains(w->geometry()), qPrintable(w->objectName()));
+    for (QPushButton *b : Buttons())
+        QVERIFY2(b->fontMetrics().horizontalAdvance(b->text().remove(QLatin1Char('&'))) < b->width(),
+                 qPrintable(b->objectName()));
+}
+
+void TestScaledTable::belowTheMinimumRefused()
+{
+    t_.Open();
+    TForm1 &f = Form();
+    const QSize minimum = MinimumTableArea(f.TableArea()->DesignArea());
+    QCOMPARE(f.TableArea()->minimumSize(), minimum);
+    f.SetOuterBounds(QRect(0, 0, 300, 200));
+    QCoreApplication::processEvents();
+    QCOMPARE(f.TableArea()->size(), minimum);
+    // The minimum area is rounded up to whole pixels: the scale lies just above the minimum.
+    const double scale = f.TableArea()->Scale().scale;
+    QVERIFY2(scale >= MinimumTableScale && scale < MinimumTableScale + 0.01, qPrintable(QString::number(scale)));
+    // A size so small in the settings file opens at the minimum too.
+    const QSize smallest = f.OuterBounds().size();
+    t_.w.reset();
+    QVERIFY(WriteBytes(t_.SettingsFile(), "[Form1]\nGauche=0\nHaut=0\nLargeur=300\nHauteur=200\n"));
+    t_.Open();
+    QCOMPARE(Form().OuterBounds().size(), smallest);
+}
+
+void TestScaledTable::sameScaleAtTheNextStart()
+{
+    t_.Open();
+    Resize(QRect(10, 20, 760, 560));
+    const TableScale scale = Form().TableArea()->Scale();
+    QVERIFY(scale.scale != 1.0);
+    const QRect card = Form().Sprite(30)->geometry();
+    t_.w.reset(); // the window's bounds go to the settings file
+    t_.Open();
+    QCOMPARE(Form().OuterBounds(), QRect(10, 20, 760, 560));
+    QCOMPARE(Form().TableArea()->Scale(), scale);
+    QCOMPARE(Form().Sprite(30)->geometry(), card);
+}
+
+QTEST_MAIN(TestScaledTable)
+#include "tst_scaled_table.moc"
