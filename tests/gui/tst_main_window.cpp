@@ -5,6 +5,7 @@
 #include "shell/TForm1.h"
 #include "support/FakeSeams.h"
 #include "support/ModalAnswerer.h"
+#include "support/TableClicks.h"
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -228,17 +229,7 @@ void TestMainWindow::spritesNamesTagsAndGeometry()
     QVERIFY(!f.Sprite(53));
 }
 
-void TestMainWindow::stackingAndHitTesting_data()
-{
-    QTest::addColumn<QPoint>("point");
-    QTest::addColumn<int>("slot");
-    QTest::newRow("top band of row 1") << QPoint(60, 15) << 1;
-    QTest::newRow("overlap of rows 1 and 2 goes to 2") << QPoint(60, 45) << 2;
-    QTest::newRow("band of row 5") << QPoint(80, 135) << 5;
-    QTest::newRow("bottom card whole") << QPoint(80, 240) << 6;
-    QTest::newRow("last column, row 3 band") << QPoint(700, 75) << 45;
-    QTest::newRow("reserve cell") << QPoint(520, 300) << 52;
-}
+void TestMainWindow::stackingAndHitTesting_data() { AddHitTestRows(); }
 
 void TestMainWindow::stackingAndHitTesting()
 {

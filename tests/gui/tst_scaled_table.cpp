@@ -10,6 +10,7 @@
 #include "shell/ScaledTable.h"
 #include "shell/SolverStatus.h"
 #include "shell/TForm1.h"
+#include "support/TableClicks.h"
 #include "support/TableWindows.h"
 #include <QLabel>
 #include <QMenuBar>
@@ -111,14 +112,7 @@ void TestScaledTable::twiceTheSize()
 void TestScaledTable::clicksReachTheirCards_data()
 {
     // Points of the design, as the main window's tests check them at the design size.
-    QTest::addColumn<QPoint>("point");
-    QTest::addColumn<int>("slot");
-    QTest::newRow("top band of row 1") << QPoint(60, 15) << 1;
-    QTest::newRow("overlap of rows 1 and 2 goes to 2") << QPoint(60, 45) << 2;
-    QTest::newRow("band of row 5") << QPoint(80, 135) << 5;
-    QTest::newRow("bottom card whole") << QPoint(80, 240) << 6;
-    QTest::newRow("last column, row 3 band") << QPoint(700, 75) << 45;
-    QTest::newRow("reserve cell") << QPoint(520, 300) << 52;
+    AddHitTestRows();
 }
 
 void TestScaledTable::clicksReachTheirCards()
