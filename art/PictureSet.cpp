@@ -3,7 +3,6 @@
 #include "art/CardArt.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
@@ -11,6 +10,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QResource>
 #include <cmath>
 
 using CardArt::Suit;
@@ -361,17 +361,22 @@ QImage PaintedInAdvance(int id, qreal ratio)
 {
     if (!PaintedInAdvanceRatios().contains(ratio))
         return {};
-    QFile file(PaintedInAdvancePath(id, ratio));
-    if (!file.open(QIODevice::ReadOnly))
+    const QResource resource(PaintedInAdvancePath(id, ratio));
+    if (!resource.isValid())
         return {};
+    // The pictures of ordinary screens are stored as they are and read in place;
+    // the larger ones are stored compressed.
+    const QByteArray bytes = resource.compressionAlgorithm() == QResource::NoCompression
+        ? QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), resource.size())
+        : resource.uncompressedData();
     const QSize size = PictureSize(id) * ratio;
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
     const qsizetype rowBytes = qsizetype(size.width()) * 4;
-    if (file.size() != rowBytes * size.height())
+    if (bytes.size() != rowBytes * size.height())
         return {};
-    for (int y = 0; y < size.height(); ++y)
-        if (file.read(reinterpret_cast<char *>(image.scanLine(y)), rowBytes) != rowBytes)
-            return {};
+    // A copy of its own: the bytes may belong to the resource.
+    QImage image = QImage(reinterpret_cast<const uchar *>(bytes.constData()), size.width(), size.height(), rowBytes,
+                          QImage::Format_ARGB32_Premultiplied)
+                       .copy();
     image.setDevicePixelRatio(ratio);
     return image;
 }

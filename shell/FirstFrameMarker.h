@@ -3,6 +3,12 @@
 // the environment, the time of the main window's first frame is printed on the
 // standard output as "first-frame <nanoseconds since the epoch>"; set to "quit",
 // the program then ends at once, for profiling the start-up alone. Nothing otherwise.
+#include <functional>
+
 class QWidget;
 
 void MarkFirstFrameOf(QWidget *window);
+
+// Runs work once the window's first frame has been handed to the window system:
+// for what the player does not see in that frame (the window's icon).
+void AfterFirstFrameOf(QWidget *window, std::function<void()> work);

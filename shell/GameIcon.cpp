@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QPixmap>
 
 namespace {
 
@@ -14,8 +15,11 @@ QIcon ReadIcon()
         // "256x256/apps/...": every size is read and sent to the window system at
         // start; the largest, alone three times all the others, serves only the menus.
         const int side = QFileInfo(file).path().section(u'/', -2, -2).section(u'x', 0, 0).toInt();
+        // Each picture read here: a file name would have the icon look for an engine
+        // plugin by the file's suffix, a scan of the plugin folders that costs more
+        // than the seven small pictures.
         if (side > 0 && side <= MaxWindowIconSide)
-            icon.addFile(file, QSize(side, side));
+            icon.addPixmap(QPixmap(file));
     }
     return icon;
 }

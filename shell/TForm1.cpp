@@ -13,6 +13,7 @@
 #include "shell/BoitDial.h"
 #include "shell/CardSprite.h"
 #include "shell/FaceImage.h"
+#include "shell/FirstFrameMarker.h"
 #include "shell/GameFont.h"
 #include "shell/GameIcon.h"
 #include "shell/HelpWindow.h"
@@ -57,7 +58,9 @@ TForm1::TForm1(const TableSeams &seams, QWidget *parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Vellomar"));
-    setWindowIcon(GameIcon());
+    // The icon (seven pictures to read) is not in the first frame: it comes right
+    // after it, for every window of the game.
+    AfterFirstFrameOf(this, [] { QApplication::setWindowIcon(GameIcon()); });
     setFont(GameFont());
     InstallTableAccessibility();
 

@@ -3,7 +3,6 @@
 #include "shell/CommandLine.h"
 #include "shell/FirstFrameMarker.h"
 #include "shell/FontWarmUp.h"
-#include "shell/GameIcon.h"
 #include "shell/OpenApplication.h"
 #include "shell/SingleInstance.h"
 #include "shell/SolveCommand.h"
@@ -34,7 +33,6 @@ int main(int argc, char **argv)
     QApplication::setApplicationVersion(QStringLiteral(VELLOMAR_VERSION));
     // The menu entry's id, so that the desktop shows the windows under its name and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.vellomar.Vellomar"));
-    QApplication::setWindowIcon(GameIcon());
     // The main window and the solution window end the game themselves, after their own close handling.
     app->setQuitOnLastWindowClosed(false);
 

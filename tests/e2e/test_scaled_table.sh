@@ -32,9 +32,13 @@ open_game() {
 # --- The design size: as before ---------------------------------------------------------
 write_size 800 570
 open_game 1
-table_shot "$scratch/design.png"
-diff_pixels=$(compare -metric AE "$scratch/design.png" "$here/reference/known_board_800x570.png" null: 2>&1)
-[ "$diff_pixels" = 0 ] || fail "at the design size $diff_pixels pixels differ from the reference"
+# (The window may still be painting its last line: looked at again for a few seconds.)
+as_reference() {
+    table_shot "$scratch/design.png"
+    diff_pixels=$(compare -metric AE "$scratch/design.png" "$here/reference/known_board_800x570.png" null: 2>&1)
+    [ "$diff_pixels" = 0 ]
+}
+wait_for 10 as_reference || fail "at the design size $diff_pixels pixels differ from the reference"
 finish_game 60
 
 # --- Twice the design size --------------------------------------------------------------
@@ -42,12 +46,15 @@ finish_game 60
 menu=$TABLE_Y
 write_size 1600 $((2 * (570 - menu) + menu))
 open_game 2
-shot "$scratch/twice.png"
 # The bottom card of column 1 (slot 6): 71 x 96 at 50, 160 in the design.
 convert "$scratch/design.png" -crop 71x96+50+$((menu + 160)) +repage -scale 200% "$scratch/card1x2.png"
-convert "$scratch/twice.png" -crop 142x192+100+$((menu + 320)) +repage "$scratch/card2.png"
-rmse=$(compare -metric RMSE "$scratch/card2.png" "$scratch/card1x2.png" null: 2>&1 | sed 's/.*(\(.*\))/\1/')
-awk -v r="$rmse" 'BEGIN { exit !(r < 0.12) }' || fail "the card at twice the size is not the design's card doubled (RMSE $rmse)"
+card_doubled() {
+    shot "$scratch/twice.png"
+    convert "$scratch/twice.png" -crop 142x192+100+$((menu + 320)) +repage "$scratch/card2.png"
+    rmse=$(compare -metric RMSE "$scratch/card2.png" "$scratch/card1x2.png" null: 2>&1 | sed 's/.*(\(.*\))/\1/')
+    awk -v r="$rmse" 'BEGIN { exit !(r < 0.12) }'
+}
+wait_for 10 card_doubled || fail "the card at twice the size is not the design's card doubled (RMSE $rmse)"
 # Just outside the doubled card lies the green of the table.
 [ "$(pixel "$scratch/twice.png" 98 $((menu + 400)))" = "srgb(0,128,0)" ] || fail "the card at twice the size is wider than twice"
 [ "$(pixel "$scratch/twice.png" 243 $((menu + 400)))" = "srgb(0,128,0)" ] || fail "the card at twice the size is narrower than twice"

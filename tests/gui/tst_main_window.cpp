@@ -80,6 +80,9 @@ void TestMainWindow::windowAtStart()
 // The window shows the icon of the menu entry: the same PNGs, in every size the build draws.
 void TestMainWindow::windowIconIsTheInstalledIcon()
 {
+    // It comes right after the first frame.
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    QTRY_VERIFY(!form_->windowIcon().isNull());
     const QIcon icon = form_->windowIcon();
     const QString icons = qEnvironmentVariable("VELLOMAR_TEST_BIN_DIR") + QStringLiteral("/../icons");
     QVERIFY(!icon.availableSizes().contains(QSize(256, 256))); // for the menus only
