@@ -30,23 +30,31 @@ stop_server() {
 trap 'stop_server; stop_xvfb; rm -rf "$work"' EXIT
 
 start_xvfb
+# A pipe nobody writes to: reading it with a timeout is a pause without a process.
+exec {pause}<> <(:)
 
 # one_start <program> <log>: prints "<ms to first frame> <resident KiB>".
 one_start() {
     local program=$1 log=$2 t0 frame pid rss
     rm -f "$work/game/vellomar.ini"
     t0=${EPOCHREALTIME/./}
-    VELLOMAR_FIRST_FRAME=1 "$program" >"$log" 2>&1 &
+    VELLOMAR_FIRST_FRAME=1 "$program" >"$log.out" 2>"$log" &
     pid=$!
-    for _ in $(seq 1 500); do
-        frame=$(awk '/^first-frame / { print $2; exit }' "$log")
-        [ -n "$frame" ] && break
-        sleep 0.01
+    # Waiting takes no process of its own: on a small machine a poller started every
+    # few milliseconds would take its share of the processors from the program measured.
+    # (The time is the program's own mark; the waiting only has to see it.)
+    local line="" _
+    for _ in $(seq 1 250); do
+        IFS= read -r line <"$log.out" || true
+        [ "${line%% *}" = first-frame ] && break
+        read -r -t 0.02 -u "$pause" _ || true
     done
+    frame=""
+    [ "${line%% *}" = first-frame ] && frame=${line#first-frame }
     if [ -z "$frame" ]; then
         kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
         echo "no first frame from $program:" >&2
-        cat "$log" >&2
+        cat "$log.out" "$log" >&2
         return 1
     fi
     sleep 2
