@@ -3,6 +3,7 @@
 #include "shell/CommandLine.h"
 #include "shell/FirstFrameMarker.h"
 #include "shell/FontWarmUp.h"
+#include "shell/LazyIconStyle.h"
 #include "shell/OpenApplication.h"
 #include "shell/SingleInstance.h"
 #include "shell/SolveCommand.h"
@@ -29,6 +30,7 @@ int main(int argc, char **argv)
     const FontWarmUp fonts;
 
     const std::unique_ptr<QApplication> app = OpenApplication(argc, argv);
+    QApplication::setStyle(new LazyIconStyle);
     QApplication::setApplicationName(QStringLiteral("Vellomar"));
     QApplication::setApplicationVersion(QStringLiteral(VELLOMAR_VERSION));
     // The menu entry's id, so that the desktop shows the windows under its name and icon.
