@@ -104,7 +104,7 @@ MainWindowSettings LoadMainSettings(const QString &path, BoardState &board, cons
         board.Cgagne = ReadFlag(ini, Form1, CgagneKey, 0);
         ReadBoardKeys(ini, board.UndoCopy);
     }
-    s.statistics = ReadStatistics(ini);
+    s.statistics = ReadStatistics(ini, board.PartieGG ? 1 : 2);
     constexpr int Missing = std::numeric_limits<int>::min();
     const int left = ini.ReadInteger(FormStatistiques, Gauche, Missing);
     const int top = ini.ReadInteger(FormStatistiques, Haut, Missing);

@@ -23,7 +23,7 @@ QString Results(const IniFile &ini, const QString &key)
 
 } // namespace
 
-GameStatistics ReadStatistics(const IniFile &ini)
+GameStatistics ReadStatistics(const IniFile &ini, int levelOnTable)
 {
     GameStatistics statistics;
     for (int level = 1; level <= GameStatistics::Levels; ++level) {
@@ -42,7 +42,9 @@ GameStatistics ReadStatistics(const IniFile &ini)
     case 2: current.state = CountedGame::State::Ended; break;
     default: current.state = CountedGame::State::Untouched; break;
     }
-    current.level = ini.ReadInteger(Section, QStringLiteral("NiveauEnCours"), 2);
+    // The section is written only once there is something to count: a game dealt and
+    // put away untouched leaves no level behind, and the board's own one stands.
+    current.level = CountedLevel(ini.ReadInteger(Section, QStringLiteral("NiveauEnCours"), levelOnTable));
     current.hinted = (ini.ReadInteger(Section, QStringLiteral("IndiceEnCours"), 0) & 0xFF) != 0;
     statistics.SetCurrent(current);
     return statistics;

@@ -11,5 +11,7 @@
 
 inline const QString StatisticsSection = QStringLiteral("Statistiques");
 
-GameStatistics ReadStatistics(const IniFile &ini);
+// levelOnTable: the level of the game the settings bring back (1 when it carries a
+// solution), for a file that says nothing of the game in progress yet.
+GameStatistics ReadStatistics(const IniFile &ini, int levelOnTable = 2);
 void WriteStatistics(IniFile &ini, const GameStatistics &statistics);

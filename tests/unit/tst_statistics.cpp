@@ -1,4 +1,5 @@
 #include "persistence/IniFile.h"
+#include "persistence/SettingsFile.h"
 #include "persistence/StatisticsFile.h"
 #include "stats/GameStatistics.h"
 #include <QTemporaryDir>
@@ -37,6 +38,8 @@ private slots:
     void storedRoundTripKeepsOtherSections();
     void damagedValues_data();
     void damagedValues();
+    void levelOfAGameBroughtBack_data();
+    void levelOfAGameBroughtBack();
 
 private:
     // Writes the statistics into a settings file and reads them back, as an exit
@@ -241,6 +244,45 @@ void TestStatistics::damagedValues()
     QCOMPARE(Figures(statistics.Level(1)), level1);
     QCOMPARE(int(statistics.Current().state), state);
     QCOMPARE(statistics.Current().level, level);
+}
+
+void TestStatistics::levelOfAGameBroughtBack_data()
+{
+    QTest::addColumn<bool>("withSolution");
+    QTest::addColumn<int>("storedLevel"); // 0: the section says nothing of the game
+    QTest::addColumn<int>("level");
+    // A game dealt and put away untouched leaves no section: its board tells its level.
+    QTest::newRow("untouched level-1 deal") << true << 0 << 1;
+    QTest::newRow("untouched level-2 deal") << false << 0 << 2;
+    // A section kept for earlier games says which level the game on the table is.
+    QTest::newRow("the stored level stands") << false << 1 << 1;
+}
+
+// The game on the table comes back with the settings; its first pair counts it at its own level.
+void TestStatistics::levelOfAGameBroughtBack()
+{
+    QFETCH(bool, withSolution);
+    QFETCH(int, storedLevel);
+    QFETCH(int, level);
+    const QString path = dir_.filePath("repris.ini");
+    MainWindowSettings settings;
+    settings.sauvAuto = true;
+    if (storedLevel != 0) {
+        settings.statistics.NewGame(2);
+        settings.statistics.PairRemoved(); // an earlier game, so that the section is written
+        settings.statistics.NewGame(storedLevel);
+    }
+    BoardState board;
+    board.PartieGG = withSolution ? 1 : 0;
+    QVERIFY(SaveMainSettings(path, settings, board, nullptr));
+    BoardState restored;
+    GameStatistics statistics = LoadMainSettings(path, restored, MainWindowSettings()).statistics;
+    QCOMPARE(statistics.Current().level, level);
+    const int played = statistics.Level(level).played;
+    const int playedElsewhere = statistics.Level(3 - level).played;
+    statistics.PairRemoved();
+    QCOMPARE(statistics.Level(level).played, played + 1);
+    QCOMPARE(statistics.Level(3 - level).played, playedElsewhere);
 }
 
 QTEST_MAIN(TestStatistics)
