@@ -4,6 +4,15 @@ set -u
 
 fail() { echo "FAIL: $*"; exit 1; }
 
+# own_dbus_session "$@": runs the calling script again inside a D-Bus session of its
+# own (the accessibility tree travels on it), once; call it first, with the script's arguments.
+own_dbus_session() {
+    if [ -z "${VELLOMAR_OWN_DBUS_SESSION:-}" ]; then
+        export VELLOMAR_OWN_DBUS_SESSION=1
+        exec dbus-run-session -- bash "$0" "$@"
+    fi
+}
+
 # start_xvfb: starts Xvfb on a free display and exports DISPLAY. The screen is
 # 1280 x 1024 unless XVFB_SCREEN gives another (WIDTHxHEIGHTxDEPTH).
 start_xvfb() {

@@ -7,12 +7,8 @@
 # and the settings file written at exit holds the board without the pair.
 # Usage: test_accessibility.sh <path-to-vellomar> <scratch-dir>
 set -u
-# The accessibility tree travels on a D-Bus session of its own.
-if [ -z "${VELLOMAR_A11Y_SESSION:-}" ]; then
-    export VELLOMAR_A11Y_SESSION=1
-    exec dbus-run-session -- bash "$0" "$@"
-fi
 . "$(dirname "$0")/lib.sh"
+own_dbus_session "$@"
 
 begin_test accessibility "$@"
 ini="$scratch/game/vellomar.ini"

@@ -7,12 +7,8 @@
 # no solution at all; Ctrl+I draws the winning pair inverted for a second.
 # Usage: test_solver.sh <path-to-vellomar> <scratch-dir>
 set -u
-# The accessibility tree travels on a D-Bus session of its own.
-if [ -z "${VELLOMAR_SOLVER_SESSION:-}" ]; then
-    export VELLOMAR_SOLVER_SESSION=1
-    exec dbus-run-session -- bash "$0" "$@"
-fi
 . "$(dirname "$0")/lib.sh"
+own_dbus_session "$@"
 
 begin_test solver "$@"
 ini="$scratch/game/vellomar.ini"
