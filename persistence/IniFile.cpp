@@ -121,7 +121,15 @@ IniFile::IniFile(QString path) : path_(std::move(path))
     while (start < text.size()) {
         const qsizetype nl = text.indexOf(u'\n', start);
         if (nl < 0) {
-            Append(ParseLine(text.mid(start), QString(), first));
+            // A last line cut off after the "\r" of its "\r\n" keeps that "\r" as its
+            // ending, so a line written after it completes the pair.
+            QString rest = text.mid(start);
+            QString eol;
+            if (rest.endsWith(u'\r')) {
+                rest.chop(1);
+                eol = QStringLiteral("\r");
+            }
+            Append(ParseLine(std::move(rest), std::move(eol), first));
             break;
         }
         const bool crlf = nl > start && text[nl - 1] == u'\r';
@@ -197,6 +205,14 @@ const IniFile::Line *IniFile::FindEntry(const QString &section, const QString &k
     return &blocks_[std::size_t(it->first)].lines[std::size_t(it->second)];
 }
 
+void IniFile::EndLine(Line &line) const
+{
+    if (line.eol.isEmpty())
+        line.eol = eol_;
+    else if (line.eol == u"\r")
+        line.eol = QStringLiteral("\r\n");
+}
+
 IniFile::Line *IniFile::LastLine()
 {
     for (auto block = blocks_.rbegin(); block != blocks_.rend(); ++block)
@@ -257,15 +273,13 @@ void IniFile::WriteValue(const QString &section, const QString &key, const QStri
         std::size_t at = lines.size();
         while (at > 1 && IsBlank(lines[at - 1].text))
             --at;
-        Line &previous = lines[at - 1];
-        if (previous.eol.isEmpty())
-            previous.eol = eol_;
+        EndLine(lines[at - 1]);
         lines.insert(lines.begin() + qsizetype(at), ParseLine(key + u'=' + text, eol_, false));
         entries_.insert(entryKey, {*it, int(at)});
         return;
     }
-    if (Line *last = LastLine(); last && last->eol.isEmpty())
-        last->eol = eol_;
+    if (Line *last = LastLine())
+        EndLine(*last);
     Block block;
     block.lines.push_back(ParseLine(u'[' + section + u']', eol_, false));
     block.lines.push_back(ParseLine(key + u'=' + text, eol_, false));

@@ -65,7 +65,7 @@ private:
     enum class Kind { Other, Section, Entry };
     struct Line {
         QString text; // without its line ending
-        QString eol;  // "\n", "\r\n", or empty for a last line without one
+        QString eol;  // "\n", "\r\n"; for a last line "\r" or empty when it lacks one
         Kind kind = Kind::Other;
         // The trimmed section or key name and entry value, as places in text.
         qsizetype nameStart = 0, nameLength = 0, valueStart = 0, valueLength = 0;
@@ -86,6 +86,8 @@ private:
     const Line *FindEntry(const QString &section, const QString &key) const;
     static QString EntryKey(QStringView section, QStringView key);
     Line *LastLine();
+    // Gives a line that ends the file a whole line ending, before a line goes after it.
+    void EndLine(Line &line) const;
 
     QString path_;
     std::vector<Block> blocks_;

@@ -24,6 +24,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -174,8 +175,12 @@ void RequireUnknownLinesKept(const QByteArray &input, const QByteArray &output)
             continue;
         while (o < out.size() && out[o] != in[i])
             ++o;
-        if (o == out.size())
+        if (o == out.size()) {
+            // Say which line, to spare the reader a search through a mutated file.
+            std::fprintf(stderr, "line %lld of the input is missing from the written file: \"%s\"\n",
+                         static_cast<long long>(i + 1), in[i].toPercentEncoding(" =[];").constData());
             std::abort();
+        }
         ++o;
     }
 }

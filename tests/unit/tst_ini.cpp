@@ -158,6 +158,14 @@ void TestIni::write_data()
                                                  << "k" << 3 << QByteArray("[A]\nk=3\n[B]\n");
     QTest::newRow("add key after a last line without line end") << QByteArray("[A]\nx=1") << "A"
                                                                 << "k" << 3 << QByteArray("[A]\nx=1\nk=3\n");
+    QTest::newRow("add key after a last line cut after its CR") << QByteArray("[A]\r\nx=1\r") << "A"
+                                                                << "k" << 3 << QByteArray("[A]\r\nx=1\r\nk=3\r\n");
+    QTest::newRow("add section after a last line cut after its CR")
+        << QByteArray("[A]\nx=1\n; note\r") << "B"
+        << "k" << 3 << QByteArray("[A]\nx=1\n; note\r\n[B]\nk=3\n");
+    QTest::newRow("add key to the first of duplicate sections")
+        << QByteArray("[A]\nx=1\n[B]\n[a]\ny=2\n") << "A"
+        << "k" << 3 << QByteArray("[A]\nx=1\nk=3\n[B]\n[a]\ny=2\n");
     QTest::newRow("add section at the end") << QByteArray("[A]\nx=1\n") << "B"
                                             << "k" << 3 << QByteArray("[A]\nx=1\n[B]\nk=3\n");
     QTest::newRow("add section after a last line without line end") << QByteArray("; note") << "B"
@@ -200,6 +208,7 @@ void TestIni::loadAndSaveKeepsEveryByte_data()
     QTest::newRow("mixed line ends, no final line end") << QByteArray("[A]\r\nk=1\nx\r\r\n  \n;c\r\n[B]");
     QTest::newRow("binary") << QByteArray("\0\xff\n\x80[\n=\r", 9);
     QTest::newRow("blank lines only") << QByteArray("\n\n\r\n");
+    QTest::newRow("last line cut after its CR") << QByteArray("[A]\r\nk=1\r");
 }
 
 void TestIni::loadAndSaveKeepsEveryByte()
