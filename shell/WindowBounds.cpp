@@ -142,7 +142,7 @@ void OuterBoundsRequest::Shown(QWidget *window)
         if (!screen || !screen->availableGeometry().contains(wanted) || screen->availableGeometry().contains(outer))
             return;
         const QRect area = screen->availableGeometry();
-        guard->move(std::max(area.left(), std::min(outer.left(), area.left() + area.width() - outer.width())),
-                    std::max(area.top(), std::min(outer.top(), area.top() + area.height() - outer.height())));
+        guard->move(int(Inside(outer.left(), outer.width(), area.left(), area.width())),
+                    int(Inside(outer.top(), outer.height(), area.top(), area.height())));
     });
 }
