@@ -3,7 +3,7 @@
 // The game's pictures, painted by our own code, by integer identifier:
 // 1..52 the cards, 53/54 the jokers, 400 the spent reserve cell (71 x 96),
 // 1001/1002 the happy and sad faces (32 x 32), TitlePicture the game's name
-// for the About box (105 x 55). (The icon is drawn apart: shell/GameIcon.h.)
+// for the About box (105 x 55). (The icon is drawn apart: app/GameIcon.h.)
 // Sizes are logical pixels; images are painted at the given device pixel ratio
 // so they stay sharp on a HiDPI screen. Outside the rounded outline (cards) or
 // the face, pixels are fully transparent.

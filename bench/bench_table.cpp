@@ -5,7 +5,7 @@
 #include "art/PictureSet.h"
 #include "cards/PairMoves.h"
 #include "persistence/SettingsFile.h"
-#include "shell/TForm1.h"
+#include "windows/TForm1.h"
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>

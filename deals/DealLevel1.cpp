@@ -1,8 +1,8 @@
 #include "deals/DealLevel1.h"
 #include "cards/GameStatus.h"
-#include "cards/TableLayout.h"
 #include "deals/Shuffle.h"
 #include "deals/Watchdog.h"
+#include "view/TableLayout.h"
 #include <array>
 
 namespace {

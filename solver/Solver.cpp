@@ -68,9 +68,9 @@ int Lowest(Mask m) { return std::countr_zero(m); }
 
 // The fixed facts of a position; what changes in play is only the set of removed slots.
 struct Game {
-    Mask clickable = 0;  // cards that are, or may become, clickable
-    Mask freeNow = 0;    // of those, the ones free in the position
-    Mask mustClear = 0;  // tableau slots holding anything: all must be emptied to win
+    Mask clickable = 0; // cards that are, or may become, clickable
+    Mask freeNow = 0;   // of those, the ones free in the position
+    Mask mustClear = 0; // tableau slots holding anything: all must be emptied to win
     Mask rank[RankCount + 1] = {};
     bool hopeless = false; // a tableau slot no click can ever empty
 };

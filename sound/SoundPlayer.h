@@ -19,5 +19,5 @@ public:
 };
 
 // The symbol the module exports: a new player, owned by the caller.
-extern "C" using CreateSoundPlayerFunction = SoundPlayer *();
+extern "C" using CreateSoundPlayerFunction = SoundPlayer * ();
 inline constexpr const char *CreateSoundPlayerSymbol = "CreateVellomarSoundPlayer";

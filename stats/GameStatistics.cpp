@@ -62,9 +62,7 @@ void GameStatistics::End(GameResult result)
 {
     LevelStatistics &level = Level(current_.level);
     switch (result) {
-    case GameResult::Helped:
-        ++level.helped;
-        [[fallthrough]];
+    case GameResult::Helped: ++level.helped; [[fallthrough]];
     case GameResult::Won:
         ++level.won;
         ++level.streak;
@@ -74,9 +72,7 @@ void GameStatistics::End(GameResult result)
         ++level.solved;
         level.streak = 0;
         break;
-    case GameResult::Lost:
-        level.streak = 0;
-        break;
+    case GameResult::Lost: level.streak = 0; break;
     }
     level.lastResults.append(QChar::fromLatin1(static_cast<char>(result)));
     if (level.lastResults.size() > HistoryLength)

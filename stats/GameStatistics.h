@@ -22,10 +22,10 @@ enum class GameResult : char {
 
 struct LevelStatistics {
     int played = 0;
-    int won = 0;         // helped wins included
-    int streak = 0;      // wins in a row, up to the last game ended
+    int won = 0;    // helped wins included
+    int streak = 0; // wins in a row, up to the last game ended
     int bestStreak = 0;
-    int solved = 0;      // by the automatic replay
+    int solved = 0; // by the automatic replay
     int helped = 0;
     QString lastResults; // the GameResult letters of the last games, oldest first
 

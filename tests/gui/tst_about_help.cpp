@@ -2,13 +2,13 @@
 // topics and links, and the silence of the help commands without a help file.
 #include "art/PictureSet.h"
 #include "cards/Ucartes.h"
-#include "shell/FaceImage.h"
-#include "shell/HelpWindow.h"
-#include "shell/Nompas.h"
-#include "shell/TForm1.h"
-#include "shell/dial.h"
 #include "support/FakeSeams.h"
 #include "support/ModalAnswerer.h"
+#include "table/FaceImage.h"
+#include "windows/HelpWindow.h"
+#include "windows/Nompas.h"
+#include "windows/TForm1.h"
+#include "windows/dial.h"
 #include <QAction>
 #include <QDesktopServices>
 #include <QLabel>

@@ -2,13 +2,13 @@
 // overwrite question, the not-found notice and the write error box.
 #include "persistence/IniFile.h"
 #include "persistence/SettingsFile.h"
-#include "shell/CardSprite.h"
-#include "shell/FaceImage.h"
-#include "shell/TForm1.h"
-#include "shell/TForm3.h"
-#include "shell/Uson.h"
 #include "solution/SolutionListing.h"
 #include "support/FakeSeams.h"
+#include "table/CardSprite.h"
+#include "table/FaceImage.h"
+#include "windows/TForm1.h"
+#include "windows/TForm3.h"
+#include "windows/Uson.h"
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>

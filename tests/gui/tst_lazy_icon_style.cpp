@@ -1,6 +1,6 @@
 // The style that reads the menu bar's overflow arrow only when it is drawn: the
 // arrow is the base style's own, pixel for pixel, and the other icons are untouched.
-#include "shell/LazyIconStyle.h"
+#include "app/LazyIconStyle.h"
 #include <QApplication>
 #include <QStyleFactory>
 #include <QtTest>

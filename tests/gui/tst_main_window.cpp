@@ -1,11 +1,12 @@
 // The main window as the player sees it: controls, menus, sprites, enabling, closing.
-#include "cards/TableLayout.h"
-#include "shell/CardSprite.h"
-#include "shell/FaceImage.h"
-#include "shell/TForm1.h"
+#include "app/GameIcon.h"
 #include "support/FakeSeams.h"
 #include "support/ModalAnswerer.h"
 #include "support/TableClicks.h"
+#include "table/CardSprite.h"
+#include "table/FaceImage.h"
+#include "view/TableLayout.h"
+#include "windows/TForm1.h"
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -80,7 +81,8 @@ void TestMainWindow::windowAtStart()
 // The window shows the icon of the menu entry: the same PNGs, in every size the build draws.
 void TestMainWindow::windowIconIsTheInstalledIcon()
 {
-    // It comes right after the first frame.
+    // It comes right after the first frame, as the program sets it.
+    SetGameIconAfterFirstFrameOf(form_.get());
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     QTRY_VERIFY(!form_->windowIcon().isNull());
     const QIcon icon = form_->windowIcon();

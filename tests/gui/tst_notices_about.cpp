@@ -1,11 +1,11 @@
 // Notices over the card table, the won notice of a real game, and the About box
 // reached from the menu.
-#include "shell/BoitDial.h"
-#include "shell/CardSprite.h"
-#include "shell/TForm1.h"
-#include "shell/Uson.h"
-#include "shell/dial.h"
 #include "support/FakeSeams.h"
+#include "table/CardSprite.h"
+#include "windows/BoitDial.h"
+#include "windows/TForm1.h"
+#include "windows/Uson.h"
+#include "windows/dial.h"
 #include <QAction>
 #include <QApplication>
 #include <QDialog>

@@ -1,14 +1,14 @@
 // The automatic replay in the real windows: the delay dialog, the stop keys,
 // the refused close, F4, and the solution window's own commands.
 #include "persistence/IniFile.h"
-#include "shell/CardSprite.h"
-#include "shell/FaceImage.h"
-#include "shell/TForm1.h"
-#include "shell/TForm3.h"
-#include "shell/Unit4.h"
-#include "shell/Uson.h"
-#include "shell/dial.h"
 #include "support/FakeSeams.h"
+#include "table/CardSprite.h"
+#include "table/FaceImage.h"
+#include "windows/TForm1.h"
+#include "windows/TForm3.h"
+#include "windows/Unit4.h"
+#include "windows/Uson.h"
+#include "windows/dial.h"
 #include <QAction>
 #include <QApplication>
 #include <QDialog>

@@ -2,16 +2,16 @@
 // the design size, twice as large at twice the size with clicks still reaching
 // their cards, never smaller than the minimum, and the same scale at the next start.
 #include "art/PictureSet.h"
-#include "cards/TableLayout.h"
-#include "cards/TableScale.h"
 #include "persistence/SettingsFile.h"
-#include "shell/CardSprite.h"
-#include "shell/FaceImage.h"
-#include "shell/ScaledTable.h"
-#include "shell/SolverStatus.h"
-#include "shell/TForm1.h"
 #include "support/TableClicks.h"
 #include "support/TableWindows.h"
+#include "table/CardSprite.h"
+#include "table/FaceImage.h"
+#include "table/ScaledTable.h"
+#include "view/TableLayout.h"
+#include "view/TableScale.h"
+#include "windows/SolverStatus.h"
+#include "windows/TForm1.h"
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>

@@ -1,15 +1,15 @@
 // The main window and its settings file: what the first start looks like, and
 // what the automatic save brings back at the next start.
 #include "persistence/IniFile.h"
-#include "shell/CardSprite.h"
-#include "shell/FaceImage.h"
-#include "shell/TForm1.h"
-#include "shell/TForm3.h"
-#include "shell/Unit4.h"
-#include "shell/Uson.h"
-#include "shell/dial.h"
 #include "solution/SolutionListing.h"
 #include "support/FakeSeams.h"
+#include "table/CardSprite.h"
+#include "table/FaceImage.h"
+#include "windows/TForm1.h"
+#include "windows/TForm3.h"
+#include "windows/Unit4.h"
+#include "windows/Uson.h"
+#include "windows/dial.h"
 #include <QAction>
 #include <QApplication>
 #include <QDateTime>

@@ -2,10 +2,10 @@
 // copy on the same file hands its game files over and ends; another settings
 // file is not concerned; a lock left by a crash is taken over. The later copy is
 // played by a thread of the test, the first copy by its main thread.
+#include "app/SingleInstance.h"
 #include "persistence/GameFile.h"
-#include "shell/SingleInstance.h"
-#include "shell/TForm1.h"
 #include "support/FakeSeams.h"
+#include "windows/TForm1.h"
 #include <QDialog>
 #include <QDir>
 #include <QFile>

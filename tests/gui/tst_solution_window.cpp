@@ -1,9 +1,9 @@
 // The solution window and the delay dialog.
 #include "persistence/SettingsFile.h"
-#include "shell/TForm3.h"
-#include "shell/Unit4.h"
 #include "solution/SolutionListing.h"
 #include "support/Files.h"
+#include "windows/TForm3.h"
+#include "windows/Unit4.h"
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QFile>

@@ -3,13 +3,6 @@
 #include "persistence/GameFile.h"
 #include "persistence/IniFile.h"
 #include "persistence/SettingsFile.h"
-#include "shell/CardSprite.h"
-#include "shell/FaceImage.h"
-#include "shell/SolverStatus.h"
-#include "shell/TForm1.h"
-#include "shell/TForm3.h"
-#include "shell/Unit4.h"
-#include "shell/dial.h"
 #include "solver/Hint.h"
 #include "support/Boards.h"
 #include "support/FakeSeams.h"
@@ -19,6 +12,13 @@
 #include "support/SolverBoards.h"
 #include "support/TableClicks.h"
 #include "support/TableWindows.h"
+#include "table/CardSprite.h"
+#include "table/FaceImage.h"
+#include "windows/SolverStatus.h"
+#include "windows/TForm1.h"
+#include "windows/TForm3.h"
+#include "windows/Unit4.h"
+#include "windows/dial.h"
 #include <QAction>
 #include <QLabel>
 #include <QMenu>

@@ -1,6 +1,6 @@
 #include "persistence/InstallLayout.h"
-#include "shell/Uson.h"
 #include "sound/QtSoundPlayer.h"
+#include "windows/Uson.h"
 
 #include <QApplication>
 #include <QAudioDevice>

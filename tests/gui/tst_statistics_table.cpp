@@ -3,8 +3,8 @@
 #include "persistence/GameFile.h"
 #include "persistence/IniFile.h"
 #include "persistence/SettingsFile.h"
-#include "shell/StatisticsWindow.h"
-#include "shell/TForm1.h"
+#include "windows/StatisticsWindow.h"
+#include "windows/TForm1.h"
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>

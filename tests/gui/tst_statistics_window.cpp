@@ -1,4 +1,4 @@
-#include "shell/StatisticsWindow.h"
+#include "windows/StatisticsWindow.h"
 #include <QAccessible>
 #include <QLabel>
 #include <QPushButton>

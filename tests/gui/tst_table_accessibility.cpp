@@ -1,18 +1,18 @@
 // The table as a screen reader reads it, through Qt's accessibility: the cards
 // with their names, places and states, the face, the controls, and the events
 // that let a change be spoken.
-#include "cards/SlotDescription.h"
 #include "persistence/SettingsFile.h"
-#include "shell/CardSprite.h"
-#include "shell/FaceImage.h"
-#include "shell/ScaledTable.h"
-#include "shell/SolverStatus.h"
-#include "shell/TForm1.h"
-#include "shell/TableKeyboard.h"
 #include "support/Boards.h"
 #include "support/SolverBoards.h"
 #include "support/TableClicks.h"
 #include "support/TableWindows.h"
+#include "table/CardSprite.h"
+#include "table/FaceImage.h"
+#include "table/ScaledTable.h"
+#include "table/TableKeyboard.h"
+#include "view/SlotDescription.h"
+#include "windows/SolverStatus.h"
+#include "windows/TForm1.h"
 #include <QAccessible>
 #include <QLabel>
 #include <QPushButton>

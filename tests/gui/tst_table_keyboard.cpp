@@ -1,16 +1,16 @@
 // Playing with the keyboard on the real table: the focus at open and in the Tab
 // order, the ring the arrow keys move, Space and Enter doing exactly what a click
 // does, and the keys the game already had.
-#include "cards/TableLayout.h"
 #include "persistence/SettingsFile.h"
-#include "shell/CardSprite.h"
-#include "shell/FocusRing.h"
-#include "shell/ScaledTable.h"
-#include "shell/TForm1.h"
-#include "shell/TableKeyboard.h"
 #include "support/Boards.h"
 #include "support/TableClicks.h"
 #include "support/TableWindows.h"
+#include "table/CardSprite.h"
+#include "table/FocusRing.h"
+#include "table/ScaledTable.h"
+#include "table/TableKeyboard.h"
+#include "view/TableLayout.h"
+#include "windows/TForm1.h"
 #include <QAction>
 #include <QPushButton>
 #include <QtTest>

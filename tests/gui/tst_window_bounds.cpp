@@ -1,6 +1,6 @@
 // Window places and sizes from the settings file made safe, on screens of the
 // test's own: a primary screen with a panel, and a second one to its left.
-#include "shell/WindowBounds.h"
+#include "windows/WindowBounds.h"
 #include <QtTest>
 #include <climits>
 

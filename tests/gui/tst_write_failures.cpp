@@ -4,10 +4,10 @@
 // file's place and a folder that vanished. Each time the old file keeps every
 // byte, nothing else appears beside it, and the player is told once.
 #include "persistence/GameFile.h"
-#include "shell/TForm1.h"
-#include "shell/TForm3.h"
-#include "shell/Unit4.h"
 #include "support/FakeSeams.h"
+#include "windows/TForm1.h"
+#include "windows/TForm3.h"
+#include "windows/Unit4.h"
 #include <QAction>
 #include <QApplication>
 #include <QDir>

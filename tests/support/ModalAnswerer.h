@@ -1,8 +1,8 @@
 #pragma once
 // For tests of the real windows: a log of what the player hears and sees, a sound
 // backend that only writes sounds down, and an answerer for modal windows.
-#include "shell/TForm1.h"
-#include "shell/Uson.h"
+#include "windows/TForm1.h"
+#include "windows/Uson.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>

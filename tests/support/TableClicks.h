@@ -1,7 +1,7 @@
 #pragma once
 // Clicks on the real table, as the player makes them.
-#include "shell/CardSprite.h"
-#include "shell/TForm1.h"
+#include "table/CardSprite.h"
+#include "windows/TForm1.h"
 #include <QtTest>
 
 // A card clicked with the mouse.

@@ -2,13 +2,13 @@
 // The four windows of the program for a window test, made in the program's order
 // and destroyed in the reverse one, on a settings file of the test's own, a fake
 // clock, fixed random numbers and sounds only written down.
-#include "shell/TForm1.h"
-#include "shell/TForm3.h"
-#include "shell/Unit4.h"
-#include "shell/dial.h"
 #include "support/FakeSeams.h"
 #include "support/Files.h"
 #include "support/ModalAnswerer.h"
+#include "windows/TForm1.h"
+#include "windows/TForm3.h"
+#include "windows/Unit4.h"
+#include "windows/dial.h"
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>

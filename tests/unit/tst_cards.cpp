@@ -1,7 +1,7 @@
 #include "cards/BoardState.h"
-#include "cards/TableLayout.h"
 #include "cards/Ucartes.h"
 #include "support/RecordingPort.h"
+#include "view/TableLayout.h"
 #include <QtTest>
 
 class TestCards : public QObject {

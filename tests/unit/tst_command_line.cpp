@@ -1,6 +1,6 @@
 // The command line as the program reads it before any window: the game file to
 // open, help, version, and the refusals with status 2.
-#include "shell/CommandLine.h"
+#include "cli/CommandLine.h"
 #include <QDir>
 #include <QRegularExpression>
 #include <QtTest>

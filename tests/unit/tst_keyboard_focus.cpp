@@ -1,7 +1,7 @@
 // Where the keyboard's focus goes on the table: moves from the columns' bottom
 // cards, into emptied columns, down to the reserve and past its spent cells.
 #include "cards/HeadlessTable.h"
-#include "cards/KeyboardFocus.h"
+#include "view/KeyboardFocus.h"
 #include <QtTest>
 
 namespace {

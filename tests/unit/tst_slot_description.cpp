@@ -1,5 +1,5 @@
 // What a screen reader says of each slot and of the face.
-#include "cards/SlotDescription.h"
+#include "view/SlotDescription.h"
 #include <QtTest>
 
 namespace {

@@ -1,9 +1,9 @@
 // vellomar --solve FILE: the verdict line, the pairs, the exit status, and files
 // read as the game reads them.
+#include "cli/SolveCommand.h"
 #include "persistence/GameFile.h"
 #include "persistence/IniFile.h"
 #include "persistence/SettingsFile.h"
-#include "shell/SolveCommand.h"
 #include "support/Boards.h"
 #include "support/Files.h"
 #include "support/SolverBoards.h"

@@ -1,7 +1,7 @@
 // The scale and place of the table in its area: exactly the design at the design
 // size, twice as large at twice the size, centred when the proportions differ.
-#include "cards/TableLayout.h"
-#include "cards/TableScale.h"
+#include "view/TableLayout.h"
+#include "view/TableScale.h"
 #include <QtTest>
 
 class TestTableScale : public QObject {

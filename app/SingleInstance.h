@@ -1,0 +1,60 @@
+#pragma once
+// One game per settings file. The first copy started on a settings file holds a
+// lock beside it ("<settings file>.lock") and listens on a local socket named
+// after it, in the user's runtime folder (app/LocalChannel). A later copy started
+// on the same file hands its game files (possibly none) to the first one and ends
+// without a table; the first comes to the front
+// and opens them. A copy on another settings file is not concerned. A lock left
+// by a copy that crashed is taken over: it names a process that no longer runs.
+#include <QLockFile>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <chrono>
+#include <memory>
+
+class LocalListener;
+class TForm1;
+
+class SingleInstance : public QObject {
+    Q_OBJECT
+public:
+    // patience: how long a later copy keeps trying to reach the first one (it may be
+    // just starting, or just ending and about to free the lock).
+    explicit SingleInstance(const QString &settingsPath, std::chrono::milliseconds patience = std::chrono::seconds(10));
+    ~SingleInstance() override;
+
+    enum class Role {
+        First,       // this copy runs the game
+        HandedOver,  // the running copy took the files: end, successfully
+        Unreachable, // another copy holds the lock but never answered
+    };
+    // Takes the lock and listens, or hands the files (made absolute) to the copy that holds it.
+    Role Start(const QStringList &gameFiles);
+
+    // In the first copy: each hand-over brings the window to the front and opens its
+    // files there, one after the other, as "&Ouvrir..." would; while a long operation,
+    // the replay or a modal window holds the table, they wait for it to be free.
+    void ServeTo(TForm1 *window);
+
+    // The game files a hand-over has brought and not yet given to the window.
+    const QStringList &Pending() const { return pending_; }
+
+signals:
+    // A later copy has handed over (its files, possibly none).
+    void handedOver(const QStringList &files);
+
+private:
+    bool HandOver(const QStringList &files);
+    void Listen();
+    char Receive(const QByteArray &message);
+    void OpenPending();
+
+    QString socketPath_;
+    std::chrono::milliseconds patience_;
+    QLockFile lock_;
+    LocalListener *listener_ = nullptr;
+    QPointer<TForm1> window_;
+    QStringList pending_;
+    bool retryQueued_ = false;
+};

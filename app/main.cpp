@@ -1,0 +1,73 @@
+#include "app/FirstFrameMarker.h"
+#include "app/FontWarmUp.h"
+#include "app/GameIcon.h"
+#include "app/LazyIconStyle.h"
+#include "app/OpenApplication.h"
+#include "app/SingleInstance.h"
+#include "cli/CommandLine.h"
+#include "cli/SolveCommand.h"
+#include "persistence/SettingsFile.h"
+#include "persistence/SettingsSession.h"
+#include "windows/TForm1.h"
+#include "windows/TForm3.h"
+#include "windows/Unit4.h"
+#include "windows/dial.h"
+#include <QApplication>
+#include <QTextStream>
+#include <QTimer>
+
+int main(int argc, char **argv)
+{
+    // Help, version and mistakes on the command line are answered before any display is needed.
+    const CommandLine command = ParseCommandLine(ArgumentsOf(argc, argv));
+    if (command.action == CommandLine::Action::Solve) {
+        // vellomar --solve FILE answers on the terminal: no window, no display needed.
+        QCoreApplication core(argc, argv);
+        QTextStream out(stdout), err(stderr);
+        return RunSolveCommand(command.gameFile, out, err);
+    }
+    if (command.action != CommandLine::Action::Play)
+        return AnswerWithoutWindow(command);
+    const FontWarmUp fonts;
+
+    const std::unique_ptr<QApplication> app = OpenApplication(argc, argv);
+    QApplication::setStyle(new LazyIconStyle);
+    QApplication::setApplicationName(QStringLiteral("Vellomar"));
+    QApplication::setApplicationVersion(QStringLiteral(VELLOMAR_VERSION));
+    // The menu entry's id, so that the desktop shows the windows under its name and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.vellomar.Vellomar"));
+    // The main window and the solution window end the game themselves, after their own close handling.
+    app->setQuitOnLastWindowClosed(false);
+
+    // One game per settings file: a copy started on a file already in play hands
+    // its saved game to the running one, which comes to the front, and ends here.
+    SingleInstance instance(SettingsFilePath());
+    switch (instance.Start(command.gameFile.isEmpty() ? QStringList() : QStringList{command.gameFile})) {
+    case SingleInstance::Role::First: break;
+    case SingleInstance::Role::HandedOver: return 0;
+    case SingleInstance::Role::Unreachable:
+        qWarning("vellomar: another copy holds %s and does not answer", qPrintable(SettingsFilePath()));
+        return 1;
+    }
+
+    int status = 0;
+    {
+        // The four windows, in this order; each reads its settings as it is made and
+        // gives them back when it is destroyed, in the reverse order; the last one writes the file.
+        TForm1 form1;
+        MarkFirstFrameOf(&form1);
+        SetGameIconAfterFirstFrameOf(&form1);
+        TForm2 form2(&form1);
+        TForm3 form3(form1.Board, form1.SettingsPath());
+        TTemporise temporise(form1.SettingsPath());
+        form1.SetOtherWindows(&form2, &form3, &temporise);
+        instance.ServeTo(&form1);
+
+        // A saved game named on the command line opens once the table is up, as "&Ouvrir..." opens one.
+        if (!command.gameFile.isEmpty())
+            QTimer::singleShot(0, &form1, [&form1, &command] { form1.OpenGameFile(command.gameFile); });
+        status = app->exec();
+    }
+    // Settings that could not be written at exit: said by the error box, and by the exit status.
+    return SettingsSession::AnyWriteRefused() ? 1 : status;
+}

@@ -1,0 +1,68 @@
+#include "cli/SolveCommand.h"
+#include "cards/HeadlessTable.h"
+#include "cards/UndoRestore.h"
+#include "persistence/GameFile.h"
+#include "persistence/SettingsFile.h"
+#include "solver/Solver.h"
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+bool IsSettingsFile(const QString &path) { return path.endsWith(QStringLiteral(".ini"), Qt::CaseInsensitive); }
+
+QString VerdictWord(Verdict v)
+{
+    switch (v) {
+    case Verdict::Winnable: return QStringLiteral("gagnable");
+    case Verdict::Lost: return QStringLiteral("perdue");
+    case Verdict::Unknown: break;
+    }
+    return QStringLiteral("inconnue");
+}
+
+} // namespace
+
+int RunSolveCommand(const QString &path, QTextStream &out, QTextStream &err)
+{
+    if (path.isEmpty()) {
+        err << "vellomar : --solve attend un fichier de partie (vellomar --solve FICHIER)\n";
+        err.flush();
+        return SolveUnreadable;
+    }
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+        err << "vellomar : impossible de lire le fichier " << path << "\n";
+        err.flush();
+        return SolveUnreadable;
+    }
+    file.close();
+
+    BoardState board;
+    if (IsSettingsFile(path)) {
+        // As at start-up: the board is there only when the automatic save was on.
+        if (!LoadMainSettings(path, board, MainWindowSettings{}).sauvAuto) {
+            err << "vellomar : " << path << " ne contient pas de partie (sauvegarde automatique désactivée)\n";
+            err.flush();
+            return SolveUnreadable;
+        }
+    } else {
+        ReadGameFile(path, board);
+    }
+    // As when the game opens it: every sprite hidden, then the board restored onto the table.
+    HeadlessTable table;
+    RestoreBoard(board, table);
+
+    const SolverResult result = Solve(PositionFromBoard(board, table));
+    out << VerdictWord(result.verdict) << "\n";
+    for (const SolverPair &pair : result.pairs)
+        out << pair.first << " " << pair.second << " " << CardName(board.nCardArray[pair.first]) << " et "
+            << CardName(board.nCardArray[pair.second]) << "\n";
+    out.flush();
+    switch (result.verdict) {
+    case Verdict::Winnable: return SolveWinnable;
+    case Verdict::Lost: return SolveLost;
+    case Verdict::Unknown: break;
+    }
+    return SolveUnknown;
+}

@@ -1,0 +1,74 @@
+#pragma once
+// A card sprite: a transparent image control that shows one picture of the
+// picture set, plainly or colour-inverted. The table's 52 sprites are named
+// "Image_" + slot and carry the slot as their tag.
+#include "cards/Ucartes.h"
+#include <QImage>
+#include <QWidget>
+
+class CardSprite : public QWidget {
+    Q_OBJECT
+public:
+    explicit CardSprite(QWidget *parent = nullptr);
+
+    int Tag() const { return tag_; }
+    void SetTag(int tag) { tag_ = tag; }
+
+    // The picture on the sprite's surface (logical size 71 x 96, or none yet).
+    const QImage &Picture() const { return picture_; }
+    bool Inverted() const { return inverted_; }
+    // The picture id last put on the sprite; 0 when none.
+    int PictureId() const { return pictureId_; }
+    void CopyPictureFrom(const CardSprite &other);
+
+    // The table's scale: the picture is painted again at the scale times the screen's pixel ratio.
+    qreal Scale() const { return scale_; }
+    void SetScale(qreal scale);
+    // The ratio the picture is painted at: the scale times the screen's pixel ratio.
+    qreal PictureRatio() const;
+
+    // A click from the keyboard or a screen reader: the same signal as the mouse's click.
+    void Press() { emit clicked(this); }
+
+    // What a screen reader is told of the card, kept up to date by the table
+    // (table/TableAccessibility.h): its name, its place and state, whether it is
+    // the selected card and whether the keyboard's focus rests on it.
+    struct Spoken {
+        QString name;
+        QString description;
+        bool selected = false;
+        bool focused = false;
+        bool operator==(const Spoken &) const = default;
+    };
+    const Spoken &SpokenText() const { return spoken_; }
+    void SetSpokenText(const Spoken &spoken) { spoken_ = spoken; }
+
+    // The picture operations of the cards module, on this sprite.
+    void LoadCardPicture(CardCode code);
+    void DrawCard(CardCode code);
+    void DrawCardInverted(CardCode code);
+
+signals:
+    void clicked(CardSprite *sprite);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    void Put(CardCode code, bool inverted);
+
+    QImage picture_;
+    int pictureId_ = 0;
+    bool inverted_ = false;
+    bool pressed_ = false;
+    int tag_ = 0;
+    qreal scale_ = 1.0;
+    Spoken spoken_;
+};
+
+// The free-function forms, as the rest of the game knows them.
+void LoadCardPicture(CardSprite *sprite, CardCode code);
+void DrawCard(CardSprite *sprite, CardCode code);
+void DrawCardInverted(CardSprite *sprite, CardCode code);

@@ -1,0 +1,81 @@
+#include "table/ScaledTable.h"
+#include "table/CardSprite.h"
+#include "table/FaceImage.h"
+#include <QResizeEvent>
+#include <cmath>
+
+ScaledTable::ScaledTable(QWidget *parent) : QWidget(parent) { SetChrome(QSize(0, 0)); }
+
+void ScaledTable::Place(QWidget *child, const QRect &design)
+{
+    auto found = designs_.find(child);
+    // An entry whose widget has gone may name a new widget made at the same address.
+    if (found == designs_.end() || found->widget != child) {
+        designs_.removeIf([](const auto &entry) { return entry.value().widget.isNull(); });
+        found = designs_.insert(child, Design{child, design, child->font()});
+    } else {
+        found->rect = design;
+    }
+    Apply(*found);
+}
+
+void ScaledTable::Adopt(QWidget *child) { Place(child, child->geometry()); }
+
+QRect ScaledTable::DesignGeometry(const QWidget *child) const
+{
+    const auto found = designs_.constFind(child);
+    return found != designs_.constEnd() && found->widget == child ? found->rect : child->geometry();
+}
+
+void ScaledTable::Apply(Design &d) const
+{
+    QWidget *w = d.widget;
+    if (!w)
+        return;
+    w->setGeometry(scale_.Map(d.rect));
+    if (auto *card = qobject_cast<CardSprite *>(w)) {
+        card->SetScale(scale_.scale);
+        return;
+    }
+    if (auto *face = qobject_cast<FaceImage *>(w))
+        face->SetScale(scale_.scale);
+    // Only a scaled table touches the fonts: at scale 1 each child keeps the font it was made with.
+    QFont font = d.font;
+    if (scale_.scale != 1.0) {
+        if (font.pixelSize() > 0)
+            font.setPixelSize(std::max(1, int(std::lround(font.pixelSize() * scale_.scale))));
+        else
+            font.setPointSizeF(std::max(1.0, font.pointSizeF() * scale_.scale));
+    }
+    if (w->font() != font)
+        w->setFont(font);
+}
+
+void ScaledTable::Relayout()
+{
+    for (Design &d : designs_)
+        Apply(d);
+}
+
+void ScaledTable::SetChrome(const QSize &chrome)
+{
+    const QSize design = DesignTableArea(chrome);
+    if (design == designArea_)
+        return;
+    designArea_ = design;
+    setMinimumSize(MinimumTableArea(designArea_));
+}
+
+void ScaledTable::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // What the window puts around the table (frame, menu bar) does not grow with it.
+    if (window() != this)
+        SetChrome(window()->frameGeometry().size() - size());
+    const TableScale fitted = FitTable(size(), designArea_);
+    if (fitted == scale_)
+        return;
+    scale_ = fitted;
+    Relayout();
+    emit scaleChanged();
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The green table of the main window: its children are placed in design
+// coordinates and drawn at the scale that fits the table area, centred (see
+// cards/TableScale.h). At the design size every child stands exactly where its
+// design puts it, in the font it was given.
+#include "view/TableScale.h"
+#include <QFont>
+#include <QHash>
+#include <QPointer>
+#include <QWidget>
+
+class ScaledTable : public QWidget {
+    Q_OBJECT
+public:
+    explicit ScaledTable(QWidget *parent = nullptr);
+
+    // A child placed at a rectangle of the design; its font is scaled with the table.
+    void Place(QWidget *child, const QRect &design);
+    // A child made at its design place: its geometry and font now are those of the design.
+    void Adopt(QWidget *child);
+    // Where the design puts a child; its geometry for a child the table does not place.
+    QRect DesignGeometry(const QWidget *child) const;
+
+    const TableScale &Scale() const { return scale_; }
+    // The table area at the design size, from what the window puts around the table
+    // (frame and menu bar): measured at every resize, guessed before the first.
+    QSize DesignArea() const { return designArea_; }
+    void SetChrome(const QSize &chrome);
+
+signals:
+    void scaleChanged();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    struct Design {
+        QPointer<QWidget> widget;
+        QRect rect;
+        QFont font;
+    };
+    void Apply(Design &d) const;
+    void Relayout();
+
+    QHash<const QWidget *, Design> designs_;
+    TableScale scale_;
+    QSize designArea_;
+};

@@ -1,0 +1,25 @@
+#include "view/TableLayout.h"
+
+SlotPlace SlotGeometry(int slot)
+{
+    if (IsTableauSlot(slot))
+        return {TableauLeft + ColumnStep * (SlotColumn(slot) - 1), TableauTop + RowStep * (SlotRow(slot) - 1)};
+    if (IsReserveSlot(slot)) {
+        const int column = slot - FirstReserveSlot + FirstReserveColumn;
+        return {TableauLeft + ColumnStep * (column - 1), ReserveTop};
+    }
+    return {};
+}
+
+void LayoutCardSprites(BoardState &board, TablePort &table)
+{
+    board.CardWidth = CardPixelWidth;
+    board.CardHeight = CardPixelHeight;
+    for (int s = 1; s <= SlotCount; ++s) {
+        table.ShowSprite(s, false);
+        const SlotPlace p = SlotGeometry(s);
+        table.PlaceSprite(s, p.left, p.top, board.CardWidth, board.CardHeight);
+    }
+    for (int s = 1; s <= TableauSlotCount; ++s)
+        table.BringToFront(s);
+}

@@ -1,0 +1,81 @@
+#include "windows/BoitDial.h"
+#include <QGuiApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QWidget>
+
+namespace {
+QPointer<QWidget> anchor;
+}
+
+void SetNoticeAnchor(QWidget *mainWindow) { anchor = mainWindow; }
+
+QPoint NoticePosition(const QRect &mainFrame, const QSize &boxSize, const QRect &screen)
+{
+    int x = mainFrame.left() + 300;
+    int y = mainFrame.top() + 200;
+    if (x < 0)
+        x = screen.left() + (screen.width() - boxSize.width()) / 2;
+    if (y < 0)
+        y = screen.top() + (screen.height() - boxSize.height()) / 2;
+    return {x, y};
+}
+
+QString LowerAsciiLetters(const QString &text)
+{
+    QString out = text;
+    for (QChar &c : out)
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            c = QChar(c.unicode() + ('a' - 'A'));
+    return out;
+}
+
+QString TooLargeNotice(const QString &path)
+{
+    return QStringLiteral("Le fichier ") + LowerAsciiLetters(path)
+        + QStringLiteral(" est trop volumineux pour être lu.");
+}
+
+PlacedMessageBox::PlacedMessageBox(Icon icon, const QString &title, const QString &text, QWidget *parent,
+                                   Placement place)
+    : QMessageBox(icon, title, text, QMessageBox::NoButton, parent), place_(std::move(place))
+{
+}
+
+void PlacedMessageBox::showEvent(QShowEvent *event)
+{
+    QMessageBox::showEvent(event);
+    if (place_)
+        move(place_(frameGeometry().size()));
+}
+
+PlacedMessageBox::Placement NoticePlacement(QWidget *mainWindow)
+{
+    return [window = QPointer<QWidget>(mainWindow)](const QSize &frameSize) {
+        QScreen *screen = window ? window->screen() : QGuiApplication::primaryScreen();
+        const QRect frame = window ? window->frameGeometry() : QRect();
+        return NoticePosition(frame, frameSize, screen ? screen->geometry() : QRect(0, 0, 1024, 768));
+    };
+}
+
+PlacedMessageBox::Placement ScreenCentrePlacement()
+{
+    return [](const QSize &frameSize) {
+        QRect frame(QPoint(0, 0), frameSize);
+        if (const QScreen *screen = QGuiApplication::primaryScreen())
+            frame.moveCenter(screen->availableGeometry().center());
+        return frame.topLeft();
+    };
+}
+
+void ShowNotice(const QString &text)
+{
+    PlacedMessageBox box(QMessageBox::Information, QStringLiteral("Information"), text, anchor,
+                         NoticePlacement(anchor));
+    QPushButton *ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    box.exec();
+}

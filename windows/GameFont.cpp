@@ -1,0 +1,10 @@
+#include "windows/GameFont.h"
+
+QFont GameFont(int pixelSize, bool bold)
+{
+    QFont font;
+    font.setFamilies(QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}

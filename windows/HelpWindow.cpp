@@ -1,0 +1,150 @@
+#include "windows/HelpWindow.h"
+#include "windows/GameFont.h"
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+// A help file is a few dozen kilobytes; anything far larger is not ours.
+constexpr qint64 MaxHelpFileSize = 4 * 1024 * 1024;
+
+// The help is one self-contained document: it never pulls in other files or
+// addresses, whatever a tag in it asks for.
+class HelpBrowser : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+    QVariant loadResource(int, const QUrl &) override { return {}; }
+};
+
+} // namespace
+
+bool HelpFileAvailable(const QString &path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
+
+HelpWindow::HelpWindow(const QString &helpFilePath, QWidget *parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("HelpWindow"));
+    setWindowTitle(QStringLiteral("Aide de Vellomar"));
+    setFont(GameFont(13));
+    resize(780, 540);
+
+    auto *sommaire = new QLabel(QStringLiteral("&Sommaire"), this);
+    sommaire->setFont(GameFont(13, true));
+    topics_ = new QListWidget(this);
+    topics_->setObjectName(QStringLiteral("Topics"));
+    topics_->setFixedWidth(230);
+    sommaire->setBuddy(topics_);
+
+    browser_ = new HelpBrowser(this);
+    browser_->setObjectName(QStringLiteral("Browser"));
+    browser_->setFont(GameFont(14));
+    // Links are ours to follow: only anchors of this document, never another program.
+    browser_->setOpenExternalLinks(false);
+    browser_->setOpenLinks(false);
+    connect(browser_, &QTextBrowser::anchorClicked, this, &HelpWindow::FollowLink);
+
+    auto *left = new QVBoxLayout;
+    left->addWidget(sommaire);
+    left->addWidget(topics_);
+    auto *layout = new QHBoxLayout(this);
+    layout->addLayout(left);
+    layout->addWidget(browser_, 1);
+
+    Load(helpFilePath);
+    CollectTopics();
+    connect(topics_, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0 && row < anchors_.size())
+            GoToAnchor(anchors_[row]);
+    });
+}
+
+void HelpWindow::Load(const QString &helpFilePath)
+{
+    QFile file(helpFilePath);
+    if (file.size() <= MaxHelpFileSize && file.open(QIODevice::ReadOnly)) {
+        const QByteArray bytes = file.read(MaxHelpFileSize);
+        browser_->setHtml(QString::fromUtf8(bytes));
+        return;
+    }
+    browser_->setPlainText(QStringLiteral("Le fichier d'aide n'a pas pu être lu."));
+}
+
+void HelpWindow::CollectTopics()
+{
+    // A topic is a heading that carries an anchor: the list shows its text.
+    for (QTextBlock block = browser_->document()->begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() == 0)
+            continue;
+        QString anchor;
+        for (auto it = block.begin(); !it.atEnd() && anchor.isEmpty(); ++it) {
+            const QStringList names = it.fragment().charFormat().anchorNames();
+            if (!names.isEmpty())
+                anchor = names.first();
+        }
+        const QString title = block.text().simplified();
+        if (anchor.isEmpty() || title.isEmpty())
+            continue;
+        anchors_.append(anchor);
+        topics_->addItem(title);
+    }
+}
+
+void HelpWindow::GoToAnchor(const QString &anchor)
+{
+    currentAnchor_ = anchor;
+    const int row = anchors_.indexOf(anchor);
+    if (row == 0)
+        browser_->verticalScrollBar()->setValue(0); // the first topic comes with the document's title
+    else
+        browser_->scrollToAnchor(anchor);
+    if (row >= 0 && row != topics_->currentRow()) {
+        const QSignalBlocker quiet(topics_);
+        topics_->setCurrentRow(row);
+    }
+}
+
+void HelpWindow::FollowLink(const QUrl &link)
+{
+    // "#name" only: another file, a folder or an address is not followed.
+    if (!link.scheme().isEmpty() || !link.path().isEmpty() || !link.host().isEmpty() || !link.hasFragment())
+        return;
+    const QString anchor = link.fragment(QUrl::FullyDecoded);
+    if (!anchor.isEmpty())
+        GoToAnchor(anchor);
+}
+
+void HelpWindow::Present()
+{
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
+void HelpWindow::ShowTopics()
+{
+    Present();
+    if (!anchors_.isEmpty())
+        GoToAnchor(anchors_.first());
+    topics_->setFocus();
+}
+
+void HelpWindow::ShowTopic(int context)
+{
+    const QString anchor = QStringLiteral("t%1").arg(context);
+    if (!anchors_.contains(anchor)) {
+        ShowTopics();
+        return;
+    }
+    Present();
+    GoToAnchor(anchor);
+    browser_->setFocus();
+}

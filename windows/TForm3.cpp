@@ -1,0 +1,212 @@
+#include "windows/TForm3.h"
+#include "persistence/SettingsFile.h"
+#include "persistence/SettingsSession.h"
+#include "solution/SolutionListing.h"
+#include "windows/GameFont.h"
+#include "windows/WindowBounds.h"
+#include "windows/WriteErrorBox.h"
+#include <QAction>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QScreen>
+#include <QScrollArea>
+#include <QShowEvent>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+const QRect DefaultBounds(422, 260, 380, 380);
+const QPoint ListingPlace(31, 49);
+constexpr int ContentMargin = 31; // room kept right of and below the listing
+} // namespace
+
+TForm3::TForm3(const BoardState &board, const QString &settingsPath, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), board_(&board), settingsPath_(settingsPath),
+      settings_(SettingsSession::Join(settingsPath))
+{
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(QStringLiteral("Solution"));
+    setFont(GameFont());
+    setToolTip(QStringLiteral("Menu accessible avec\nclic droit de la souris."));
+    // The window itself takes the keys, so F4 reaches it whatever is under the mouse.
+    setFocusPolicy(Qt::StrongFocus);
+
+    // A full listing has 52 lines: the whole client area scrolls.
+    ScrollBox = new QScrollArea(this);
+    ScrollBox->setObjectName(QStringLiteral("ScrollBox"));
+    ScrollBox->setFrameShape(QFrame::NoFrame);
+    ScrollBox->setFocusPolicy(Qt::NoFocus);
+    ScrollBox->setWidgetResizable(true);
+    content_ = new QWidget;
+    content_->setObjectName(QStringLiteral("ScrollContent"));
+    ScrollBox->setWidget(content_);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(ScrollBox);
+
+    Panel1 = new QLabel(QStringLiteral("Solution"), content_);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(121, 12, 80, 27);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel1->setLineWidth(1);
+    Panel1->setAlignment(Qt::AlignCenter);
+    Panel1->setFont(GameFont(13, true));
+    QPalette panelPalette = Panel1->palette();
+    panelPalette.setColor(QPalette::WindowText, Qt::blue);
+    Panel1->setPalette(panelPalette);
+
+    Label1 = new QLabel(content_);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setTextFormat(Qt::PlainText);
+    Label1->setAttribute(Qt::WA_TranslucentBackground);
+    Label1->setAutoFillBackground(false);
+    QPalette labelPalette = Label1->palette();
+    labelPalette.setColor(QPalette::WindowText, Qt::blue);
+    Label1->setPalette(labelPalette);
+    Label1->move(ListingPlace);
+    SetListing(QStringLiteral("Rien pour l'instant"));
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    auto addItem = [this](const char *name, const QString &caption, void (TForm3::*handler)()) {
+        QAction *a = PopupMenu1->addAction(caption);
+        a->setObjectName(QLatin1String(name));
+        connect(a, &QAction::triggered, this, handler);
+        return a;
+    };
+    auto addSeparator = [this](const char *name) {
+        QAction *a = PopupMenu1->addSeparator();
+        a->setObjectName(QLatin1String(name));
+        return a;
+    };
+    Mettr1 = addItem("Mettr1", QStringLiteral("Réduire le fenêtre"), &TForm3::Mettr1Click);
+    rinitialiserlapartie1 = addItem("rinitialiserlapartie1", QStringLiteral("Réinitialiser la partie"),
+                                    &TForm3::rinitialiserlapartie1Click);
+    Quitter1 = addItem("Quitter1", QStringLiteral("Fermer la fenêtre"), &TForm3::Quitter1Click);
+    N1 = addSeparator("N1");
+    Rejouerenautomate1 =
+        addItem("Rejouerenautomate1", QStringLiteral("Rejouer solution en automate"), &TForm3::Rejouerenautomate1Click);
+    N2 = addSeparator("N2");
+    Quitterlejeu1 = addItem("Quitterlejeu1", QStringLiteral("Quitter le jeu"), &TForm3::Quitterlejeu1Click);
+
+    // FormCreate: the height, then the width; the stored place comes later from the settings.
+    SetOuterBounds(DefaultBounds);
+    LoadSettings();
+}
+
+TForm3::~TForm3() { SaveSettings(); }
+
+void TForm3::LoadSettings()
+{
+    const QRect current = OuterBounds();
+    const WindowBounds b = LoadForm3Settings(settingsPath_, {0, 0, current.width(), current.height()}, &placeStored_);
+    SetOuterBounds(BoundedOnScreens(b.left, b.top, b.width, b.height, MinimumOuterSize(this)));
+}
+
+void TForm3::SaveSettings()
+{
+    const QRect r = OuterBounds();
+    const WindowBounds bounds{r.left(), r.top(), r.width(), r.height()};
+    LeaveSettings(settings_, [bounds](IniFile &ini) { WriteForm3Settings(ini, bounds); });
+}
+
+QRect TForm3::OuterBounds() const { return OuterBoundsOf(this); }
+
+void TForm3::SetOuterBounds(const QRect &bounds) { boundsRequest_.Apply(this, bounds); }
+
+void TForm3::ShowOrRaise(const QWidget *beside)
+{
+    if (isHidden()) {
+        if (!shownOnce_ && !placeStored_ && beside) {
+            // Over the table it would hide the columns the player follows it on.
+            const QScreen *screen = beside->screen();
+            const std::optional<QRect> place = screen
+                ? BesideWindow(OuterBoundsOf(beside), OuterBounds().size(), screen->availableGeometry())
+                : std::nullopt;
+            if (place)
+                SetOuterBounds(*place);
+        }
+        shownOnce_ = true;
+        show();
+    } else if (isMinimized()) {
+        setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    }
+    raise();
+    activateWindow();
+}
+
+void TForm3::SetListing(const QString &text)
+{
+    listing_ = text;
+    // A label draws CR as a glyph of its own; the lines break on LF alone.
+    QString shown = text;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    Label1->setText(shown);
+    Label1->adjustSize(); // its size follows its text
+    content_->setMinimumSize(Label1->geometry().right() + 1 + ContentMargin,
+                             Label1->geometry().bottom() + 1 + ContentMargin);
+}
+
+void TForm3::FormShow() { SetListing(BuildSolutionListing(*board_)); }
+
+void TForm3::showEvent(QShowEvent *event)
+{
+    // Restoring a minimised window is a spontaneous show: the text stays as it was.
+    if (!event->spontaneous() && cameFromHidden_) {
+        cameFromHidden_ = false;
+        FormShow();
+    }
+    QWidget::showEvent(event);
+    boundsRequest_.Shown(this);
+}
+
+void TForm3::hideEvent(QHideEvent *event)
+{
+    // Minimising hides spontaneously; only a real hide makes the next show rebuild.
+    if (!event->spontaneous())
+        cameFromHidden_ = true;
+    QWidget::hideEvent(event);
+}
+
+void TForm3::closeEvent(QCloseEvent *event)
+{
+    // Disabled during a replay: its closing is out of reach then.
+    if (!isEnabled()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    emit quitRequested();
+}
+
+void TForm3::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F4) { // whatever the shift state
+        Rejouerenautomate1Click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TForm3::contextMenuEvent(QContextMenuEvent *event)
+{
+    PopupMenu1->popup(event->globalPos());
+    event->accept();
+}
+
+void TForm3::Mettr1Click() { setWindowState(windowState() | Qt::WindowMinimized); }
+
+void TForm3::rinitialiserlapartie1Click()
+{
+    if (board_->PartieGG == 1)
+        emit resetRequested();
+}
+
+void TForm3::Quitter1Click() { hide(); }
+
+void TForm3::Rejouerenautomate1Click() { emit replayRequested(); }
+
+void TForm3::Quitterlejeu1Click() { close(); }

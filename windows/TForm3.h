@@ -1,0 +1,87 @@
+#pragma once
+// The solution window: the listing of a level-1 game's pairs, kept on top of the
+// table while the player follows it. It reads the board; the main window acts
+// on its requests (reset, replay, quit).
+#include "cards/BoardState.h"
+#include "windows/WindowBounds.h"
+#include <QWidget>
+
+class QAction;
+class SettingsSession;
+class QLabel;
+class QMenu;
+class QScrollArea;
+
+class TForm3 : public QWidget {
+    Q_OBJECT
+public:
+    // It keeps its place in the settings file at settingsPath (the main window's).
+    TForm3(const BoardState &board, const QString &settingsPath, QWidget *parent = nullptr);
+    ~TForm3() override;
+
+    // Its place and size in the settings file: read when it is made, given to the one write at exit when destroyed.
+    void LoadSettings();
+    void SaveSettings();
+
+    // Place and size including the window frame; for a minimised or maximised
+    // window, the bounds it has when shown normally.
+    QRect OuterBounds() const;
+    void SetOuterBounds(const QRect &bounds);
+
+    // Shows a hidden window (which rebuilds the listing); a window already shown,
+    // even minimised, is only brought back to the front with its text unchanged.
+    // The first time it shows, a window whose place the settings file did not hold
+    // opens beside `beside` (the table) on its screen, where there is room.
+    void ShowOrRaise(const QWidget *beside = nullptr);
+    // Whether the settings file held its place.
+    bool PlaceStored() const { return placeStored_; }
+
+    // The caption of Label1 as built, with its CR LF pairs.
+    QString ListingText() const { return listing_; }
+
+    QLabel *Panel1 = nullptr;
+    QLabel *Label1 = nullptr;
+    QScrollArea *ScrollBox = nullptr;
+    QMenu *PopupMenu1 = nullptr;
+    QAction *Mettr1 = nullptr;
+    QAction *rinitialiserlapartie1 = nullptr;
+    QAction *Quitter1 = nullptr;
+    QAction *N1 = nullptr;
+    QAction *Rejouerenautomate1 = nullptr;
+    QAction *N2 = nullptr;
+    QAction *Quitterlejeu1 = nullptr;
+
+signals:
+    // "Réinitialiser la partie" in a game with a known solution.
+    void resetRequested();
+    // "Rejouer solution en automate" or F4.
+    void replayRequested();
+    // The window was closed: closing it ends the game.
+    void quitRequested();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    void FormShow();
+    void SetListing(const QString &text);
+    void Mettr1Click();
+    void rinitialiserlapartie1Click();
+    void Quitter1Click();
+    void Rejouerenautomate1Click();
+    void Quitterlejeu1Click();
+
+    const BoardState *board_;
+    QString settingsPath_;
+    SettingsSession *settings_; // until SaveSettings leaves it
+    QWidget *content_ = nullptr;
+    QString listing_;
+    bool cameFromHidden_ = true;
+    bool placeStored_ = false;
+    bool shownOnce_ = false;
+    OuterBoundsRequest boundsRequest_;
+};

@@ -1,0 +1,188 @@
+#include "windows/Unit4.h"
+#include "persistence/SettingsFile.h"
+#include "persistence/SettingsSession.h"
+#include "solution/ReplayDelay.h"
+#include "windows/GameFont.h"
+#include "windows/WindowBounds.h"
+#include "windows/WriteErrorBox.h"
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QWheelEvent>
+#include <algorithm>
+
+TUpDown::TUpDown(QWidget *parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    UpButton = new QToolButton(this);
+    UpButton->setObjectName(QStringLiteral("UpButton"));
+    UpButton->setArrowType(Qt::UpArrow);
+    UpButton->setFocusPolicy(Qt::NoFocus);
+    UpButton->setAutoRepeat(true);
+    DownButton = new QToolButton(this);
+    DownButton->setObjectName(QStringLiteral("DownButton"));
+    DownButton->setArrowType(Qt::DownArrow);
+    DownButton->setFocusPolicy(Qt::NoFocus);
+    DownButton->setAutoRepeat(true);
+    connect(UpButton, &QToolButton::clicked, this, [this] { SetPosition(position_ + 1); });
+    connect(DownButton, &QToolButton::clicked, this, [this] { SetPosition(position_ - 1); });
+}
+
+void TUpDown::SetRange(int min, int max)
+{
+    min_ = min;
+    max_ = std::max(min, max);
+    SetPosition(position_);
+}
+
+void TUpDown::SetPosition(int position)
+{
+    const int clamped = std::clamp(position, min_, max_);
+    if (clamped == position_)
+        return;
+    position_ = clamped;
+    emit positionChanged(position_);
+}
+
+void TUpDown::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Up)
+        SetPosition(position_ + 1);
+    else if (event->key() == Qt::Key_Down)
+        SetPosition(position_ - 1);
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void TUpDown::wheelEvent(QWheelEvent *event)
+{
+    const int dy = event->angleDelta().y();
+    if (dy != 0)
+        SetPosition(position_ + (dy > 0 ? 1 : -1));
+    event->accept();
+}
+
+void TUpDown::resizeEvent(QResizeEvent *event)
+{
+    const int upHeight = height() / 2;
+    UpButton->setGeometry(0, 0, width(), upHeight);
+    DownButton->setGeometry(0, upHeight, width(), height() - upHeight);
+    QWidget::resizeEvent(event);
+}
+
+namespace {
+const QPoint DefaultPlace(461, 385);
+const QSize ClientSize(317, 160);
+
+// A centred label keeps its designed place when its text fits; a wider text grows it
+// evenly on both sides, so the lines are never cut.
+void PlaceCentredLabel(QLabel *label, const QRect &designed)
+{
+    const int needed = label->sizeHint().width();
+    QRect r = designed;
+    if (needed > r.width()) {
+        const int grow = needed - r.width();
+        r.adjust(-(grow / 2), 0, grow - grow / 2, 0);
+    }
+    r.setHeight(std::max(r.height(), label->sizeHint().height()));
+    label->setGeometry(r);
+}
+} // namespace
+
+TTemporise::TTemporise(const QString &settingsPath, QWidget *parent)
+    : QDialog(parent), settingsPath_(settingsPath), settings_(SettingsSession::Join(settingsPath))
+{
+    setObjectName(QStringLiteral("Temporise"));
+    setWindowTitle(QStringLiteral("Délai entre chaque carte"));
+    setFont(GameFont());
+
+    Label1 = new QLabel(QStringLiteral("Délai d'attente entre chaque carte.\nValeur par défaut : 2 secondes."), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label1->setFont(GameFont(11, true));
+    QPalette bluePalette = Label1->palette();
+    bluePalette.setColor(QPalette::WindowText, Qt::blue);
+    Label1->setPalette(bluePalette);
+    PlaceCentredLabel(Label1, QRect(58, 7, 200, 26));
+
+    Edit1 = new QLineEdit(QStringLiteral("2"), this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setReadOnly(true);
+    Edit1->setGeometry(78, 46, 31, 21);
+
+    UpDown1 = new TUpDown(this);
+    UpDown1->setObjectName(QStringLiteral("UpDown1"));
+    UpDown1->SetRange(MinReplayDelay, MaxReplayDelay);
+    UpDown1->SetPosition(DefaultReplayDelay);
+    UpDown1->setGeometry(109, 46, 16, 21);
+    connect(UpDown1, &TUpDown::positionChanged, this,
+            [this](int position) { Edit1->setText(QString::number(position)); });
+
+    Button2 = new QPushButton(QStringLiteral("&Valeur par défaut"), this);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    // The designed width was made for a narrower font: the button grows to the right
+    // rather than cut its caption.
+    Button2->setGeometry(145, 45, std::max(94, Button2->sizeHint().width()), 25);
+    connect(Button2, &QPushButton::clicked, this, &TTemporise::Button2Click);
+
+    Label2 = new QLabel(
+        QStringLiteral("Pour arrêter le jeu automatique cliquez\nsur l'icone 'sourire' ou appuyez sur F2"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    PlaceCentredLabel(Label2, QRect(68, 82, 180, 26));
+
+    Button1 = new QPushButton(QStringLiteral("&Continuer"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(76, 123, 75, 25);
+    Button1->setDefault(true);
+    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+
+    Button3 = new QPushButton(QStringLiteral("&Annuler"), this);
+    Button3->setObjectName(QStringLiteral("Button3"));
+    Button3->setGeometry(167, 123, 75, 25);
+    // Esc and the close box reject the dialog as well.
+    connect(Button3, &QPushButton::clicked, this, &QDialog::reject);
+
+    setTabOrder(Button1, Edit1);
+    setTabOrder(Edit1, UpDown1);
+    setTabOrder(UpDown1, Button2);
+    setTabOrder(Button2, Button3);
+
+    setFixedSize(ClientSize);
+    move(DefaultPlace); // a top-level window's position is that of its frame
+    LoadSettings();
+}
+
+int TTemporise::Position() const { return UpDown1->Position(); }
+
+void TTemporise::SetPosition(int seconds) { UpDown1->SetPosition(seconds); }
+
+void TTemporise::Button2Click() { SetPosition(DefaultReplayDelay); }
+
+QRect TTemporise::OuterBounds() const { return frameGeometry(); }
+
+TTemporise::~TTemporise() { SaveSettings(); }
+
+void TTemporise::LoadSettings()
+{
+    const TemporiseSettings s = LoadTemporiseSettings(settingsPath_);
+    // Its size is fixed: only a place off every screen is moved.
+    const QSize size = OuterBounds().size();
+    move(BoundedOnScreens(s.left, s.top, size.width(), size.height(), size).topLeft());
+    SetPosition(s.tempo);
+}
+
+void TTemporise::SaveSettings()
+{
+    const QRect r = OuterBounds();
+    const TemporiseSettings keys{r.left(), r.top(), Position()};
+    LeaveSettings(settings_, [keys](IniFile &ini) { WriteTemporiseSettings(ini, keys); });
+}
+
+void TTemporise::SetOuterBounds(const QRect &bounds)
+{
+    // The size is fixed by the design; only the place is taken.
+    move(bounds.topLeft());
+}

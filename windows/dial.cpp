@@ -1,0 +1,103 @@
+#include "windows/dial.h"
+#include "art/PictureSet.h"
+#include "table/FaceImage.h"
+#include "windows/GameFont.h"
+#include "windows/Nompas.h"
+#include "windows/WindowBounds.h"
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+QPoint CentreOver(QRect mainOuter, QSize boxOuter)
+{
+    // Integer division truncates toward zero, also for a box wider than the window.
+    const int left = mainOuter.left() + (mainOuter.width() - boxOuter.width()) / 2;
+    const int top = mainOuter.top() + (mainOuter.height() - boxOuter.height()) / 2;
+    return {left, top};
+}
+
+TForm2::TForm2(QWidget *mainWindow)
+    : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      mainWindow_(mainWindow)
+{
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("A propos"));
+    setFont(GameFont(11));
+    setFixedSize(347, 198);
+    setSizeGripEnabled(false);
+
+    Image2 = new FaceImage(this);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setGeometry(117, 6, 105, 55);
+    Image2->SetPicture(TitlePicture);
+
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(9, 72, 328, 64);
+    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label1->setWordWrap(true);
+    Label1->setTextFormat(Qt::PlainText);
+    Label1->setFont(GameFont(11, true));
+    QPalette blue = Label1->palette();
+    blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    Label1->setPalette(blue);
+
+    Image1 = new FaceImage(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(36, 146, 33, 33);
+
+    Button1 = new QPushButton(QStringLiteral("Ok"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(140, 154, 75, 25);
+    Button1->setDefault(true);
+    connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+
+    FormCreate();
+}
+
+void TForm2::FormCreate()
+{
+    Image1->SetPicture(HappyFacePicture);
+    Label1->setText(AboutText());
+}
+
+void TForm2::FormShow()
+{
+    if (!mainWindow_)
+        return;
+    centredWith_ = FrameMarginsOf(this);
+    const QSize outer = size().grownBy(centredWith_);
+    // move() places a window by its frame.
+    move(CentreOver(mainWindow_->frameGeometry(), outer));
+}
+
+void TForm2::Button1Click() { accept(); }
+
+void TForm2::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return; // restored from minimised: the place stays
+    FormShow();
+    recentrePending_ = true;
+}
+
+void TForm2::moveEvent(QMoveEvent *event)
+{
+    QDialog::moveEvent(event);
+    if (!recentrePending_ || !isVisible())
+        return;
+    recentrePending_ = false;
+    if (FrameMarginsOf(this) != centredWith_)
+        FormShow();
+}
+
+void TForm2::keyPressEvent(QKeyEvent *event)
+{
+    // "Ok" is also the cancel button: Escape presses it.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        Button1->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
