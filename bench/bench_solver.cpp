@@ -63,7 +63,7 @@ bool RandomPair(BoardState &board, HeadlessTable &table, std::mt19937 &rng)
 {
     std::vector<std::pair<int, int>> pairs;
     auto clickable = [&](int s) {
-        return table.SpriteVisible(s) && board.sCarteLibre[s] && IsPlayingCard(board.nCardArray[s]);
+        return SlotShown(board, s) && board.sCarteLibre[s] && IsPlayingCard(board.nCardArray[s]);
     };
     for (int a = 1; a <= TableauSlotCount; ++a)
         for (int b = a + 1; b <= SlotCount; ++b)
@@ -92,14 +92,14 @@ int main(int argc, char **argv)
     Figures deals, midGame;
     for (int i = 0; i < count; ++i) {
         DealLevel2(board, table, random, clock);
-        deals.Add(PositionFromBoard(board, table));
+        deals.Add(PositionFromBoard(board));
     }
     for (int i = 0; i < count; ++i) {
         DealLevel2(board, table, random, clock);
         // Between 1 and 20 random pairs, fewer when the game gets stuck first.
         const int pairs = 1 + int(rng() % 20);
         for (int k = 0; k < pairs && !board.Cgagne && RandomPair(board, table, rng); ++k) { }
-        midGame.Add(PositionFromBoard(board, table));
+        midGame.Add(PositionFromBoard(board));
     }
     const bool a = Report("fresh level-2 deals", std::move(deals));
     const bool b = Report("mid-game positions (1 to 20 random pairs)", std::move(midGame));

@@ -36,3 +36,5 @@ void ClearSelectionAndLastMove(BoardState &board)
     ClearSelection(board);
     board.LastMove = {0, 0};
 }
+
+bool SlotShown(const BoardState &board, int slot) { return IsSlot(slot) && board.Shown[slot] != 0; }

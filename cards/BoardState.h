@@ -42,6 +42,11 @@ struct BoardState {
     // Undo buffer, deck buffer of the shuffle, staging area for loads and saves.
     SlotArrays UndoCopy;
 
+    // Which slots the table shows: the rules keep it as they show and hide the sprites
+    // (ShowSlot), and read it where a card must be in sight to be played. sCVisible is
+    // what the files store; this is what the player sees.
+    SlotArray<Flag> Shown{};
+
     // Application values.
     QString CurrentGameFile;
     QString HelpFilePath;
@@ -63,3 +68,5 @@ void ApplyFreshDealPattern(BoardState &board);
 void ClearSelection(BoardState &board);
 // No card selected and nothing to undo.
 void ClearSelectionAndLastMove(BoardState &board);
+// Whether the table shows slot 1..52; false for any other number.
+bool SlotShown(const BoardState &board, int slot);

@@ -21,12 +21,12 @@ bool AllTableauCleared(const BoardState &board)
     return true;
 }
 
-bool HasPairAvailable(const BoardState &board, const TablePort &table)
+bool HasPairAvailable(const BoardState &board)
 {
     std::array<int, RankCount + 1> count{};
     std::array<bool, RankCount + 1> reserveCounted{};
     auto playable = [&](int s) {
-        return table.SpriteVisible(s) && board.sCarteLibre[s] && IsPlayingCard(board.nCardArray[s]);
+        return SlotShown(board, s) && board.sCarteLibre[s] && IsPlayingCard(board.nCardArray[s]);
     };
     for (int s = 1; s <= TableauSlotCount; ++s)
         if (playable(s))
@@ -48,7 +48,7 @@ bool HasPairAvailable(const BoardState &board, const TablePort &table)
 
 void UpdateStatusFace(const BoardState &board, TablePort &table)
 {
-    if (HasPairAvailable(board, table))
+    if (HasPairAvailable(board))
         HappyFace(table);
     else
         SadFace(table);

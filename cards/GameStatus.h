@@ -5,7 +5,7 @@
 
 // True when the 48 tableau slots all hold code 0; the reserve is not looked at.
 bool AllTableauCleared(const BoardState &board);
-// True when some pair could be removed. Reads the sprites' visibility, not sCVisible.
-bool HasPairAvailable(const BoardState &board, const TablePort &table);
+// True when some pair could be removed. Reads what the table shows (Shown), not sCVisible.
+bool HasPairAvailable(const BoardState &board);
 // The happy face when a pair can be removed; otherwise the sad face, then sound 7.
 void UpdateStatusFace(const BoardState &board, TablePort &table);

@@ -15,7 +15,7 @@ void RejectPair(BoardState &board, TablePort &table, int t, int f)
 
 void RemoveTableauCard(BoardState &board, TablePort &table, int s)
 {
-    table.ShowSprite(s, false);
+    ShowSlot(board, table, s, false);
     board.sCVisible[s] = 0;
     board.nCardArray[s] = 0;
     board.sCarteLibre[s] = 0;

@@ -2,6 +2,8 @@
 // What the game logic may ask of the table. The main window implements it with
 // real sprites; tests implement it with a recorder that keeps the exact sequence of calls.
 // Slots passed here are always 1..52: the logic checks before it asks.
+// The table is only told: what it shows is kept on the board (BoardState::Shown),
+// never read back from it.
 #include "cards/SoundId.h"
 #include "cards/Ucartes.h"
 #include <QString>
@@ -11,7 +13,7 @@ public:
     virtual ~TablePort() = default;
 
     // Card sprites.
-    virtual bool SpriteVisible(int slot) const = 0;
+    // Use ShowSlot, which keeps the board's record of what is shown.
     virtual void ShowSprite(int slot, bool visible) = 0;
     virtual void PlaceSprite(int slot, int left, int top, int width, int height) = 0;
     virtual void BringToFront(int slot) = 0;
@@ -38,3 +40,7 @@ public:
     virtual void FocusTable() = 0;
     virtual void PumpMessages() = 0;
 };
+
+struct BoardState;
+// Shows or hides the sprite of slot 1..52 and keeps the board's record of it.
+void ShowSlot(BoardState &board, TablePort &table, int slot, bool shown);

@@ -14,7 +14,7 @@ void UndoLastMove(BoardState &board, TablePort &table)
         const int s = board.LastMove[i];
         if (!IsSlot(s) || board.nCardArray[s] == NoCard)
             continue;
-        table.ShowSprite(s, board.sCVisible[s] != 0);
+        ShowSlot(board, table, s, board.sCVisible[s] != 0);
         table.FlashCard(s, board.nCardArray[s]);
     }
     table.PlaySoundIfEnabled(SoundId::Click);
@@ -39,7 +39,7 @@ void RestoreBoard(BoardState &board, TablePort &table)
             board.sCVisible[s] = 0;
             continue;
         }
-        table.ShowSprite(s, board.sCVisible[s] != 0);
+        ShowSlot(board, table, s, board.sCVisible[s] != 0);
         table.DrawCard(s, code);
     }
     board.LastMove = {0, 0};

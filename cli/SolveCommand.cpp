@@ -53,7 +53,7 @@ int RunSolveCommand(const QString &path, QTextStream &out, QTextStream &err)
     HeadlessTable table;
     RestoreBoard(board, table);
 
-    const SolverResult result = Solve(PositionFromBoard(board, table));
+    const SolverResult result = Solve(PositionFromBoard(board));
     out << VerdictWord(result.verdict) << "\n";
     for (const SolverPair &pair : result.pairs)
         out << pair.first << " " << pair.second << " " << CardName(board.nCardArray[pair.first]) << " et "

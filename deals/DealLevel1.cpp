@@ -178,7 +178,7 @@ void DealLevel1(BoardState &board, TablePort &table, Random &random, Clock &cloc
     for (int s = 1; s <= SlotCount; ++s) {
         if (board.nCardArray[s] == NoCard)
             continue;
-        table.ShowSprite(s, board.sCVisible[s] != 0);
+        ShowSlot(board, table, s, board.sCVisible[s] != 0);
         table.DrawCard(s, board.nCardArray[s]);
     }
     board.vSolution = board.nCardArray;

@@ -73,8 +73,8 @@ bool TryDeal(BoardState &board, TablePort &table, Random &random, Clock &clock)
         cursor = NextDeckPosition(cursor);
 
         table.BringToFront(s);
-        if (!table.SpriteVisible(s))
-            table.ShowSprite(s, true);
+        if (!SlotShown(board, s))
+            ShowSlot(board, table, s, true);
     }
 
     // The reserve takes the cards left in deck order, whatever the cursor says.
@@ -90,8 +90,8 @@ bool TryDeal(BoardState &board, TablePort &table, Random &random, Clock &clock)
         board.nCardArray[s] = deck[cursor];
         table.LoadCardPicture(s, deck[cursor]);
         deck[cursor] = NoCard;
-        if (!table.SpriteVisible(s))
-            table.ShowSprite(s, true);
+        if (!SlotShown(board, s))
+            ShowSlot(board, table, s, true);
     }
     return true;
 }

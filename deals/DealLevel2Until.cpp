@@ -22,7 +22,6 @@ public:
         held_.clear();
     }
 
-    bool SpriteVisible(int slot) const override { return t_.SpriteVisible(slot); }
     void ShowSprite(int slot, bool visible) override { t_.ShowSprite(slot, visible); }
     void PlaceSprite(int slot, int left, int top, int width, int height) override
     {
@@ -63,7 +62,7 @@ int DealLevel2Until(BoardState &board, TablePort &table, Random &random, Clock &
         held.Forget();
         DealLevel2(board, held, random, clock);
         ++tries;
-    } while (tries < maxTries && !(accept && accept(board, held)));
+    } while (tries < maxTries && !(accept && accept(board)));
     held.Release();
     table.EndLongOperation();
     return tries;

@@ -6,7 +6,7 @@
 #include "deals/Random.h"
 #include <functional>
 
-using DealTest = std::function<bool(const BoardState &board, const TablePort &table)>;
+using DealTest = std::function<bool(const BoardState &board)>;
 
 // Deals level-2 games until `accept` takes one or maxTries have been dealt; the last
 // one dealt stays. Every try is a whole DealLevel2 with its own rules; only the face

@@ -12,14 +12,14 @@ bool ResetToDeal(BoardState &board, TablePort &table)
     for (int s = 1; s <= SlotCount; ++s) {
         const CardCode code = board.vSolution[s];
         if (IsDrawableCode(code)) {
-            table.ShowSprite(s, board.sCVisible[s] != 0);
+            ShowSlot(board, table, s, board.sCVisible[s] != 0);
             table.DrawCard(s, code);
             board.nCardArray[s] = code;
         } else {
             // Every dealt slot holds a card; only a damaged file leaves 0 or a code
             // without a picture here. Such a slot is laid out as an empty one, so no
             // sprite keeps a stale picture and no rule ever sees the bad code.
-            table.ShowSprite(s, false);
+            ShowSlot(board, table, s, false);
             board.nCardArray[s] = NoCard;
             board.sCVisible[s] = 0;
             board.sCarteLibre[s] = 0;

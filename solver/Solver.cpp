@@ -3,13 +3,13 @@
 #include <cstdint>
 #include <memory>
 
-SolverPosition PositionFromBoard(const BoardState &board, const TablePort &table)
+SolverPosition PositionFromBoard(const BoardState &board)
 {
     SolverPosition p;
     for (int s = 1; s <= SlotCount; ++s) {
         p.codes[s] = board.nCardArray[s];
         p.free[s] = board.sCarteLibre[s] != 0;
-        p.shown[s] = table.SpriteVisible(s);
+        p.shown[s] = board.Shown[s] != 0;
     }
     p.won = board.Cgagne != 0;
     return p;
@@ -20,14 +20,14 @@ bool CanUndoLastMove(const BoardState &board)
     return board.LastMove[0] != 0 && board.LastMove[1] != 0 && !board.Cgagne;
 }
 
-SolverPosition PositionBeforeLastMove(const BoardState &board, const TablePort &table)
+SolverPosition PositionBeforeLastMove(const BoardState &board)
 {
     const SlotArrays &undo = board.UndoCopy;
     SolverPosition p;
     for (int s = 1; s <= SlotCount; ++s) {
         p.codes[s] = undo.nCardArray[s];
         p.free[s] = undo.sCarteLibre[s] != 0;
-        p.shown[s] = table.SpriteVisible(s);
+        p.shown[s] = board.Shown[s] != 0;
     }
     // The undo shows or hides only the two sprites of the pair it puts back.
     for (const int s : board.LastMove)

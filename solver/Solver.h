@@ -8,7 +8,6 @@
 // slot above it in its column; the game is won when the 48 tableau slots are empty.
 // It works on a copy of the position and never touches the live board.
 #include "cards/BoardState.h"
-#include "cards/TablePort.h"
 #include <atomic>
 #include <vector>
 
@@ -21,13 +20,13 @@ struct SolverPosition {
     bool operator==(const SolverPosition &) const = default;
 };
 
-// The position on the table; the sprites say which cards are shown.
-SolverPosition PositionFromBoard(const BoardState &board, const TablePort &table);
+// The position on the table, with the cards it shows.
+SolverPosition PositionFromBoard(const BoardState &board);
 // True when the undo would put a pair back (LastMove names two slots, the game is not won).
 bool CanUndoLastMove(const BoardState &board);
 // The position the undo would bring back: the undo copy, with the two slots of the
 // last pair shown as the undo shows them and every other sprite as it is now.
-SolverPosition PositionBeforeLastMove(const BoardState &board, const TablePort &table);
+SolverPosition PositionBeforeLastMove(const BoardState &board);
 
 enum class Verdict { Winnable, Lost, Unknown };
 

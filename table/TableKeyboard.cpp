@@ -8,22 +8,22 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 
-TableKeyboard::TableKeyboard(ScaledTable *table, const BoardState &board, const TablePort &port,
-                             std::function<CardSprite *(int)> sprite, std::function<void(int)> press)
-    : QObject(table), table_(table), board_(board), port_(port), sprite_(std::move(sprite)), press_(std::move(press)),
+TableKeyboard::TableKeyboard(ScaledTable *table, const BoardState &board, std::function<CardSprite *(int)> sprite,
+                             std::function<void(int)> press)
+    : QObject(table), table_(table), board_(board), sprite_(std::move(sprite)), press_(std::move(press)),
       ring_(new FocusRing(table))
 {
     table_->setFocusPolicy(Qt::StrongFocus);
     table_->installEventFilter(this);
 }
 
-void TableKeyboard::FocusFirstCard() { SetFocusSlot(FirstFocusSlot(board_, port_)); }
+void TableKeyboard::FocusFirstCard() { SetFocusSlot(FirstFocusSlot(board_)); }
 
-void TableKeyboard::Refresh() { SetFocusSlot(SettleFocus(board_, port_, focusSlot_)); }
+void TableKeyboard::Refresh() { SetFocusSlot(SettleFocus(board_, focusSlot_)); }
 
 void TableKeyboard::FocusOn(int slot)
 {
-    SetFocusSlot(IsFocusTarget(board_, port_, slot) ? slot : SettleFocus(board_, port_, focusSlot_));
+    SetFocusSlot(IsFocusTarget(board_, slot) ? slot : SettleFocus(board_, focusSlot_));
 }
 
 void TableKeyboard::MouseClicked(int slot)
@@ -56,7 +56,7 @@ QRect TableKeyboard::RingDesignRect(int slot) const
     int height = CardPixelHeight;
     if (IsTableauSlot(slot)) {
         for (int below = slot + 1; IsTableauSlot(below) && SlotColumn(below) == SlotColumn(slot); ++below) {
-            if (port_.SpriteVisible(below)) {
+            if (SlotShown(board_, below)) {
                 height = SlotGeometry(below).top - place.top;
                 break;
             }
@@ -91,7 +91,7 @@ bool TableKeyboard::Key(int key)
     case Qt::Key_Return:
     case Qt::Key_Enter: {
         keyboardInUse_ = true;
-        const int slot = SettleFocus(board_, port_, focusSlot_);
+        const int slot = SettleFocus(board_, focusSlot_);
         SetFocusSlot(slot);
         if (IsSlot(slot))
             press_(slot);
@@ -100,7 +100,7 @@ bool TableKeyboard::Key(int key)
     default: return false;
     }
     keyboardInUse_ = true;
-    SetFocusSlot(MoveFocus(board_, port_, focusSlot_, move));
+    SetFocusSlot(MoveFocus(board_, focusSlot_, move));
     return true;
 }
 

@@ -1,11 +1,10 @@
 #pragma once
 // Playing with the keyboard: the table takes the focus, the arrow keys move a
-// focus ring between the cards in sight (cards/KeyboardFocus.h), and Space or
+// focus ring between the cards in sight (view/KeyboardFocus.h), and Space or
 // Enter on the focused card does what a click on it does, through the same
 // handler. The ring shows only while the keyboard is being used: a click with
 // the mouse hides it, a key or Tab into the table shows it again.
 #include "cards/BoardState.h"
-#include "cards/TablePort.h"
 #include <QObject>
 #include <QPointer>
 #include <functional>
@@ -18,8 +17,8 @@ class TableKeyboard : public QObject {
     Q_OBJECT
 public:
     // The table takes the focus; sprite finds a slot's sprite; press is the card's click handler.
-    TableKeyboard(ScaledTable *table, const BoardState &board, const TablePort &port,
-                  std::function<CardSprite *(int)> sprite, std::function<void(int)> press);
+    TableKeyboard(ScaledTable *table, const BoardState &board, std::function<CardSprite *(int)> sprite,
+                  std::function<void(int)> press);
 
     int FocusSlot() const { return focusSlot_; }
     bool KeyboardInUse() const { return keyboardInUse_; }
@@ -47,7 +46,6 @@ private:
 
     ScaledTable *table_;
     const BoardState &board_;
-    const TablePort &port_;
     std::function<CardSprite *(int)> sprite_;
     std::function<void(int)> press_;
     FocusRing *ring_;

@@ -16,7 +16,7 @@ void LayoutCardSprites(BoardState &board, TablePort &table)
     board.CardWidth = CardPixelWidth;
     board.CardHeight = CardPixelHeight;
     for (int s = 1; s <= SlotCount; ++s) {
-        table.ShowSprite(s, false);
+        ShowSlot(board, table, s, false);
         const SlotPlace p = SlotGeometry(s);
         table.PlaceSprite(s, p.left, p.top, board.CardWidth, board.CardHeight);
     }

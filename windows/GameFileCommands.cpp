@@ -134,7 +134,7 @@ void TForm1::OpenGameFile(const QString &path)
     setWindowTitle(QStringLiteral("Vellomar ") + Board.CurrentGameFile);
     for (int n = 1; n <= SlotCount; ++n) {
         BringToFront(n);
-        ShowSprite(n, false);
+        ShowSlot(Board, *this, n, false);
     }
     RestoreBoard();
 }

@@ -44,9 +44,9 @@ void SolverStatus::Stop()
 
 SolverStatus::Wanted SolverStatus::Current() const
 {
-    Wanted w{PositionFromBoard(board_, table_), std::nullopt};
+    Wanted w{PositionFromBoard(board_), std::nullopt};
     if (CanUndoLastMove(board_))
-        w.before = PositionBeforeLastMove(board_, table_);
+        w.before = PositionBeforeLastMove(board_);
     return w;
 }
 

@@ -240,8 +240,7 @@ void TForm1::BuildControls()
 
     // Space or Enter on the focused card is a click on it, through the same handler.
     keyboard_ = new TableKeyboard(
-        table_, Board, *this, [this](int slot) { return Sprite(slot); },
-        [this](int slot) { Image_0Click(Sprite(slot)); });
+        table_, Board, [this](int slot) { return Sprite(slot); }, [this](int slot) { Image_0Click(Sprite(slot)); });
 
     Button1 = button("Button1", QStringLiteral("&Solution"), 131, 420, 75);
     BTnouvelle = button("BTnouvelle", QStringLiteral("Nouvelle &partie niveau 1"), 213, 420, 130);
@@ -372,7 +371,7 @@ void TForm1::CreateCardSprites()
         sprite->CopyPictureFrom(*Image_0);
         sprite->SetTag(Board.SpriteCount);
         sprite->raise();
-        sprite->show();
+        ShowSlot(Board, *this, Board.SpriteCount, true);
     }
     keyboard_->RaiseRing();
     ScheduleTableRefresh();
@@ -504,8 +503,8 @@ void TForm1::DealLevel2()
     // A deal the solver cannot settle within a frame is passed over like a lost one.
     ::DealLevel2Until(
         Board, *this, *random_, *clock_,
-        [](const BoardState &board, const TablePort &table) {
-            return Solve(PositionFromBoard(board, table), SolverLimits{ForegroundPositionBudget, nullptr}).verdict
+        [](const BoardState &board) {
+            return Solve(PositionFromBoard(board), SolverLimits{ForegroundPositionBudget, nullptr}).verdict
                 == Verdict::Winnable;
         },
         MaxWinnableDealTries);

@@ -144,8 +144,10 @@ public:
     QRect OuterBounds() const;
     void SetOuterBounds(const QRect &bounds);
 
+    // Whether the sprite of the slot is shown on screen (what the board's record says it should be).
+    bool SpriteVisible(int slot) const;
+
     // TablePort.
-    bool SpriteVisible(int slot) const override;
     void ShowSprite(int slot, bool visible) override;
     void PlaceSprite(int slot, int left, int top, int width, int height) override;
     void BringToFront(int slot) override;

@@ -32,10 +32,7 @@ namespace {
 // The table promises its callers only slots 1..52: hold the logic to that.
 class CheckingPort final : public TablePort {
 public:
-    std::array<bool, SlotCount + 1> visible{};
-
-    bool SpriteVisible(int slot) const override { return Check(slot), visible[static_cast<std::size_t>(slot)]; }
-    void ShowSprite(int slot, bool v) override { Check(slot), visible[static_cast<std::size_t>(slot)] = v; }
+    void ShowSprite(int slot, bool) override { Check(slot); }
     void PlaceSprite(int slot, int, int, int, int) override { Check(slot); }
     void BringToFront(int slot) override { Check(slot); }
     void LoadCardPicture(int slot, CardCode) override { Check(slot); }
@@ -95,7 +92,7 @@ void RequireFlags(const SlotArrays &a)
 void CheckSolver(const BoardState &board, const CheckingPort &port)
 {
     const SolverLimits limits{50000, nullptr};
-    const SolverResult r = Solve(PositionFromBoard(board, port), limits);
+    const SolverResult r = Solve(PositionFromBoard(board), limits);
     if (r.positions > limits.maxPositions + 1)
         std::abort();
     if (r.verdict == Verdict::Winnable) {
@@ -103,7 +100,7 @@ void CheckSolver(const BoardState &board, const CheckingPort &port)
         ClearSelection(play); // the sequence starts with nothing selected
         CheckingPort table = port;
         for (const SolverPair &pair : r.pairs) {
-            if (!table.SpriteVisible(pair.first) || !table.SpriteVisible(pair.second))
+            if (!SlotShown(play, pair.first) || !SlotShown(play, pair.second))
                 std::abort();
             ClickCard(play, table, pair.first);
             ClickCard(play, table, pair.second);
@@ -114,7 +111,7 @@ void CheckSolver(const BoardState &board, const CheckingPort &port)
             std::abort();
     }
     if (CanUndoLastMove(board))
-        Solve(PositionBeforeLastMove(board, port), limits);
+        Solve(PositionBeforeLastMove(board), limits);
 }
 
 bool WriteFile(const QString &path, const QByteArray &bytes)

@@ -47,10 +47,10 @@ QString Expected(const TForm1 &f)
 {
     if (f.Board.Cgagne)
         return Won;
-    const Verdict now = Solve(PositionFromBoard(f.Board, f)).verdict;
+    const Verdict now = Solve(PositionFromBoard(f.Board)).verdict;
     std::optional<Verdict> before;
     if (CanUndoLastMove(f.Board))
-        before = Solve(PositionBeforeLastMove(f.Board, f)).verdict;
+        before = Solve(PositionBeforeLastMove(f.Board)).verdict;
     return StatusText(StatusOf(now, before));
 }
 
@@ -103,7 +103,7 @@ void TestSolverWindow::Start(const QString &board, const QByteArray &settings)
         QVERIFY(WriteBytes(SettingsFile(), settings));
     if (!board.isEmpty()) {
         RecordingPort port;
-        const BoardState b = BoardFromText(board, port);
+        const BoardState b = BoardFromText(board);
         MainWindowSettings s;
         s.sauvAuto = true;
         QVERIFY(SaveMainSettings(SettingsFile(), s, b, nullptr));
@@ -203,7 +203,7 @@ void TestSolverWindow::lineForDealsResetsAndOpenedGames()
     QVERIFY(f.Board.LastMove == (std::array<std::int32_t, 2>{0, 0}));
     // An opened game.
     RecordingPort port;
-    BoardState lost = BoardFromText(AcesInOneColumn, port);
+    BoardState lost = BoardFromText(AcesInOneColumn);
     const QString path = dir_->filePath(QStringLiteral("perdue.vlm"));
     QVERIFY(WriteGameFile(path, lost, nullptr));
     answerer_->Expect(Choose(path));
@@ -353,7 +353,7 @@ void TestSolverWindow::winnableDealsOnly()
     const int shufflesBefore = random_.reseeds;
     for (int i = 0; i < 12; ++i) {
         f.Button2->click();
-        QCOMPARE(Solve(PositionFromBoard(f.Board, f)).verdict, Verdict::Winnable);
+        QCOMPARE(Solve(PositionFromBoard(f.Board)).verdict, Verdict::Winnable);
         QCOMPARE(Line(), Winnable);
         QCOMPARE(f.tete->PictureId(), HappyFacePicture);
     }

@@ -176,7 +176,7 @@ void TestTableAccessibility::faceLineAndControls()
     cleanup();
     init();
     RecordingPort port;
-    Start(BoardFromText(QStringLiteral("1 | 15"), port));
+    Start(BoardFromText(QStringLiteral("1 | 15")));
     QCOMPARE(Form().tete->PictureId(), SadFacePicture);
     QCOMPARE(Of(Form().tete)->text(QAccessible::Description),
              QStringLiteral("Plus aucune paire ne peut être retirée."));

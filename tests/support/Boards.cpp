@@ -6,7 +6,7 @@ BoardState FreshBoard(RecordingPort &port, std::initializer_list<std::pair<int, 
     b.SpriteCount = 52;
     for (int s = 1; s <= SlotCount; ++s) {
         b.nCardArray[s] = s;
-        port.visible[s] = true;
+        b.Shown[s] = 1;
         port.picture[s] = s;
     }
     for (const auto &[slot, code] : cards)

@@ -2,14 +2,7 @@
 
 static bool InRange(int slot) { return slot >= 0 && slot <= SlotCount; }
 
-bool RecordingPort::SpriteVisible(int slot) const { return InRange(slot) && visible[slot]; }
-
-void RecordingPort::ShowSprite(int slot, bool v)
-{
-    calls << QStringLiteral("show %1 %2").arg(slot).arg(v ? 1 : 0);
-    if (InRange(slot))
-        visible[slot] = v;
-}
+void RecordingPort::ShowSprite(int slot, bool v) { calls << QStringLiteral("show %1 %2").arg(slot).arg(v ? 1 : 0); }
 
 void RecordingPort::PlaceSprite(int slot, int left, int top, int width, int height)
 {

@@ -3,7 +3,6 @@
 // "show 12 1", "place 12 50 160 71 96", "front 12", "load 12 5", "draw 12 5",
 // "inverted 12 5", "flash 12 5", "face 1001", "sound 2", "notice <text>",
 // "begin", "end", "solution", "solution-enabled 0", "focus", "pump".
-// Sprite visibility is kept so the logic can read it back.
 #include "cards/TablePort.h"
 #include <QStringList>
 #include <array>
@@ -12,7 +11,6 @@
 class RecordingPort : public TablePort {
 public:
     QStringList calls;
-    std::array<bool, SlotCount + 1> visible{};
     std::array<CardCode, SlotCount + 1> picture{}; // last code drawn on each sprite
     std::array<bool, SlotCount + 1> inverted{};    // drawn inverted last
     int face = 0;
@@ -21,7 +19,6 @@ public:
     // Called at each ShowNotice (the notice is modal: the logic waits inside it).
     std::function<void(const QString &)> onNotice;
 
-    bool SpriteVisible(int slot) const override;
     void ShowSprite(int slot, bool v) override;
     void PlaceSprite(int slot, int left, int top, int width, int height) override;
     void BringToFront(int slot) override;

@@ -3,7 +3,7 @@
 #include "cards/PairMoves.h"
 #include <QStringList>
 
-BoardState BoardFromText(const QString &text, RecordingPort &port)
+BoardState BoardFromText(const QString &text)
 {
     BoardState b;
     b.SpriteCount = SlotCount;
@@ -26,7 +26,7 @@ BoardState BoardFromText(const QString &text, RecordingPort &port)
         b.sCarteLibre[s] = IsPlayingCard(b.nCardArray[s]) ? 1 : 0;
     }
     for (int s = 1; s <= SlotCount; ++s)
-        port.visible[s] = b.sCVisible[s] && b.nCardArray[s] != NoCard;
+        b.Shown[s] = b.sCVisible[s] && b.nCardArray[s] != NoCard;
     for (const QString &change : parts.value(2).split(u' ', Qt::SkipEmptyParts)) {
         const int s = change.mid(1).toInt();
         if (change == QStringLiteral("!"))
@@ -36,7 +36,7 @@ BoardState BoardFromText(const QString &text, RecordingPort &port)
         else if (change.startsWith(u'~'))
             b.sCarteLibre[s] = 0;
         else if (change.startsWith(u'-'))
-            port.visible[s] = false;
+            b.Shown[s] = 0;
     }
     SaveUndoCopy(b);
     return b;
@@ -46,7 +46,7 @@ QString PlayPairs(BoardState board, RecordingPort port, const std::vector<Solver
 {
     for (const SolverPair &pair : pairs) {
         for (const int s : {pair.first, pair.second})
-            if (!port.SpriteVisible(s))
+            if (!SlotShown(board, s))
                 return QStringLiteral("slot %1 is not shown").arg(s);
         ClickCard(board, port, pair.first);
         ClickCard(board, port, pair.second);
@@ -56,12 +56,12 @@ QString PlayPairs(BoardState board, RecordingPort port, const std::vector<Solver
     return AllTableauCleared(board) ? QString() : QStringLiteral("the tableau is not clear");
 }
 
-bool BruteForceWins(const BoardState &board, const HeadlessTable &table)
+bool BruteForceWins(const BoardState &board)
 {
     if (board.Cgagne || AllTableauCleared(board))
         return AllTableauCleared(board);
     auto clickable = [&](int s) {
-        return table.SpriteVisible(s) && board.sCarteLibre[s] && IsPlayingCard(board.nCardArray[s]);
+        return SlotShown(board, s) && board.sCarteLibre[s] && IsPlayingCard(board.nCardArray[s]);
     };
     for (int a = 1; a <= SlotCount; ++a) {
         if (!clickable(a))
@@ -70,10 +70,10 @@ bool BruteForceWins(const BoardState &board, const HeadlessTable &table)
             if (!clickable(b))
                 continue;
             BoardState next = board;
-            HeadlessTable nextTable = table;
-            ClickCard(next, nextTable, a);
-            ClickCard(next, nextTable, b);
-            if (next.Slots() != board.Slots() && BruteForceWins(next, nextTable))
+            HeadlessTable table;
+            ClickCard(next, table, a);
+            ClickCard(next, table, b);
+            if (next.Slots() != board.Slots() && BruteForceWins(next))
                 return true;
         }
     }

@@ -13,8 +13,8 @@
 // "-s" hides its sprite, "!" sets the won flag. Missing columns are empty.
 // Example: "40 1 | 14 | 27 ; 13 0 0 400 ; +1".
 // The flags are those play gives: the lowest card of each column and the reserve
-// cards free, every card shown; the port shows exactly the sprites of shown cards.
-BoardState BoardFromText(const QString &text, RecordingPort &port);
+// cards free, every card shown; the table shows exactly the shown cards.
+BoardState BoardFromText(const QString &text);
 
 // Plays the pairs through the real click handler, as the player would: each card
 // clicked must have its sprite shown, and each pair must be removed. Returns an
@@ -27,4 +27,4 @@ bool SameGame(const BoardState &a, const BoardState &b);
 
 // The plain search: every pair the click handler takes, in every order, with no
 // memory of positions already seen and no shortcut. For small boards only.
-bool BruteForceWins(const BoardState &board, const HeadlessTable &table);
+bool BruteForceWins(const BoardState &board);

@@ -365,7 +365,7 @@ void TestDealLevel1::everyDealIsSolvable()
         QCOMPARE(port.calls.first(), QStringLiteral("begin"));
         QCOMPARE(port.calls.last(), QStringLiteral("end"));
         for (int s = 1; s <= 52; ++s) {
-            QVERIFY2(port.visible[s], where);
+            QVERIFY2(board.Shown[s], where);
             QVERIFY2(port.picture[s] == board.nCardArray[s], where);
         }
 

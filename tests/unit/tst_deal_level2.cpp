@@ -107,7 +107,7 @@ void TestDealLevel2::shownSpritesAreNotShownAgain()
 {
     BoardState board = MidGameBoard(true);
     RecordingPort port;
-    port.visible.fill(true);
+    board.Shown.fill(1);
     ScriptedRandom random(ScriptForDeck(IdentityDeck()));
     FakeClock clock;
     DealLevel2(board, port, random, clock);
@@ -236,7 +236,7 @@ void TestDealLevel2::everyDealKeepsTheRules()
         for (int s = 1; s <= 52; ++s) {
             QVERIFY(IsPlayingCard(board.nCardArray[s]));
             codes.insert(board.nCardArray[s]);
-            QVERIFY(port.visible[s]);
+            QVERIFY(board.Shown[s]);
             QCOMPARE(port.picture[s], board.nCardArray[s]);
         }
         QCOMPARE(codes.size(), std::size_t(52));
@@ -255,7 +255,7 @@ void TestDealLevel2::everyDealKeepsTheRules()
         QCOMPARE(port.calls.count(QStringLiteral("begin")), 1);
         // The face comes last, after every card is on the table.
         const QStringList faces = port.Only({QStringLiteral("face"), QStringLiteral("sound")});
-        const bool happy = HasPairAvailable(board, port);
+        const bool happy = HasPairAvailable(board);
         const QStringList expectedFaces = happy ? QStringList{QStringLiteral("face 1001")}
                                                 : QStringList{QStringLiteral("face 1002"), QStringLiteral("sound 7")};
         QCOMPARE(faces, expectedFaces);

@@ -9,7 +9,7 @@ namespace {
 void DealUntilFirst(BoardState &board, TablePort &table, Random &random, Clock &clock, DealStats *)
 {
     DealLevel2Until(
-        board, table, random, clock, [](const BoardState &, const TablePort &) { return true; }, 5);
+        board, table, random, clock, [](const BoardState &) { return true; }, 5);
 }
 } // namespace
 
@@ -47,7 +47,7 @@ void TestDealLevel2Until::keepsTheDealTaken()
     std::vector<SlotArrays> seen;
     const int made = DealLevel2Until(
         board, port, random, clock,
-        [&](const BoardState &b, const TablePort &) {
+        [&](const BoardState &b) {
             seen.push_back(b.Slots());
             return int(seen.size()) == takenAt;
         },
@@ -65,7 +65,7 @@ void TestDealLevel2Until::keepsTheDealTaken()
     CheckFreshLevel2(board, before);
     // The face, and the sad face's sound, of the deal that stays only, after all its cards.
     const QStringList expectedFace =
-        HasPairAvailable(board, port) ? QStringList{"face 1001"} : QStringList{"face 1002", "sound 7"};
+        HasPairAvailable(board) ? QStringList{"face 1001"} : QStringList{"face 1002", "sound 7"};
     QCOMPARE(port.Only({"face", "sound"}), expectedFace);
     QVERIFY(port.calls.indexOf(expectedFace.front()) > port.calls.lastIndexOf(QRegularExpression("^load ")));
     // Controls come back once, at the very end.

@@ -47,7 +47,7 @@ void TestGameStatus::hasPairAvailable()
     BoardState b = NoPairBoard(port);
     for (const QString &part : change.split(' ', Qt::SkipEmptyParts)) {
         if (part.startsWith("hide")) {
-            port.visible[part.mid(4).toInt()] = false;
+            b.Shown[part.mid(4).toInt()] = 0;
         } else if (part.startsWith("vis0-")) {
             b.sCVisible[part.mid(5).toInt()] = 0; // the array is not what is read
         } else if (part.startsWith("free")) {
@@ -58,7 +58,7 @@ void TestGameStatus::hasPairAvailable()
             b.nCardArray[kv[0].toInt()] = kv[1].toInt();
         }
     }
-    QCOMPARE(HasPairAvailable(b, port), available);
+    QCOMPARE(HasPairAvailable(b), available);
 }
 
 void TestGameStatus::allTableauCleared_data()

@@ -48,7 +48,7 @@ void TestHint::winningPairShownForASecond()
     QFETCH(int, selected);
     QFETCH(QStringList, calls);
     RecordingPort port;
-    BoardState board = BoardFromText(QStringLiteral("40 1 | 14 | 27"), port);
+    BoardState board = BoardFromText(QStringLiteral("40 1 | 14 | 27"));
     if (selected) {
         board.SelectionActive = 1;
         board.FirstSelectedSlot = board.HighlightedSlot = selected;
@@ -64,8 +64,8 @@ void TestHint::winningPairShownForASecond()
 void TestHint::solvedBoardGivesItsFirstPair()
 {
     RecordingPort port;
-    const BoardState board = BoardFromText(QStringLiteral("2 1 | 14 | 15 ; 27 0 0 0"), port);
-    const SolverResult r = Solve(PositionFromBoard(board, port));
+    const BoardState board = BoardFromText(QStringLiteral("2 1 | 14 | 15 ; 27 0 0 0"));
+    const SolverResult r = Solve(PositionFromBoard(board));
     QCOMPARE(r.verdict, Verdict::Winnable);
     FakeClock clock;
     ShowHint(board, port, clock, r, std::nullopt);
@@ -96,7 +96,7 @@ void TestHint::notices()
     QFETCH(int, before);
     QFETCH(QString, notice);
     RecordingPort port;
-    const BoardState board = BoardFromText(QStringLiteral("1 | 2"), port);
+    const BoardState board = BoardFromText(QStringLiteral("1 | 2"));
     FakeClock clock;
     ShowHint(board, port, clock, Answer(now), before < 0 ? std::nullopt : std::optional(Verdict(before)));
     QCOMPARE(port.calls, QStringList{notice});
@@ -118,7 +118,7 @@ void TestHint::refused()
     QFETCH(QString, board);
     QFETCH(bool, replay);
     RecordingPort port;
-    BoardState b = BoardFromText(board, port);
+    BoardState b = BoardFromText(board);
     b.ReplayRunning = replay ? 1 : 0;
     QVERIFY(HintRefused(b));
     FakeClock clock;

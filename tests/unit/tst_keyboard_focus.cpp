@@ -17,11 +17,11 @@ void Lay(Table &t, const QList<int> &removed, const QList<int> &spent)
 {
     for (int s = 1; s <= SlotCount; ++s) {
         t.board.nCardArray[s] = s;
-        t.port.ShowSprite(s, true);
+        ShowSlot(t.board, t.port, s, true);
     }
     for (int s : removed) {
         t.board.nCardArray[s] = NoCard;
-        t.port.ShowSprite(s, false);
+        ShowSlot(t.board, t.port, s, false);
     }
     for (int s : spent)
         t.board.nCardArray[s] = SpentReserveCard;
@@ -107,7 +107,7 @@ void TestKeyboardFocus::moves()
     QFETCH(int, to);
     Table t;
     Lay(t, removed, spent);
-    QCOMPARE(MoveFocus(t.board, t.port, from, move), to);
+    QCOMPARE(MoveFocus(t.board, from, move), to);
 }
 
 void TestKeyboardFocus::settle_data()
@@ -137,7 +137,7 @@ void TestKeyboardFocus::settle()
     QFETCH(int, settled);
     Table t;
     Lay(t, removed, spent);
-    QCOMPARE(SettleFocus(t.board, t.port, slot), settled);
+    QCOMPARE(SettleFocus(t.board, slot), settled);
 }
 
 void TestKeyboardFocus::firstCard_data()
@@ -159,7 +159,7 @@ void TestKeyboardFocus::firstCard()
     QFETCH(int, first);
     Table t;
     Lay(t, removed, spent);
-    QCOMPARE(FirstFocusSlot(t.board, t.port), first);
+    QCOMPARE(FirstFocusSlot(t.board), first);
 }
 
 // Covered cards can take the focus; spent cells, empty slots and hidden sprites cannot.
@@ -167,16 +167,16 @@ void TestKeyboardFocus::targets()
 {
     Table t;
     Lay(t, {12}, {50});
-    QVERIFY(IsFocusTarget(t.board, t.port, 1));
-    QVERIFY(IsFocusTarget(t.board, t.port, 49));
-    QVERIFY(!IsFocusTarget(t.board, t.port, 12));
-    QVERIFY(!IsFocusTarget(t.board, t.port, 50));
-    QVERIFY(!IsFocusTarget(t.board, t.port, 0));
-    QVERIFY(!IsFocusTarget(t.board, t.port, 53));
-    t.port.ShowSprite(3, false); // a card whose sprite is not shown is not in sight
-    QVERIFY(!IsFocusTarget(t.board, t.port, 3));
+    QVERIFY(IsFocusTarget(t.board, 1));
+    QVERIFY(IsFocusTarget(t.board, 49));
+    QVERIFY(!IsFocusTarget(t.board, 12));
+    QVERIFY(!IsFocusTarget(t.board, 50));
+    QVERIFY(!IsFocusTarget(t.board, 0));
+    QVERIFY(!IsFocusTarget(t.board, 53));
+    ShowSlot(t.board, t.port, 3, false); // a card whose sprite is not shown is not in sight
+    QVERIFY(!IsFocusTarget(t.board, 3));
     t.board.nCardArray[51] = 999; // a code from a damaged file
-    QVERIFY(!IsFocusTarget(t.board, t.port, 51));
+    QVERIFY(!IsFocusTarget(t.board, 51));
     QCOMPARE(FocusColumn(49), 3);
     QCOMPARE(FocusColumn(52), 6);
     QCOMPARE(FocusColumn(48), 8);

@@ -169,8 +169,8 @@ void TestPairMoves::tableauPairFreesCoveredCards()
     BoardState b = FreshBoard(port, {{6, 5}, {12, 18}});
     ClickCard(b, port, 12);
     ClickCard(b, port, 6);
-    QVERIFY(!port.visible[6]);
-    QVERIFY(!port.visible[12]);
+    QVERIFY(!b.Shown[6]);
+    QVERIFY(!b.Shown[12]);
     QVERIFY(b.sCarteLibre[5]);
     QVERIFY(b.sCarteLibre[11]);
     QCOMPARE(b.LastMove[0], 6);
@@ -188,13 +188,13 @@ void TestPairMoves::topRowCardFreesNothing()
         b.nCardArray[s] = 0;
         b.sCarteLibre[s] = 0;
         b.sCVisible[s] = 0;
-        port.visible[s] = false;
+        b.Shown[s] = 0;
     }
     for (int s = 8; s <= 12; ++s) {
         b.nCardArray[s] = 0;
         b.sCarteLibre[s] = 0;
         b.sCVisible[s] = 0;
-        port.visible[s] = false;
+        b.Shown[s] = 0;
     }
     b.sCarteLibre[1] = b.sCarteLibre[7] = 1;
     const auto freeBefore = b.sCarteLibre;
@@ -213,12 +213,12 @@ void TestPairMoves::winningPair()
         b.nCardArray[s] = 0;
         b.sCarteLibre[s] = 0;
         b.sCVisible[s] = 0;
-        port.visible[s] = false;
+        b.Shown[s] = 0;
     }
     b.nCardArray[6] = 5;
     b.sCarteLibre[6] = 1;
     b.sCVisible[6] = 1;
-    port.visible[6] = true;
+    b.Shown[6] = 1;
     b.nCardArray[49] = 18;
     port.face = HappyFacePicture;
     ClickCard(b, port, 6);

@@ -19,7 +19,7 @@ struct Rig {
     explicit Rig(bool reservePartners = false) : board(HandDealtLevel1Board(reservePartners))
     {
         for (int s = 1; s <= SlotCount; ++s)
-            port.visible[s] = true;
+            board.Shown[s] = 1;
         clock.onWait = [this](int ms) { port.calls << QStringLiteral("wait %1").arg(ms); };
     }
     void Replay()
@@ -40,7 +40,7 @@ void VerifyBackAtTheDeal(const Rig &rig)
     QCOMPARE(rig.board.HighlightedSlot, 0);
     QCOMPARE(rig.board.ReplayRunning, Flag(0));
     for (int s = 1; s <= SlotCount; ++s) {
-        QVERIFY(rig.port.visible[s]);
+        QVERIFY(rig.board.Shown[s]);
         QVERIFY(!rig.port.inverted[s]);
     }
     // The window is enabled again before the reset shows it.

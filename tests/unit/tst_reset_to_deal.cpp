@@ -8,10 +8,10 @@
 namespace {
 
 // The table as the deal left it: every sprite shown.
-void ShowAll(RecordingPort &port)
+void ShowAll(BoardState &b)
 {
     for (int s = 1; s <= SlotCount; ++s)
-        port.visible[s] = true;
+        b.Shown[s] = 1;
 }
 
 // Plays a legal pair by hand, the way the pair moves leave the board.
@@ -31,7 +31,7 @@ void RemovePair(BoardState &b, RecordingPort &port, int first, int second)
         b.sCarteLibre[s] = 0;
         if (!IsColumnTop(s))
             b.sCarteLibre[s - 1] = 1;
-        port.visible[s] = false;
+        b.Shown[s] = 0;
     }
     b.Cgagne = AllTableauCleared(b);
 }
@@ -63,7 +63,7 @@ private slots:
         BoardState b = HandDealtLevel1Board();
         const BoardState dealt = b;
         RecordingPort port;
-        ShowAll(port);
+        ShowAll(b);
         PlayPairs(b, port, pairsPlayed);
         if (pairsPlayed == 24)
             QCOMPARE(b.Cgagne, Flag(1));
@@ -88,7 +88,7 @@ private slots:
         QCOMPARE(b.PartieGG, Flag(1));
         QCOMPARE(b.CurrentGameFile, QStringLiteral("/tmp/partie.vlm"));
         for (int s = 1; s <= SlotCount; ++s) {
-            QVERIFY2(port.visible[s], qPrintable(QString::number(s)));
+            QVERIFY2(b.Shown[s], qPrintable(QString::number(s)));
             QCOMPARE(port.picture[s], dealt.vSolution[s]);
             QVERIFY(!port.inverted[s]);
         }
@@ -127,7 +127,7 @@ private slots:
         QFETCH(int, partieGG);
         BoardState b = HandDealtLevel1Board();
         RecordingPort port;
-        ShowAll(port);
+        ShowAll(b);
         PlayPairs(b, port, 2);
         b.ReplayRunning = Flag(replayRunning);
         b.PartieGG = Flag(partieGG);
@@ -175,12 +175,12 @@ private slots:
         BoardState b = HandDealtLevel1Board();
         b.vSolution[slot] = code;
         RecordingPort port;
-        ShowAll(port);
+        ShowAll(b);
         QVERIFY(ResetToDeal(b, port));
         // No picture is asked for a code that has none, and no stale picture stays shown.
         QVERIFY(!port.calls.contains(QStringLiteral("draw %1 %2").arg(slot).arg(code)));
         QVERIFY(port.calls.contains(QStringLiteral("show %1 0").arg(slot)));
-        QVERIFY(!port.visible[slot]);
+        QVERIFY(!b.Shown[slot]);
         QCOMPARE(b.nCardArray[slot], NoCard);
         QCOMPARE(b.sCVisible[slot], Flag(0));
         QCOMPARE(b.sCarteLibre[slot], Flag(0));
@@ -196,7 +196,7 @@ private slots:
         RecordingPort port;
         QVERIFY(ResetToDeal(b, port));
         QCOMPARE(port.picture[51], SpentReserveCard);
-        QVERIFY(port.visible[51]);
+        QVERIFY(b.Shown[51]);
         QCOMPARE(b.nCardArray[51], SpentReserveCard);
     }
 };

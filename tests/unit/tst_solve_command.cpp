@@ -72,7 +72,7 @@ void TestSolveCommand::verdicts()
     QFETCH(QString, verdict);
     QFETCH(int, pairs);
     RecordingPort port;
-    const BoardState b = BoardFromText(board, port);
+    const BoardState b = BoardFromText(board);
     const QString path = dir_.filePath(QStringLiteral("partie.vlm"));
     QFile::remove(path);
     QVERIFY(WriteGameFile(path, b, nullptr));
@@ -91,7 +91,7 @@ void TestSolveCommand::verdicts()
 
 void TestSolveCommand::winningPairsListed()
 {
-    const BoardState b = HandDealtLevel1Board(true);
+    BoardState b = HandDealtLevel1Board(true);
     const QString path = dir_.filePath(QStringLiteral("niveau1.vlm"));
     QVERIFY(WriteGameFile(path, b, nullptr));
     const Run r = SolveFile(path);
@@ -109,7 +109,7 @@ void TestSolveCommand::winningPairsListed()
     }
     RecordingPort port;
     for (int s = 1; s <= SlotCount; ++s)
-        port.visible[s] = true;
+        b.Shown[s] = 1;
     QCOMPARE(PlayPairs(b, port, pairs), QString());
 }
 
@@ -117,7 +117,7 @@ void TestSolveCommand::winningPairsListed()
 void TestSolveCommand::settingsFileWithAutoSave()
 {
     RecordingPort port;
-    const BoardState b = BoardFromText(QStringLiteral("1 | 14"), port);
+    const BoardState b = BoardFromText(QStringLiteral("1 | 14"));
     const QString path = dir_.filePath(QStringLiteral("vellomar.ini"));
     MainWindowSettings s;
     s.sauvAuto = true;

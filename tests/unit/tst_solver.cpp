@@ -17,17 +17,9 @@ Q_DECLARE_METATYPE(Verdict)
 
 namespace {
 
-SolverResult SolveBoard(const BoardState &board, const RecordingPort &port, SolverLimits limits = {})
+SolverResult SolveBoard(const BoardState &board, SolverLimits limits = {})
 {
-    return Solve(PositionFromBoard(board, port), limits);
-}
-
-HeadlessTable TableLike(const RecordingPort &port)
-{
-    HeadlessTable table;
-    for (int s = 1; s <= SlotCount; ++s)
-        table.ShowSprite(s, port.visible[s]);
-    return table;
+    return Solve(PositionFromBoard(board), limits);
 }
 
 int TableauCards(const BoardState &board)
@@ -120,12 +112,12 @@ void TestSolver::knownPositions()
     QFETCH(Verdict, verdict);
     QFETCH(int, pairs);
     RecordingPort port;
-    const BoardState b = BoardFromText(board, port);
-    const SolverResult r = SolveBoard(b, port);
+    const BoardState b = BoardFromText(board);
+    const SolverResult r = SolveBoard(b);
     QCOMPARE(r.verdict, verdict);
     QCOMPARE(int(r.pairs.size()), pairs);
     if (TableauCards(b) <= 12) // the plain search takes too long on a full board
-        QCOMPARE(BruteForceWins(b, TableLike(port)), verdict == Verdict::Winnable);
+        QCOMPARE(BruteForceWins(b), verdict == Verdict::Winnable);
     if (verdict == Verdict::Winnable)
         QCOMPARE(PlayPairs(b, port, r.pairs), QString());
 }
@@ -147,7 +139,7 @@ void TestSolver::level1Deals()
     ScriptedRandom random({}, seed);
     FakeClock clock;
     DealLevel1(board, port, random, clock);
-    const SolverResult r = SolveBoard(board, port);
+    const SolverResult r = SolveBoard(board);
     QCOMPARE(r.verdict, Verdict::Winnable);
     QCOMPARE(PlayPairs(board, port, r.pairs), QString());
 }
@@ -158,8 +150,8 @@ void TestSolver::handDealtLevel1Boards()
         BoardState board = HandDealtLevel1Board(reservePartners);
         RecordingPort port;
         for (int s = 1; s <= SlotCount; ++s)
-            port.visible[s] = true;
-        const SolverResult r = SolveBoard(board, port);
+            board.Shown[s] = 1;
+        const SolverResult r = SolveBoard(board);
         QCOMPARE(r.verdict, Verdict::Winnable);
         QCOMPARE(PlayPairs(board, port, r.pairs), QString());
     }
@@ -191,7 +183,7 @@ void TestSolver::agreesWithBruteForce()
                 board.nCardArray[s] = stays ? board.nCardArray[s] : NoCard;
                 board.sCarteLibre[s] = stays && row == height;
                 board.sCVisible[s] = stays;
-                port.visible[s] = stays;
+                board.Shown[s] = stays;
             }
         }
         for (int s = FirstReserveSlot; s <= SlotCount; ++s)
@@ -204,13 +196,13 @@ void TestSolver::agreesWithBruteForce()
             const int s = 1 + int(rng() % SlotCount);
             switch (rng() % 4) {
             case 0: board.sCarteLibre[s] = 1; break;
-            case 1: port.visible[s] = false; break;
+            case 1: board.Shown[s] = 0; break;
             case 2: board.nCardArray[s] = board.nCardArray[1 + rng() % SlotCount]; break;
             default: board.nCardArray[s] = 400; break;
             }
         }
-        const SolverResult r = SolveBoard(board, port);
-        const bool brute = BruteForceWins(board, TableLike(port));
+        const SolverResult r = SolveBoard(board);
+        const bool brute = BruteForceWins(board);
         if (r.verdict != (brute ? Verdict::Winnable : Verdict::Lost))
             QFAIL(qPrintable(QStringLiteral("board %1: the solver and the plain search differ").arg(n)));
         if (brute) {
@@ -244,14 +236,14 @@ void TestSolver::positionBeforeLastMove()
     QFETCH(int, first);
     QFETCH(int, second);
     RecordingPort port;
-    BoardState b = BoardFromText(board, port);
-    const SolverPosition before = PositionFromBoard(b, port);
+    BoardState b = BoardFromText(board);
+    const SolverPosition before = PositionFromBoard(b);
     QVERIFY(!CanUndoLastMove(b));
     ClickCard(b, port, first);
     ClickCard(b, port, second);
     QVERIFY(CanUndoLastMove(b));
-    QVERIFY(PositionFromBoard(b, port) != before);
-    QVERIFY(PositionBeforeLastMove(b, port) == before);
+    QVERIFY(PositionFromBoard(b) != before);
+    QVERIFY(PositionBeforeLastMove(b) == before);
 }
 
 namespace {
@@ -260,7 +252,7 @@ BoardState HardDeal(RecordingPort &port, long *positions)
 {
     for (unsigned seed = 1;; ++seed) {
         BoardState b = Level2Deal(seed, port);
-        const SolverResult r = SolveBoard(b, port);
+        const SolverResult r = SolveBoard(b);
         if (r.verdict == Verdict::Lost && r.positions > 1000) {
             *positions = r.positions;
             return b;
@@ -274,13 +266,13 @@ void TestSolver::budgetGivesUnknown()
     RecordingPort port;
     long needed = 0;
     const BoardState b = HardDeal(port, &needed);
-    const SolverResult cut = SolveBoard(b, port, SolverLimits{100, nullptr});
+    const SolverResult cut = SolveBoard(b, SolverLimits{100, nullptr});
     QCOMPARE(cut.verdict, Verdict::Unknown);
     QVERIFY(!cut.cancelled);
     QVERIFY(cut.positions <= 101);
     QVERIFY(cut.pairs.empty());
     // Enough budget gives the answer back.
-    QCOMPARE(SolveBoard(b, port, SolverLimits{needed, nullptr}).verdict, Verdict::Lost);
+    QCOMPARE(SolveBoard(b, SolverLimits{needed, nullptr}).verdict, Verdict::Lost);
 }
 
 void TestSolver::cancelGivesUnknown()
@@ -289,7 +281,7 @@ void TestSolver::cancelGivesUnknown()
     long needed = 0;
     const BoardState b = HardDeal(port, &needed);
     std::atomic<bool> cancel{true};
-    const SolverResult r = SolveBoard(b, port, SolverLimits{DefaultPositionBudget, &cancel});
+    const SolverResult r = SolveBoard(b, SolverLimits{DefaultPositionBudget, &cancel});
     QCOMPARE(r.verdict, Verdict::Unknown);
     QVERIFY(r.cancelled);
     QVERIFY(r.positions < needed);
