@@ -1,13 +1,11 @@
 #include "app/SingleInstance.h"
 #include "app/LocalChannel.h"
 #include "windows/TForm1.h"
-#include <QAction>
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QDeadlineTimer>
 #include <QFileInfo>
-#include <QMenu>
 #include <QPointer>
 #include <QThread>
 #include <QTimer>
@@ -115,10 +113,8 @@ void SingleInstance::OpenPending()
 {
     if (!window_ || pending_.isEmpty())
         return;
-    // The table is busy: a deal or the replay (its Fichier menu is disabled then), or a modal window open.
-    const bool busy = QApplication::activeModalWidget() || !window_->MnuFichier->menuAction()->isEnabled()
-        || window_->Board.ReplayRunning;
-    if (busy) {
+    // The table is busy: a deal or the replay, or a modal window open.
+    if (!window_->CanOpenGameNow()) {
         if (!retryQueued_) {
             retryQueued_ = true;
             QTimer::singleShot(250, this, [this] {

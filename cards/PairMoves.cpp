@@ -78,33 +78,33 @@ Outcome SecondClick(const BoardState &board, int t, int f)
 
 } // namespace
 
-void ClickCard(BoardState &board, TablePort &table, int t)
+ClickResult ClickCard(BoardState &board, TablePort &table, int t)
 {
     if (!IsSlot(t))
-        return;
+        return ClickResult::Ignored;
     if (board.Cgagne)
-        return;
+        return ClickResult::Ignored;
     if (!board.sCarteLibre[t] || !IsPlayingCard(board.nCardArray[t])) {
         table.PlaySoundIfEnabled(SoundId::Click);
-        return;
+        return ClickResult::NotFree;
     }
     if (!board.SelectionActive) {
         board.SelectionActive = 1;
         board.FirstSelectedSlot = t;
         table.DrawCardInverted(t, board.nCardArray[t]);
         board.HighlightedSlot = t;
-        return;
+        return ClickResult::Selected;
     }
     const int f = board.FirstSelectedSlot;
     if (!IsSlot(f) || !IsPlayingCard(board.nCardArray[f])) {
         // A selection that names no card cannot come from play; drop it and start over from t.
         ClearSelection(board);
-        ClickCard(board, table, t);
-        return;
+        return ClickCard(board, table, t);
     }
     switch (SecondClick(board, t, f)) {
-    case Outcome::Deselect: Deselect(board, table, t); break;
-    case Outcome::Reject: RejectPair(board, table, t, f); break;
-    case Outcome::Pair: RemovePair(board, table, t, f); break;
+    case Outcome::Deselect: Deselect(board, table, t); return ClickResult::Deselected;
+    case Outcome::Reject: RejectPair(board, table, t, f); return ClickResult::PairRefused;
+    case Outcome::Pair: RemovePair(board, table, t, f); return ClickResult::PairRemoved;
     }
+    return ClickResult::Ignored;
 }

@@ -3,6 +3,16 @@
 #include "cards/BoardState.h"
 #include "cards/TablePort.h"
 
+// What a click did.
+enum class ClickResult {
+    Ignored,     // a slot outside 1..52, or a won game
+    NotFree,     // a card that cannot be taken (or no card): the click sound
+    Selected,    // the first card of a pair, drawn inverted
+    Deselected,  // the selected card clicked again
+    PairRefused, // two cards that do not pair: both flashed, sound 1
+    PairRemoved, // LastMove names the pair; Cgagne tells whether it won
+};
+
 // A click on the sprite of slot T (its tag). Anything outside 1..52 is ignored.
 // Returns after all drawing and flashing, and on a win after the notice was closed.
-void ClickCard(BoardState &board, TablePort &table, int slot);
+ClickResult ClickCard(BoardState &board, TablePort &table, int slot);

@@ -9,10 +9,11 @@ void StopReplay(BoardState &board)
         board.ReplayRunning = 0;
 }
 
-void ReplaySolution(BoardState &board, TablePort &table, Clock &clock, const std::function<int()> &delaySeconds)
+ReplayEnd ReplaySolution(BoardState &board, TablePort &table, Clock &clock, const std::function<int()> &delaySeconds,
+                         const std::function<void(int slot)> &click)
 {
     if (board.ReplayRunning || !board.PartieGG)
-        return;
+        return ReplayEnd::Refused;
 
     // ResetToDeal refuses while ReplayRunning is set, so it comes before the flag.
     ResetToDeal(board, table);
@@ -43,7 +44,10 @@ void ReplaySolution(BoardState &board, TablePort &table, Clock &clock, const std
         }
         first = false;
         // Exactly a player's click: the replay does not look at what it did.
-        ClickCard(board, table, s);
+        if (click)
+            click(s);
+        else
+            ClickCard(board, table, s);
         table.PumpMessages();
         if (!board.ReplayRunning) {
             stopped = true;
@@ -55,6 +59,8 @@ void ReplaySolution(BoardState &board, TablePort &table, Clock &clock, const std
     table.EndLongOperation();
     table.SetSolutionWindowEnabled(true);
     board.ReplayRunning = 0;
-    if (stopped)
-        ResetToDeal(board, table);
+    if (!stopped)
+        return ReplayEnd::Finished;
+    ResetToDeal(board, table);
+    return ReplayEnd::Stopped;
 }

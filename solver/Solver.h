@@ -48,6 +48,11 @@ struct SolverResult {
 // the search. Real deals need a few hundred at most; memory stays below 64 MB.
 constexpr long DefaultPositionBudget = 2'000'000;
 
+// Positions searched on the user-interface thread, within a frame: a few
+// milliseconds, where a real deal needs a few thousand at most. Past it a worker
+// thread takes over, or the answer is left Unknown.
+constexpr long ForegroundPositionBudget = 10'000;
+
 struct SolverLimits {
     long maxPositions = DefaultPositionBudget;
     const std::atomic<bool> *cancel = nullptr; // looked at every few hundred positions

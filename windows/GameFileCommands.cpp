@@ -1,30 +1,25 @@
-// The game-file commands of the Fichier menu: save as, save, open.
-#include "art/PictureSet.h"
-#include "cards/UndoRestore.h"
+#include "windows/GameFileCommands.h"
+#include "persistence/FileNotices.h"
 #include "persistence/GameFile.h"
 #include "persistence/SettingsFile.h"
-#include "table/CardSprite.h"
 #include "windows/BoitDial.h"
 #include "windows/TForm1.h"
 #include "windows/WriteErrorBox.h"
-#include <QAction>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
-#include <QShowEvent>
+
+GameFileCommands::GameFileCommands(TForm1 &window) : window_(window) { }
 
 // The two dialogs are made on first use: a file dialog builds a whole file browser,
 // which the first frame of the table does not need.
-QFileDialog *TForm1::FileDialog(QFileDialog::AcceptMode mode)
+QFileDialog *GameFileCommands::FileDialog(QFileDialog::AcceptMode mode)
 {
     QFileDialog *&dialog = mode == QFileDialog::AcceptSave ? SaveDialog1 : OpenDialog1;
     if (dialog)
         return dialog;
     const bool save = mode == QFileDialog::AcceptSave;
-    dialog = new QFileDialog(this, save ? QStringLiteral("Enregistrer sous") : QStringLiteral("Ouvrir"));
+    dialog = new QFileDialog(&window_, save ? QStringLiteral("Enregistrer sous") : QStringLiteral("Ouvrir"));
     dialog->setObjectName(save ? QStringLiteral("SaveDialog1") : QStringLiteral("OpenDialog1"));
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     // The commands ask about overwriting and missing files themselves.
@@ -37,13 +32,14 @@ QFileDialog *TForm1::FileDialog(QFileDialog::AcceptMode mode)
     return dialog;
 }
 
-bool TForm1::RunFileDialog(QFileDialog *dialog, QString *path)
+bool GameFileCommands::RunFileDialog(QFileDialog *dialog, QString *path)
 {
     // Starts in the game's folder; the current game file, when there is one, is the name offered.
     const QString folder = GameFolder();
-    const QString offered = Board.CurrentGameFile.isEmpty()
+    const QString &current = window_.Board.CurrentGameFile;
+    const QString offered = current.isEmpty()
         ? QFileInfo(dialog->selectedFiles().value(0, QStringLiteral("defaut.vlm"))).fileName()
-        : Board.CurrentGameFile;
+        : current;
     dialog->setDirectory(folder);
     dialog->selectFile(offered);
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
@@ -52,7 +48,7 @@ bool TForm1::RunFileDialog(QFileDialog *dialog, QString *path)
     return !path->isEmpty();
 }
 
-bool TForm1::AskOverwrite(QWidget *mainWindow, const QString &path)
+bool GameFileCommands::AskOverwrite(QWidget *mainWindow, const QString &path)
 {
     PlacedMessageBox box(QMessageBox::Question, QStringLiteral("Confirmation"),
                          QStringLiteral("Le fichier ") + LowerAsciiLetters(path)
@@ -66,75 +62,44 @@ bool TForm1::AskOverwrite(QWidget *mainWindow, const QString &path)
     return box.clickedButton() == yes;
 }
 
-bool TForm1::WriteGame(const QString &path)
+bool GameFileCommands::WriteGame(const QString &path)
 {
     QString error;
-    if (WriteGameFile(path, Board, &error))
+    if (WriteGameFile(path, window_.Board, &error))
         return true;
     ReportWriteError(error);
     return false;
 }
 
-void TForm1::Enregistersous1Click()
+void GameFileCommands::SaveAs()
 {
     QString path;
     if (!RunFileDialog(FileDialog(QFileDialog::AcceptSave), &path))
         return;
     if (QFileInfo::exists(path)) {
-        PlaySoundIfEnabled(SoundId::Click);
-        if (!AskOverwrite(this, path))
+        window_.PlaySoundIfEnabled(SoundId::Click);
+        if (!AskOverwrite(&window_, path))
             return;
     }
     if (!WriteGame(path))
         return; // a refused write leaves the current file and the caption as they were
-    Board.CurrentGameFile = path;
-    setWindowTitle(QStringLiteral("Vellomar ") + Board.CurrentGameFile);
+    window_.Board.CurrentGameFile = path;
+    window_.ShowCurrentGameFile();
 }
 
-void TForm1::Enregistrer1Click()
+void GameFileCommands::Save()
 {
-    if (Board.CurrentGameFile.isEmpty()) {
-        Enregistersous1Click();
+    if (window_.Board.CurrentGameFile.isEmpty()) {
+        SaveAs();
         return;
     }
-    WriteGame(Board.CurrentGameFile);
+    WriteGame(window_.Board.CurrentGameFile);
 }
 
-void TForm1::Ouvrir1Click()
+void GameFileCommands::Open()
 {
     QString path;
     if (!RunFileDialog(FileDialog(QFileDialog::AcceptOpen), &path))
         return;
-    OpenGameFile(path);
-}
-
-void TForm1::OpenGameFile(const QString &path)
-{
-    const auto refuse = [this](const QString &notice) {
-        PlaySoundIfEnabled(SoundId::Click);
-        ShowNotice(notice);
-    };
-    if (!QFileInfo(path).isFile()) {
-        refuse(QStringLiteral("Le fichier ") + LowerAsciiLetters(path) + QStringLiteral(" n'existe pas."));
-        return;
-    }
-    switch (ReadGameFile(path, Board)) {
-    case GameFileContent::Game: break;
-    case GameFileContent::NoBoard:
-        // As an empty table, a damaged save would pass for a finished game, and the game in progress would be lost.
-        refuse(QStringLiteral("Le fichier ") + LowerAsciiLetters(path)
-               + QStringLiteral(" ne contient pas de partie Vellomar."));
-        return;
-    case GameFileContent::TooLarge: refuse(TooLargeNotice(path)); return;
-    }
-    Statistics.NewGame(Board.PartieGG ? 1 : 2);
-    Button1->setEnabled(Board.PartieGG != 0);
-    Solution1->setEnabled(Board.PartieGG != 0);
-    Board.CurrentGameFile = path;
-    setWindowTitle(QStringLiteral("Vellomar ") + Board.CurrentGameFile);
-    for (int n = 1; n <= SlotCount; ++n) {
-        BringToFront(n);
-        ShowSlot(Board, *this, n, false);
-    }
-    RestoreBoard();
+    window_.OpenGameFile(path);
 }

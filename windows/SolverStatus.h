@@ -19,11 +19,6 @@
 class QLabel;
 class QWidget;
 
-// Positions searched on the user-interface thread before the worker takes over: a
-// few milliseconds each for the table and the board before the last pair, where a
-// real deal needs a few thousand at most.
-constexpr long ForegroundPositionBudget = 10'000;
-
 class SolverStatus : public QObject {
     Q_OBJECT
 public:

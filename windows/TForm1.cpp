@@ -1,15 +1,8 @@
 #include "windows/TForm1.h"
-#include "cards/GameStatus.h"
-#include "cards/PairMoves.h"
-#include "cards/UndoRestore.h"
-#include "deals/DealLevel1.h"
-#include "deals/DealLevel2.h"
-#include "deals/DealLevel2Until.h"
+#include "persistence/FileNotices.h"
 #include "persistence/InstallLayout.h"
 #include "persistence/SettingsFile.h"
 #include "persistence/SettingsSession.h"
-#include "solution/Replay.h"
-#include "solution/ResetToDeal.h"
 #include "table/CardSprite.h"
 #include "table/FaceImage.h"
 #include "table/ScaledTable.h"
@@ -18,14 +11,13 @@
 #include "view/TableLayout.h"
 #include "view/TableScale.h"
 #include "windows/BoitDial.h"
+#include "windows/GameFileCommands.h"
 #include "windows/GameFont.h"
 #include "windows/HelpWindow.h"
 #include "windows/SolverStatus.h"
 #include "windows/StatisticsWindow.h"
 #include "windows/TForm3.h"
 #include "windows/Unit4.h"
-#include "windows/Uson.h"
-#include "windows/WindowBounds.h"
 #include "windows/WriteErrorBox.h"
 #include "windows/dial.h"
 #include <QAction>
@@ -37,20 +29,16 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QShortcut>
 #include <QShowEvent>
-#include <QTimer>
 
 namespace {
 const QColor TableGreen(0, 128, 0);
-// With "Donnes gagnables seulement": deals tried before the last one is kept whatever
-// it is (about one deal in two can be won).
-constexpr int MaxWinnableDealTries = 200;
 } // namespace
 
 TForm1::TForm1(const TableSeams &seams, QWidget *parent)
     : QMainWindow(parent), clock_(seams.clock ? seams.clock : &systemClock_),
-      random_(seams.random ? seams.random : &systemRandom_),
+      random_(seams.random ? seams.random : &systemRandom_), game_(cardTable_, *random_, *clock_),
+      cardTable_(game_.Board, *this, *clock_), Board(game_.Board), Statistics(game_.Statistics),
       settingsPath_(seams.settingsPath.isEmpty() ? SettingsFilePath() : seams.settingsPath),
       settings_(SettingsSession::Join(settingsPath_)), sounds_(seams.soundBackend, seams.soundFolder)
 {
@@ -58,6 +46,8 @@ TForm1::TForm1(const TableSeams &seams, QWidget *parent)
     setWindowTitle(QStringLiteral("Vellomar"));
     setFont(GameFont());
     InstallTableAccessibility();
+    game_.observer = [this](const Outcome &outcome) { Followed(outcome); };
+    fileCommands_ = new GameFileCommands(*this);
 
     table_ = new ScaledTable(this);
     table_->setObjectName(QStringLiteral("Table"));
@@ -76,7 +66,11 @@ TForm1::TForm1(const TableSeams &seams, QWidget *parent)
     FormCreate();
 }
 
-TForm1::~TForm1() { FormDestroy(); }
+TForm1::~TForm1()
+{
+    FormDestroy();
+    delete fileCommands_;
+}
 
 void TForm1::SetOtherWindows(TForm2 *about, TForm3 *solution, TTemporise *delay)
 {
@@ -95,126 +89,6 @@ void TForm1::SetOtherWindows(TForm2 *about, TForm3 *solution, TTemporise *delay)
 
 // --- Building the window -------------------------------------------------
 
-void TForm1::BuildMenus()
-{
-    auto addItem = [this](QMenu *menu, QActionGroup *group, const char *name, const QString &caption,
-                          const QKeySequence &shortcut = {}) {
-        QAction *a = menu->addAction(caption);
-        a->setObjectName(QLatin1String(name));
-        a->setShortcut(shortcut);
-        group->addAction(a);
-        return a;
-    };
-    auto newGroup = [this]() {
-        auto *g = new QActionGroup(this);
-        g->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
-        return g;
-    };
-    // Every item sits in its menu's action group: disabling the group greys the items and
-    // silences their shortcuts, and enabling it gives back each item's own state.
-    fichierGroup_ = newGroup();
-    optionsGroup_ = newGroup();
-    aideGroup_ = newGroup();
-
-    MnuFichier = menuBar()->addMenu(QStringLiteral("&Fichier"));
-    MnuFichier->setObjectName(QStringLiteral("MnuFichier"));
-    Nouvellepartieniveau11 = addItem(MnuFichier, fichierGroup_, "Nouvellepartieniveau11",
-                                     QStringLiteral("&Nouvelle &partie niveau 1"), QKeySequence(Qt::CTRL | Qt::Key_P));
-    Nouvellepartie1 = addItem(MnuFichier, fichierGroup_, "Nouvellepartie1", QStringLiteral("&Nouvelle partie niveau 2"),
-                              QKeySequence(Qt::CTRL | Qt::Key_N));
-    MnuFichier->addSeparator()->setObjectName(QStringLiteral("N2"));
-    Ouvrir1 =
-        addItem(MnuFichier, fichierGroup_, "Ouvrir1", QStringLiteral("&Ouvrir..."), QKeySequence(Qt::CTRL | Qt::Key_O));
-    Enregistrer1 = addItem(MnuFichier, fichierGroup_, "Enregistrer1", QStringLiteral("&Enregistrer"),
-                           QKeySequence(Qt::CTRL | Qt::Key_S));
-    Enregistersous1 = addItem(MnuFichier, fichierGroup_, "Enregistersous1", QStringLiteral("Enregister &sous..."));
-    MnuFichier->addSeparator()->setObjectName(QStringLiteral("N3"));
-    Quitter1 = addItem(MnuFichier, fichierGroup_, "Quitter1", QStringLiteral("&Quitter"));
-
-    MnuOptions = menuBar()->addMenu(QStringLiteral("&Options"));
-    MnuOptions->setObjectName(QStringLiteral("MnuOptions"));
-    MnuSon = addItem(MnuOptions, optionsGroup_, "MnuSon", QStringLiteral("&Son On Off"));
-    MnuSon->setCheckable(true);
-    MnuSon->setChecked(true);
-    SauvAuto = addItem(MnuOptions, optionsGroup_, "SauvAuto", QStringLiteral("Sau&vegarde automatique"));
-    SauvAuto->setCheckable(true);
-    SauvAuto->setChecked(false);
-    MnuOptions->addSeparator()->setObjectName(QStringLiteral("N1"));
-    Solution1 = addItem(MnuOptions, optionsGroup_, "Solution1", QStringLiteral("S&olution"));
-    MnuRejouer = addItem(MnuOptions, optionsGroup_, "MnuRejouer", QStringLiteral("&Rejouer solution en automate"),
-                         QKeySequence(Qt::Key_F4));
-    // F4 first runs the Options menu's own handler, as opening the menu would: the window-wide
-    // shortcut below does that, so the item's own key only labels the menu.
-    MnuRejouer->setShortcutContext(Qt::WidgetShortcut);
-    MnuOptions->addSeparator()->setObjectName(QStringLiteral("N4"));
-    Annulerderniercoup1 =
-        addItem(MnuOptions, optionsGroup_, "Annulerderniercoup1", QStringLiteral("&Annuler dernier coup"));
-    MnuOptions->addSeparator()->setObjectName(QStringLiteral("N5"));
-    MnuIndicateur = addItem(MnuOptions, optionsGroup_, "MnuIndicateur", QStringLiteral("Indi&cateur de solution"));
-    MnuIndicateur->setCheckable(true);
-    MnuIndicateur->setChecked(true);
-    MnuIndice =
-        addItem(MnuOptions, optionsGroup_, "MnuIndice", QStringLiteral("&Indice"), QKeySequence(Qt::CTRL | Qt::Key_I));
-    MnuGagnables = addItem(MnuOptions, optionsGroup_, "MnuGagnables", QStringLiteral("&Donnes gagnables seulement"));
-    MnuGagnables->setCheckable(true);
-    MnuGagnables->setChecked(false);
-    MnuOptions->addSeparator()->setObjectName(QStringLiteral("N6"));
-    MnuStatistiques = addItem(MnuOptions, optionsGroup_, "MnuStatistiques", QStringLiteral("S&tatistiques..."));
-
-    MnuAide = menuBar()->addMenu(QStringLiteral("&Aide"));
-    MnuAide->setObjectName(QStringLiteral("MnuAide"));
-    Rubriqued1 = addItem(MnuAide, aideGroup_, "Rubriqued1", QStringLiteral("&Comment jouer..."));
-    Apropos1 = addItem(MnuAide, aideGroup_, "Apropos1", QStringLiteral("&A propos..."));
-
-    connect(Nouvellepartieniveau11, &QAction::triggered, this, &TForm1::BTnouvelleClick);
-    connect(Nouvellepartie1, &QAction::triggered, this, &TForm1::Button2Click);
-    connect(Ouvrir1, &QAction::triggered, this, &TForm1::Ouvrir1Click);
-    connect(Enregistrer1, &QAction::triggered, this, &TForm1::Enregistrer1Click);
-    connect(Enregistersous1, &QAction::triggered, this, &TForm1::Enregistersous1Click);
-    connect(Quitter1, &QAction::triggered, this, &QWidget::close);
-    connect(MnuOptions, &QMenu::aboutToShow, this, &TForm1::MnuOptionsClick);
-    connect(Solution1, &QAction::triggered, this, &TForm1::Solution1Click);
-    connect(MnuRejouer, &QAction::triggered, this, &TForm1::MnuRejouerClick);
-    connect(Annulerderniercoup1, &QAction::triggered, this, &TForm1::Annulerderniercoup1Click);
-    connect(MnuIndicateur, &QAction::triggered, this, &TForm1::MnuIndicateurClick);
-    connect(MnuIndice, &QAction::triggered, this, &TForm1::MnuIndiceClick);
-    connect(MnuStatistiques, &QAction::triggered, this, &TForm1::MnuStatistiquesClick);
-    connect(Rubriqued1, &QAction::triggered, this, &TForm1::Rubriqued1Click);
-    connect(Apropos1, &QAction::triggered, this, &TForm1::Apropos1Click);
-
-    auto *f4 = new QShortcut(QKeySequence(Qt::Key_F4), this);
-    connect(f4, &QShortcut::activated, this, [this] {
-        if (!MnuOptions->menuAction()->isEnabled())
-            return; // a shortcut acts only when its menu is enabled
-        MnuOptionsClick();
-        if (MnuRejouer->isEnabled())
-            MnuRejouer->trigger();
-    });
-    // Key preview: F2 stops the replay whatever has the focus, Esc presses Quitter.
-    // F2 stops it whatever the shift state: one shortcut per combination of Shift, Ctrl and Alt.
-    for (int shift = 0; shift < 8; ++shift) {
-        Qt::KeyboardModifiers mods;
-        mods.setFlag(Qt::ShiftModifier, shift & 1);
-        mods.setFlag(Qt::ControlModifier, shift & 2);
-        mods.setFlag(Qt::AltModifier, shift & 4);
-        auto *f2 = new QShortcut(QKeySequence(QKeyCombination(mods, Qt::Key_F2)), this);
-        connect(f2, &QShortcut::activated, this, [this] { StopReplay(Board); });
-    }
-    auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(esc, &QShortcut::activated, this, [this] {
-        if (BTQuitter->isEnabled())
-            BTQuitter->click();
-    });
-    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(f1, &QShortcut::activated, this, &TForm1::HelpTopic);
-    // Ctrl+Z, the undo every program knows, beside the menu item that keeps its look;
-    // the item refuses it whenever it is itself disabled.
-    auto *ctrlZ = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this);
-    connect(ctrlZ, &QShortcut::activated, Annulerderniercoup1, &QAction::trigger);
-    auto *f11 = new QShortcut(QKeySequence(Qt::Key_F11), this);
-    connect(f11, &QShortcut::activated, this, &TForm1::ToggleFullScreen);
-}
-
 void TForm1::BuildControls()
 {
     auto button = [this](const char *name, const QString &caption, int left, int top, int width) {
@@ -224,23 +98,13 @@ void TForm1::BuildControls()
         table_->Place(b, QRect(left, top, width, 25));
         return b;
     };
-    Image_0 = new CardSprite(table_);
-    Image_0->setObjectName(QStringLiteral("Image_0"));
-    table_->Place(Image_0, QRect(53, 310, CardPixelWidth, CardPixelHeight));
-    Image_0->hide();
-
-    tete = new FaceImage(table_);
-    tete->setObjectName(QStringLiteral("tete"));
-    tete->setAccessibleName(QStringLiteral("Visage"));
-    table_->Place(tete, QRect(83, 416, 32, 32));
+    cardTable_.Build(table_, [this](int slot, bool) { Image_0Click(Sprite(slot)); });
+    Image_0 = cardTable_.Template();
+    tete = cardTable_.Face();
     connect(tete, &FaceImage::clicked, this, &TForm1::teteClick);
 
-    solverStatus_ = new SolverStatus(table_, Board, *this, *clock_);
+    solverStatus_ = new SolverStatus(table_, Board, cardTable_, *clock_);
     table_->Adopt(solverStatus_->Line()); // made at its design place
-
-    // Space or Enter on the focused card is a click on it, through the same handler.
-    keyboard_ = new TableKeyboard(
-        table_, Board, [this](int slot) { return Sprite(slot); }, [this](int slot) { Image_0Click(Sprite(slot)); });
 
     Button1 = button("Button1", QStringLiteral("&Solution"), 131, 420, 75);
     BTnouvelle = button("BTnouvelle", QStringLiteral("Nouvelle &partie niveau 1"), 213, 420, 130);
@@ -267,8 +131,6 @@ void TForm1::FormCreate()
     Board.ReplayRunning = 0;
     Image_0->resize(CardPixelWidth, CardPixelHeight);
     Board.PartieGG = 0;
-    Button1->setEnabled(false);
-    Solution1->setEnabled(false);
     Board.SpriteCount = 0;
     SetOuterBounds(QRect(0, 0, DesignWindowWidth, DesignWindowHeight));
     ClearSelectionAndLastMove(Board);
@@ -278,15 +140,14 @@ void TForm1::FormCreate()
     Board.HelpFilePath = DataFolderFor(program) + QFileInfo(program).completeBaseName() + QStringLiteral(".HLP");
     helpAvailable_ =
         HelpFileAvailable(Board.HelpFilePath); // looked at once: a file added later waits for the next start
+    UpdateControls();
     CreateCardSprites();
     LoadSettings();
-    if (SauvAuto->isChecked()) {
-        LayoutCardSprites();
+    if (SauvAuto->isChecked())
         RestoreBoard();
-    } else {
+    else
         DealLevel2();
-    }
-    keyboard_->FocusFirstCard();
+    Keyboard()->FocusFirstCard();
     table_->setFocus();
     show();
     // A file far larger than any settings file of ours was left unread; it is not written either.
@@ -348,44 +209,11 @@ void TForm1::FormDestroy()
 
 // --- Sprites ---------------------------------------------------------------
 
-CardSprite *TForm1::Sprite(int slot) const
-{
-    if (!IsSlot(slot) || slot > Board.SpriteCount)
-        return nullptr;
-    return table_->findChild<CardSprite *>(QStringLiteral("Image_%1").arg(slot), Qt::FindDirectChildrenOnly);
-}
+void TForm1::CreateCardSprites() { cardTable_.CreateCardSprites(Board); }
+void TForm1::FreeCardSprites() { cardTable_.FreeCardSprites(); }
+void TForm1::LayoutCardSprites() { ::LayoutCardSprites(Board, cardTable_); }
 
-void TForm1::CreateCardSprites()
-{
-    Board.SpriteCount = 0;
-    for (int i = 0; i < SlotCount; ++i) {
-        Board.SpriteCount = Board.SpriteCount + 1;
-        auto *sprite = new CardSprite(table_);
-        table_->Place(sprite, table_->DesignGeometry(Image_0));
-        sprite->setObjectName(QStringLiteral("Image_%1").arg(Board.SpriteCount));
-        // A click with the mouse takes the keyboard's focus there, and hides its ring.
-        connect(sprite, &CardSprite::clicked, this, [this](CardSprite *s) {
-            keyboard_->MouseClicked(s->Tag());
-            Image_0Click(s);
-        });
-        sprite->CopyPictureFrom(*Image_0);
-        sprite->SetTag(Board.SpriteCount);
-        sprite->raise();
-        ShowSlot(Board, *this, Board.SpriteCount, true);
-    }
-    keyboard_->RaiseRing();
-    ScheduleTableRefresh();
-}
-
-void TForm1::FreeCardSprites()
-{
-    for (int n = Board.SpriteCount; n >= 1; --n)
-        delete table_->findChild<CardSprite *>(QStringLiteral("Image_%1").arg(n), Qt::FindDirectChildrenOnly);
-}
-
-void TForm1::LayoutCardSprites() { ::LayoutCardSprites(Board, *this); }
-
-// --- The long-operation bracket --------------------------------------------
+// --- What is enabled ---------------------------------------------------------
 
 void TForm1::DisableGameControls()
 {
@@ -401,18 +229,31 @@ void TForm1::EnableGameControls()
 {
     for (QPushButton *b : {BTnouvelle, BTannul, BTQuitter, Button2})
         b->setEnabled(true);
-    Button1->setEnabled(Board.PartieGG != 0);
+    const bool solutionKnown = Board.PartieGG != 0;
+    Button1->setEnabled(solutionKnown);
+    for (QAction *a : {Solution1, MnuRejouer})
+        a->setEnabled(solutionKnown);
     for (QMenu *m : {MnuFichier, MnuOptions, MnuAide})
         m->menuAction()->setEnabled(true);
     for (QActionGroup *g : {fichierGroup_, optionsGroup_, aideGroup_})
         g->setEnabled(true);
 }
 
+void TForm1::UpdateControls()
+{
+    if (longOperationDepth_ > 0)
+        DisableGameControls();
+    else
+        EnableGameControls();
+}
+
+void TForm1::Followed(const Outcome &) { UpdateControls(); }
+
 void TForm1::BeginLongOperation()
 {
     if (longOperationDepth_++ > 0)
         return;
-    DisableGameControls();
+    UpdateControls();
     savedCursor_ = cursor();
     setCursor(Qt::WaitCursor);
 }
@@ -422,8 +263,12 @@ void TForm1::EndLongOperation()
     if (longOperationDepth_ == 0 || --longOperationDepth_ > 0)
         return;
     setCursor(savedCursor_);
-    EnableGameControls();
-    ScheduleTableRefresh();
+    UpdateControls();
+}
+
+bool TForm1::CanOpenGameNow() const
+{
+    return longOperationDepth_ == 0 && !Board.ReplayRunning && !QApplication::activeModalWidget();
 }
 
 // --- Game commands -----------------------------------------------------------
@@ -432,16 +277,10 @@ void TForm1::Image_0Click(CardSprite *sender)
 {
     if (!sender)
         return;
-    const SlotArrays before = Board.Slots();
-    const bool wonBefore = Board.Cgagne != 0;
-    ClickCard(Board, *this, sender->Tag());
-    if (Board.Slots() != before)
-        Statistics.PairRemoved();
-    if (Board.Cgagne && !wonBefore)
-        Statistics.GameWon(Board.ReplayRunning != 0);
+    game_.Click(sender->Tag());
 }
 
-void TForm1::teteClick() { StopReplay(Board); }
+void TForm1::teteClick() { game_.StopReplay(); }
 
 void TForm1::BTnouvelleClick()
 {
@@ -455,12 +294,8 @@ void TForm1::Button2Click()
     DealLevel2();
 }
 
-void TForm1::BTannulClick()
-{
-    if (Board.Cgagne)
-        return;
-    UndoLastMove();
-}
+// Refused in a won game.
+void TForm1::BTannulClick() { UndoLastMove(); }
 
 void TForm1::Annulerderniercoup1Click() { BTannulClick(); }
 
@@ -468,17 +303,11 @@ void TForm1::MnuIndicateurClick() { solverStatus_->SetShown(MnuIndicateur->isChe
 
 void TForm1::MnuIndiceClick()
 {
-    // A game won after asking is a helped one, whatever the hint could show.
-    if (!Board.ReplayRunning && !Board.Cgagne)
-        Statistics.HintShown();
+    game_.HintAsked();
     solverStatus_->Hint();
 }
 
-void TForm1::MnuOptionsClick()
-{
-    Solution1->setEnabled(Board.PartieGG != 0);
-    MnuRejouer->setEnabled(Board.PartieGG != 0);
-}
+void TForm1::MnuOptionsClick() { UpdateControls(); }
 
 void TForm1::Solution1Click()
 {
@@ -487,30 +316,10 @@ void TForm1::Solution1Click()
     ResetToDeal();
 }
 
-void TForm1::DealLevel1()
-{
-    ::DealLevel1(Board, *this, *random_, *clock_);
-    Statistics.NewGame(1);
-}
-
-void TForm1::DealLevel2()
-{
-    Statistics.NewGame(2);
-    if (!MnuGagnables->isChecked()) {
-        ::DealLevel2(Board, *this, *random_, *clock_);
-        return;
-    }
-    // A deal the solver cannot settle within a frame is passed over like a lost one.
-    ::DealLevel2Until(
-        Board, *this, *random_, *clock_,
-        [](const BoardState &board) {
-            return Solve(PositionFromBoard(board), SolverLimits{ForegroundPositionBudget, nullptr}).verdict
-                == Verdict::Winnable;
-        },
-        MaxWinnableDealTries);
-}
-void TForm1::UndoLastMove() { ::UndoLastMove(Board, *this); }
-void TForm1::RestoreBoard() { ::RestoreBoard(Board, *this); }
+void TForm1::DealLevel1() { game_.DealLevel1(); }
+void TForm1::DealLevel2() { game_.DealLevel2(MnuGagnables->isChecked()); }
+void TForm1::UndoLastMove() { game_.Undo(); }
+void TForm1::RestoreBoard() { game_.RestoreStored(); }
 void TForm1::SaveUndoCopy() { ::SaveUndoCopy(Board); }
 void TForm1::PlaySoundIfEnabled(SoundId id)
 {
@@ -518,20 +327,38 @@ void TForm1::PlaySoundIfEnabled(SoundId id)
         sounds_.PlaySoundEffect(id);
 }
 
+QString TForm1::TryOpenGameFile(const QString &path)
+{
+    const Game::OpenResult opened = game_.Open(path);
+    if (opened.refusal.isEmpty())
+        ShowCurrentGameFile();
+    return opened.refusal;
+}
+
+void TForm1::OpenGameFile(const QString &path)
+{
+    const QString refusal = TryOpenGameFile(path);
+    if (!refusal.isEmpty())
+        cardTable_.ShowNotice(refusal);
+}
+
+void TForm1::ShowCurrentGameFile()
+{
+    setWindowTitle(Board.CurrentGameFile.isEmpty() ? QStringLiteral("Vellomar")
+                                                   : QStringLiteral("Vellomar ") + Board.CurrentGameFile);
+}
+
+void TForm1::Enregistersous1Click() { fileCommands_->SaveAs(); }
+void TForm1::Enregistrer1Click() { fileCommands_->Save(); }
+void TForm1::Ouvrir1Click() { fileCommands_->Open(); }
+
 // --- Solution window and replay ------------------------------------------------
 
-void TForm1::ResetToDeal() { ::ResetToDeal(Board, *this); }
+void TForm1::ResetToDeal() { game_.ResetToDeal(); }
 
 void TForm1::ReplaySolution()
 {
-    const bool wonBefore = Board.Cgagne != 0;
-    ::ReplaySolution(Board, *this, *clock_,
-                     [this] { return temporise_ ? temporise_->Position() : DefaultReplayDelay; });
-    // The replay clicks through the rules themselves, not through the sprites.
-    if (Board.Cgagne && !wonBefore) {
-        Statistics.PairRemoved();
-        Statistics.GameWon(true);
-    }
+    game_.Replay([this] { return temporise_ ? temporise_->Position() : DefaultReplayDelay; });
 }
 
 void TForm1::MnuRejouerClick()
@@ -573,107 +400,25 @@ QRect TForm1::OuterBounds() const
 
 void TForm1::SetOuterBounds(const QRect &bounds) { boundsRequest_.Apply(this, bounds); }
 
-// --- TablePort ----------------------------------------------------------------------
-
-bool TForm1::SpriteVisible(int slot) const
-{
-    const CardSprite *s = Sprite(slot);
-    return s && !s->isHidden();
-}
-
-void TForm1::ShowSprite(int slot, bool visible)
-{
-    if (CardSprite *s = Sprite(slot))
-        s->setVisible(visible);
-    ScheduleTableRefresh();
-}
-
-void TForm1::PlaceSprite(int slot, int left, int top, int width, int height)
-{
-    if (CardSprite *s = Sprite(slot))
-        table_->Place(s, QRect(left, top, width, height));
-}
-
-void TForm1::BringToFront(int slot)
-{
-    if (CardSprite *s = Sprite(slot))
-        s->raise();
-    keyboard_->RaiseRing();
-}
-
-void TForm1::LoadCardPicture(int slot, CardCode code)
-{
-    ::LoadCardPicture(Sprite(slot), code);
-    ScheduleTableRefresh();
-}
-void TForm1::DrawCard(int slot, CardCode code)
-{
-    ::DrawCard(Sprite(slot), code);
-    ScheduleTableRefresh();
-}
-void TForm1::DrawCardInverted(int slot, CardCode code)
-{
-    ::DrawCardInverted(Sprite(slot), code);
-    ScheduleTableRefresh();
-}
-
-void TForm1::FlashCard(int slot, CardCode code)
-{
-    CardSprite *s = Sprite(slot);
-    if (!s)
-        return;
-    s->DrawCardInverted(code);
-    s->repaint();
-    clock_->Wait(100);
-    s->DrawCard(code);
-    s->repaint();
-    clock_->Wait(100);
-}
-
-// Every change of the board ends in the face (UpdateStatusFace: deals, pairs, undo,
-// reset, restored and opened games) or, for the winning pair, in the won notice:
-// the solution line follows both.
-void TForm1::SetFace(int picture)
-{
-    tete->SetPicture(picture);
-    solverStatus_->Refresh();
-    ScheduleTableRefresh();
-}
-
-void TForm1::ShowNotice(const QString &text)
-{
-    solverStatus_->Refresh();
-    ScheduleTableRefresh();
-    ::ShowNotice(text);
-}
-void TForm1::FocusTable()
-{
-    activateWindow();
-    table_->setFocus();
-}
-
-void TForm1::ScheduleTableRefresh()
-{
-    if (refreshPending_)
-        return;
-    refreshPending_ = true;
-    QTimer::singleShot(0, this, &TForm1::RefreshTable);
-}
-
-void TForm1::RefreshTable()
-{
-    refreshPending_ = false;
-    RefreshSpokenTable(
-        Board, [this](int slot) { return Sprite(slot); }, tete);
-    keyboard_->Refresh();
-}
-
 void TForm1::ToggleFullScreen()
 {
     if (!isFullScreen())
         boundsBeforeFullScreen_ = OuterBounds();
     setWindowState(windowState() ^ Qt::WindowFullScreen);
 }
+
+// --- What the table asks of the window ---------------------------------------------
+
+void TForm1::BoardSettled() { solverStatus_->Refresh(); }
+
+void TForm1::ShowNotice(const QString &text) { ::ShowNotice(text); }
+
+void TForm1::FocusTable()
+{
+    activateWindow();
+    table_->setFocus();
+}
+
 void TForm1::PumpMessages() { QCoreApplication::processEvents(); }
 
 // --- Settings ------------------------------------------------------------------------
@@ -693,8 +438,7 @@ void TForm1::LoadSettings()
     MnuGagnables->setChecked(s.donnesGagnables);
     Statistics = s.statistics;
     statisticsPlace_ = s.statisticsPlace;
-    Button1->setEnabled(Board.PartieGG != 0);
-    Solution1->setEnabled(Board.PartieGG != 0);
+    UpdateControls();
 }
 
 void TForm1::SaveSettings()
@@ -713,6 +457,9 @@ void TForm1::SaveSettings()
     s.statisticsPlace = statisticsWindow_ ? statisticsWindow_->frameGeometry().topLeft() : statisticsPlace_;
     LeaveSettings(settings_, [s, board = Board](IniFile &ini) { WriteMainSettings(ini, s, board); });
 }
+
+// --- Child windows ---------------------------------------------------------------------
+
 void TForm1::Apropos1Click()
 {
     PlaySoundIfEnabled(SoundId::Click);

@@ -1,18 +1,19 @@
 #pragma once
 // Windows (windows/: on Qt Widgets).
-// The main window: the green card table with its buttons, menus, status face
-// and the 52 card sprites. It owns the one BoardState of the program and is the
-// table the game logic draws on.
+// The main window: the green card table with its buttons, menus and the solution
+// line. The game it shows is played by the game layer (Game), which owns the
+// board; the card table (CardTable) draws it. The window keeps its controls in
+// step with what each command did.
 #include "cards/BoardState.h"
-#include "cards/TablePort.h"
 #include "deals/Random.h"
+#include "game/Game.h"
 #include "game/SystemClock.h"
 #include "stats/GameStatistics.h"
+#include "table/CardTable.h"
 #include "table/ScaledTable.h"
 #include "windows/Uson.h"
 #include "windows/WindowBounds.h"
 #include <QCursor>
-#include <QFileDialog>
 #include <QMainWindow>
 #include <QPoint>
 #include <optional>
@@ -25,6 +26,7 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class FaceImage;
+class GameFileCommands;
 class TForm3;
 class TTemporise;
 class TForm2;
@@ -43,13 +45,26 @@ struct TableSeams {
     QString soundFolder;                  // DataFolder(): beside the program, or ../share/vellomar
 };
 
-class TForm1 : public QMainWindow, public TablePort {
+class TForm1 : public QMainWindow, private TableHost {
     Q_OBJECT
 public:
     explicit TForm1(const TableSeams &seams = {}, QWidget *parent = nullptr);
     ~TForm1() override;
 
-    BoardState Board;
+private:
+    // Declared first: everything below reads them.
+    SystemClock systemClock_;
+    SystemRandom systemRandom_;
+    Clock *clock_;
+    Random *random_;
+    Game game_;
+    CardTable cardTable_;
+
+public:
+    // The game on the table, and the player's statistics, counted by the game and kept with the settings.
+    BoardState &Board;
+    GameStatistics &Statistics;
+    const Game &CurrentGame() const { return game_; }
 
     // The other windows, created after this one (see main).
     void SetOtherWindows(TForm2 *about, TForm3 *solution, TTemporise *delay);
@@ -73,19 +88,17 @@ public:
     QAction *MnuIndicateur = nullptr, *MnuIndice = nullptr, *MnuGagnables = nullptr;
     QAction *Rubriqued1 = nullptr, *Apropos1 = nullptr;
 
-    // The file dialogs of the game files, made on first use; each keeps its own
-    // file name from one use to the next.
-    QFileDialog *SaveDialog1 = nullptr;
-    QFileDialog *OpenDialog1 = nullptr;
-    // The overwrite question of Save as; tests may answer it.
-    static bool AskOverwrite(QWidget *mainWindow, const QString &path);
+    // The save and open commands with their dialogs (SaveDialog1, OpenDialog1).
+    GameFileCommands &FileCommands() const { return *fileCommands_; }
 
     // The sprite of a slot, found by its name "Image_" + slot; nullptr outside 1..52.
-    CardSprite *Sprite(int slot) const;
+    CardSprite *Sprite(int slot) const { return cardTable_.Sprite(slot); }
+    // Whether the sprite of the slot is shown on screen (what the board's record says it should be).
+    bool SpriteVisible(int slot) const { return cardTable_.SpriteVisible(slot); }
     // The green table: laid out at the design size, drawn at the scale that fits the window.
     ScaledTable *TableArea() const { return table_; }
     // The keyboard's focus on the table and its ring.
-    TableKeyboard *Keyboard() const { return keyboard_; }
+    TableKeyboard *Keyboard() const { return cardTable_.Keyboard(); }
     // The solution line under the buttons and the hint.
     SolverStatus *Indicateur() const { return solverStatus_; }
 
@@ -97,8 +110,13 @@ public:
     // The window's keys go to the settings file's one write at exit (SettingsSession).
     void SaveSettings();
     void LoadSettings();
+    // The long-operation bracket's two states; UpdateControls picks the right one.
     void DisableGameControls();
     void EnableGameControls();
+    // What is enabled, from the game's state: every control but the cards and the
+    // face is off during a long operation; otherwise each where its command can act.
+    void UpdateControls();
+    // The stored game (in UndoCopy) brought onto the table.
     void RestoreBoard();
     void SaveUndoCopy();
     void PlaySoundIfEnabled(SoundId id) override;
@@ -129,8 +147,6 @@ public:
     void ToggleFullScreen();
     void MnuStatistiquesClick();
 
-    // The player's statistics, counted from this window's events and kept with the settings.
-    GameStatistics Statistics;
     // The statistics window, made on first use.
     StatisticsWindow *StatisticsDialog() const { return statisticsWindow_; }
 
@@ -139,30 +155,19 @@ public:
     // game or is too large (the game in progress, the caption and the current
     // file then stay as they were), else the game read, the caption and the table.
     void OpenGameFile(const QString &path);
+    // The same, but a refusal is returned (empty when the game was opened) instead of shown.
+    QString TryOpenGameFile(const QString &path);
+    // Whether a game can be opened now: no long operation, no replay, no modal window.
+    bool CanOpenGameNow() const;
+    // The caption: "Vellomar", then the current game file when there is one.
+    void ShowCurrentGameFile();
 
     // Window bounds as the settings file keeps them: the frame, restored bounds when minimised.
     QRect OuterBounds() const;
     void SetOuterBounds(const QRect &bounds);
 
-    // Whether the sprite of the slot is shown on screen (what the board's record says it should be).
-    bool SpriteVisible(int slot) const;
-
-    // TablePort.
-    void ShowSprite(int slot, bool visible) override;
-    void PlaceSprite(int slot, int left, int top, int width, int height) override;
-    void BringToFront(int slot) override;
-    void LoadCardPicture(int slot, CardCode code) override;
-    void DrawCard(int slot, CardCode code) override;
-    void DrawCardInverted(int slot, CardCode code) override;
-    void FlashCard(int slot, CardCode code) override;
-    void SetFace(int picture) override;
+    // A notice over the table, once the solution line and the screen reader have the board.
     void ShowNotice(const QString &text) override;
-    void BeginLongOperation() override;
-    void EndLongOperation() override;
-    void ShowSolutionWindow() override;
-    void SetSolutionWindowEnabled(bool enabled) override;
-    void FocusTable() override;
-    void PumpMessages() override;
 
     // Where the settings live.
     const QString &SettingsPath() const { return settingsPath_; }
@@ -178,26 +183,24 @@ private:
     void FormDestroy();
     void BuildMenus();
     void BuildControls();
-    QFileDialog *FileDialog(QFileDialog::AcceptMode mode);
-    bool RunFileDialog(QFileDialog *dialog, QString *path);
-    bool WriteGame(const QString &path);
     void HideSolutionWindow();
     void QuitFromSolutionWindow();
     HelpWindow *Help();
-    // What the screen reader and the keyboard's focus follow of the board, brought up
-    // to date once the operation under way has returned to the event loop.
-    void ScheduleTableRefresh();
-    void RefreshTable();
+    // After every command of the game: the controls follow its state.
+    void Followed(const Outcome &outcome);
+
+    // TableHost.
+    void BeginLongOperation() override;
+    void EndLongOperation() override;
+    void ShowSolutionWindow() override;
+    void SetSolutionWindowEnabled(bool enabled) override;
+    void FocusTable() override;
+    void PumpMessages() override;
+    void BoardSettled() override;
 
     ScaledTable *table_ = nullptr;
-    TableKeyboard *keyboard_ = nullptr;
-    bool refreshPending_ = false;
     QRect boundsBeforeFullScreen_; // where F11 found the window
     QActionGroup *fichierGroup_ = nullptr, *optionsGroup_ = nullptr, *aideGroup_ = nullptr;
-    SystemClock systemClock_;
-    SystemRandom systemRandom_;
-    Clock *clock_;
-    Random *random_;
     QString settingsPath_;
     SettingsSession *settings_; // until SaveSettings leaves it
     SoundEffects sounds_;
@@ -205,6 +208,7 @@ private:
     QCursor savedCursor_;
     bool destroyed_ = false;
     OuterBoundsRequest boundsRequest_;
+    GameFileCommands *fileCommands_ = nullptr;
     TForm2 *form2_ = nullptr;
     TForm3 *form3_ = nullptr;
     TTemporise *temporise_ = nullptr;

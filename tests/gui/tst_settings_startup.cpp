@@ -360,10 +360,10 @@ void TestSettingsStartup::automaticSaveOffAfterALevel1Game()
 
     {
         auto f = Start();
-        // PartieGG was read and enabled the menu item; the level-2 deal then cleared it
-        // and disabled the button, and the item follows as soon as the menu opens.
-        QVERIFY(f->Solution1->isEnabled());
+        // PartieGG was read; the level-2 deal then cleared it, and the button and the
+        // menu items follow it, before the menu opens as after.
         QCOMPARE(int(f->Board.PartieGG), 0);
+        QVERIFY(!f->Solution1->isEnabled());
         QVERIFY(!f->Button1->isEnabled());
         emit f->MnuOptions->aboutToShow();
         QVERIFY(!f->Solution1->isEnabled());

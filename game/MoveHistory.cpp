@@ -1,0 +1,33 @@
+#include "game/MoveHistory.h"
+#include "cards/HeadlessTable.h"
+#include "cards/PairMoves.h"
+
+void MoveHistory::Begin(const BoardState &board)
+{
+    start_ = board;
+    ClearSelectionAndLastMove(start_);
+    start_.ReplayRunning = 0;
+    moves_.clear();
+}
+
+void MoveHistory::Add(const Move &move) { moves_.push_back(move); }
+
+bool MoveHistory::TakeBack()
+{
+    if (moves_.empty())
+        return false;
+    moves_.pop_back();
+    return true;
+}
+
+std::optional<BoardState> ReplayHistory(const MoveHistory &history)
+{
+    BoardState board = history.Start();
+    HeadlessTable table;
+    for (const Move &move : history.Moves()) {
+        ClickCard(board, table, move.first);
+        if (ClickCard(board, table, move.second) != ClickResult::PairRemoved)
+            return std::nullopt;
+    }
+    return board;
+}

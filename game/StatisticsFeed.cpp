@@ -1,0 +1,20 @@
+#include "game/StatisticsFeed.h"
+
+void CountOutcome(GameStatistics &statistics, const Outcome &outcome)
+{
+    switch (outcome.event) {
+    case GameEvent::Dealt:
+    case GameEvent::Opened: statistics.NewGame(outcome.level); return;
+    case GameEvent::PairRemoved:
+        if (!outcome.byReplay)
+            statistics.PairRemoved();
+        break;
+    default: break;
+    }
+    if (!outcome.won)
+        return;
+    // A game the replay won counts from its last pair: played, then solved.
+    if (outcome.byReplay)
+        statistics.PairRemoved();
+    statistics.GameWon(outcome.byReplay || outcome.duringReplay);
+}

@@ -1,0 +1,129 @@
+// The main window's menus, their items (named as the game knows them) and the
+// window-wide keys.
+#include "windows/TForm1.h"
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QShortcut>
+
+void TForm1::BuildMenus()
+{
+    auto addItem = [this](QMenu *menu, QActionGroup *group, const char *name, const QString &caption,
+                          const QKeySequence &shortcut = {}) {
+        QAction *a = menu->addAction(caption);
+        a->setObjectName(QLatin1String(name));
+        a->setShortcut(shortcut);
+        group->addAction(a);
+        return a;
+    };
+    auto newGroup = [this]() {
+        auto *g = new QActionGroup(this);
+        g->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
+        return g;
+    };
+    // Every item sits in its menu's action group: disabling the group greys the items and
+    // silences their shortcuts, and enabling it gives back each item's own state.
+    fichierGroup_ = newGroup();
+    optionsGroup_ = newGroup();
+    aideGroup_ = newGroup();
+
+    MnuFichier = menuBar()->addMenu(QStringLiteral("&Fichier"));
+    MnuFichier->setObjectName(QStringLiteral("MnuFichier"));
+    Nouvellepartieniveau11 = addItem(MnuFichier, fichierGroup_, "Nouvellepartieniveau11",
+                                     QStringLiteral("&Nouvelle &partie niveau 1"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    Nouvellepartie1 = addItem(MnuFichier, fichierGroup_, "Nouvellepartie1", QStringLiteral("&Nouvelle partie niveau 2"),
+                              QKeySequence(Qt::CTRL | Qt::Key_N));
+    MnuFichier->addSeparator()->setObjectName(QStringLiteral("N2"));
+    Ouvrir1 =
+        addItem(MnuFichier, fichierGroup_, "Ouvrir1", QStringLiteral("&Ouvrir..."), QKeySequence(Qt::CTRL | Qt::Key_O));
+    Enregistrer1 = addItem(MnuFichier, fichierGroup_, "Enregistrer1", QStringLiteral("&Enregistrer"),
+                           QKeySequence(Qt::CTRL | Qt::Key_S));
+    Enregistersous1 = addItem(MnuFichier, fichierGroup_, "Enregistersous1", QStringLiteral("Enregister &sous..."));
+    MnuFichier->addSeparator()->setObjectName(QStringLiteral("N3"));
+    Quitter1 = addItem(MnuFichier, fichierGroup_, "Quitter1", QStringLiteral("&Quitter"));
+
+    MnuOptions = menuBar()->addMenu(QStringLiteral("&Options"));
+    MnuOptions->setObjectName(QStringLiteral("MnuOptions"));
+    MnuSon = addItem(MnuOptions, optionsGroup_, "MnuSon", QStringLiteral("&Son On Off"));
+    MnuSon->setCheckable(true);
+    MnuSon->setChecked(true);
+    SauvAuto = addItem(MnuOptions, optionsGroup_, "SauvAuto", QStringLiteral("Sau&vegarde automatique"));
+    SauvAuto->setCheckable(true);
+    SauvAuto->setChecked(false);
+    MnuOptions->addSeparator()->setObjectName(QStringLiteral("N1"));
+    Solution1 = addItem(MnuOptions, optionsGroup_, "Solution1", QStringLiteral("S&olution"));
+    MnuRejouer = addItem(MnuOptions, optionsGroup_, "MnuRejouer", QStringLiteral("&Rejouer solution en automate"),
+                         QKeySequence(Qt::Key_F4));
+    // F4 first runs the Options menu's own handler, as opening the menu would: the window-wide
+    // shortcut below does that, so the item's own key only labels the menu.
+    MnuRejouer->setShortcutContext(Qt::WidgetShortcut);
+    MnuOptions->addSeparator()->setObjectName(QStringLiteral("N4"));
+    Annulerderniercoup1 =
+        addItem(MnuOptions, optionsGroup_, "Annulerderniercoup1", QStringLiteral("&Annuler dernier coup"));
+    MnuOptions->addSeparator()->setObjectName(QStringLiteral("N5"));
+    MnuIndicateur = addItem(MnuOptions, optionsGroup_, "MnuIndicateur", QStringLiteral("Indi&cateur de solution"));
+    MnuIndicateur->setCheckable(true);
+    MnuIndicateur->setChecked(true);
+    MnuIndice =
+        addItem(MnuOptions, optionsGroup_, "MnuIndice", QStringLiteral("&Indice"), QKeySequence(Qt::CTRL | Qt::Key_I));
+    MnuGagnables = addItem(MnuOptions, optionsGroup_, "MnuGagnables", QStringLiteral("&Donnes gagnables seulement"));
+    MnuGagnables->setCheckable(true);
+    MnuGagnables->setChecked(false);
+    MnuOptions->addSeparator()->setObjectName(QStringLiteral("N6"));
+    MnuStatistiques = addItem(MnuOptions, optionsGroup_, "MnuStatistiques", QStringLiteral("S&tatistiques..."));
+
+    MnuAide = menuBar()->addMenu(QStringLiteral("&Aide"));
+    MnuAide->setObjectName(QStringLiteral("MnuAide"));
+    Rubriqued1 = addItem(MnuAide, aideGroup_, "Rubriqued1", QStringLiteral("&Comment jouer..."));
+    Apropos1 = addItem(MnuAide, aideGroup_, "Apropos1", QStringLiteral("&A propos..."));
+
+    connect(Nouvellepartieniveau11, &QAction::triggered, this, &TForm1::BTnouvelleClick);
+    connect(Nouvellepartie1, &QAction::triggered, this, &TForm1::Button2Click);
+    connect(Ouvrir1, &QAction::triggered, this, &TForm1::Ouvrir1Click);
+    connect(Enregistrer1, &QAction::triggered, this, &TForm1::Enregistrer1Click);
+    connect(Enregistersous1, &QAction::triggered, this, &TForm1::Enregistersous1Click);
+    connect(Quitter1, &QAction::triggered, this, &QWidget::close);
+    connect(MnuOptions, &QMenu::aboutToShow, this, &TForm1::MnuOptionsClick);
+    connect(Solution1, &QAction::triggered, this, &TForm1::Solution1Click);
+    connect(MnuRejouer, &QAction::triggered, this, &TForm1::MnuRejouerClick);
+    connect(Annulerderniercoup1, &QAction::triggered, this, &TForm1::Annulerderniercoup1Click);
+    connect(MnuIndicateur, &QAction::triggered, this, &TForm1::MnuIndicateurClick);
+    connect(MnuIndice, &QAction::triggered, this, &TForm1::MnuIndiceClick);
+    connect(MnuStatistiques, &QAction::triggered, this, &TForm1::MnuStatistiquesClick);
+    connect(Rubriqued1, &QAction::triggered, this, &TForm1::Rubriqued1Click);
+    connect(Apropos1, &QAction::triggered, this, &TForm1::Apropos1Click);
+
+    auto *f4 = new QShortcut(QKeySequence(Qt::Key_F4), this);
+    connect(f4, &QShortcut::activated, this, [this] {
+        if (!MnuOptions->menuAction()->isEnabled())
+            return; // a shortcut acts only when its menu is enabled
+        MnuOptionsClick();
+        if (MnuRejouer->isEnabled())
+            MnuRejouer->trigger();
+    });
+    // Key preview: F2 stops the replay whatever has the focus, Esc presses Quitter.
+    // F2 stops it whatever the shift state: one shortcut per combination of Shift, Ctrl and Alt.
+    for (int shift = 0; shift < 8; ++shift) {
+        Qt::KeyboardModifiers mods;
+        mods.setFlag(Qt::ShiftModifier, shift & 1);
+        mods.setFlag(Qt::ControlModifier, shift & 2);
+        mods.setFlag(Qt::AltModifier, shift & 4);
+        auto *f2 = new QShortcut(QKeySequence(QKeyCombination(mods, Qt::Key_F2)), this);
+        connect(f2, &QShortcut::activated, this, [this] { game_.StopReplay(); });
+    }
+    auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(esc, &QShortcut::activated, this, [this] {
+        if (BTQuitter->isEnabled())
+            BTQuitter->click();
+    });
+    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(f1, &QShortcut::activated, this, &TForm1::HelpTopic);
+    // Ctrl+Z, the undo every program knows, beside the menu item that keeps its look;
+    // the item refuses it whenever it is itself disabled.
+    auto *ctrlZ = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this);
+    connect(ctrlZ, &QShortcut::activated, Annulerderniercoup1, &QAction::trigger);
+    auto *f11 = new QShortcut(QKeySequence(Qt::Key_F11), this);
+    connect(f11, &QShortcut::activated, this, &TForm1::ToggleFullScreen);
+}
