@@ -47,6 +47,10 @@ struct BoardState {
     // what the files store; this is what the player sees.
     SlotArray<Flag> Shown{};
 
+    // The number the deal was made from (deals/DealNumber.h); 0 when it is not known
+    // (a game kept before deals had numbers).
+    std::uint32_t DealNumber = 0;
+
     // Application values.
     QString CurrentGameFile;
     QString HelpFilePath;

@@ -171,6 +171,7 @@ void DealLevel1(BoardState &board, TablePort &table, Random &random, Clock &cloc
 {
     if (board.SpriteCount == 0)
         return;
+    board.DealNumber = 0; // DealByNumber gives it the number it was made from
     table.BeginLongOperation();
     RepeatUntilDealt(stats, [&] { return Attempt(board, random).Run(clock); });
 

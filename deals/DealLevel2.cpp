@@ -102,6 +102,7 @@ void DealLevel2(BoardState &board, TablePort &table, Random &random, Clock &cloc
 {
     if (board.SpriteCount == 0)
         return;
+    board.DealNumber = 0; // DealByNumber gives it the number it was made from
     table.BeginLongOperation();
     RepeatUntilDealt(stats, [&] { return TryDeal(board, table, random, clock); });
     SaveUndoCopy(board);

@@ -49,8 +49,7 @@ private:
 
 } // namespace
 
-int DealLevel2Until(BoardState &board, TablePort &table, Random &random, Clock &clock, const DealTest &accept,
-                    int maxTries)
+int DealLevel2Until(BoardState &board, TablePort &table, const DealOnce &dealOnce, const DealTest &accept, int maxTries)
 {
     if (board.SpriteCount == 0)
         return 0;
@@ -60,10 +59,17 @@ int DealLevel2Until(BoardState &board, TablePort &table, Random &random, Clock &
     int tries = 0;
     do {
         held.Forget();
-        DealLevel2(board, held, random, clock);
+        dealOnce(board, held);
         ++tries;
     } while (tries < maxTries && !(accept && accept(board)));
     held.Release();
     table.EndLongOperation();
     return tries;
+}
+
+int DealLevel2Until(BoardState &board, TablePort &table, Random &random, Clock &clock, const DealTest &accept,
+                    int maxTries)
+{
+    return DealLevel2Until(
+        board, table, [&](BoardState &b, TablePort &t) { DealLevel2(b, t, random, clock); }, accept, maxTries);
 }

@@ -14,3 +14,9 @@ using DealTest = std::function<bool(const BoardState &board)>;
 // Does nothing while SpriteCount is 0. Returns the number of deals made.
 int DealLevel2Until(BoardState &board, TablePort &table, Random &random, Clock &clock, const DealTest &accept,
                     int maxTries);
+
+// The same with the deal of each try made by dealOnce (a level-2 deal onto the board,
+// through the table it is given): a deal by number, say.
+using DealOnce = std::function<void(BoardState &board, TablePort &table)>;
+int DealLevel2Until(BoardState &board, TablePort &table, const DealOnce &dealOnce, const DealTest &accept,
+                    int maxTries);

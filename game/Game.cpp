@@ -1,10 +1,12 @@
 #include "game/Game.h"
 #include "cards/GameStatus.h"
+#include "cards/HeadlessTable.h"
 #include "cards/PairMoves.h"
 #include "cards/UndoRestore.h"
 #include "deals/DealLevel1.h"
 #include "deals/DealLevel2.h"
 #include "deals/DealLevel2Until.h"
+#include "deals/DealNumber.h"
 #include "game/StatisticsFeed.h"
 #include "persistence/FileNotices.h"
 #include "persistence/GameFile.h"
@@ -49,12 +51,19 @@ Game::Game(TablePort &table, Random &random, Clock &clock) : table_(table), rand
 Outcome Game::Finish(Outcome outcome)
 {
     switch (outcome.event) {
-    case GameEvent::PairRemoved: history_.Add(outcome.pair); break;
-    case GameEvent::PairPutBack: history_.TakeBack(); break;
+    case GameEvent::PairRemoved:
+        history_.Add(outcome.pair);
+        if (!redoing_)
+            undone_.clear(); // a new move: what was undone cannot be played again
+        break;
     case GameEvent::Dealt:
     case GameEvent::Reset:
     case GameEvent::Restored:
-    case GameEvent::Opened: history_.Begin(Board); break;
+    case GameEvent::Opened:
+    case GameEvent::Restarted:
+        history_.Begin(Board);
+        undone_.clear();
+        break;
     default: break;
     }
     CountOutcome(Statistics, outcome);
@@ -81,8 +90,10 @@ Outcome Game::Click(int slot)
 Outcome Game::Undo()
 {
     Outcome outcome;
-    if (Board.Cgagne)
+    if (Board.Cgagne || Board.ReplayRunning)
         return Finish(outcome);
+    if (unlimitedUndo)
+        PrepareUndoOfLastMove();
     const Move pair{Board.LastMove[1], Board.LastMove[0]};
     {
         Noting noting(table_, outcome);
@@ -92,7 +103,64 @@ Outcome Game::Undo()
     if (pair.first != 0 && pair.second != 0 && Board.LastMove[0] == 0) {
         outcome.event = GameEvent::PairPutBack;
         outcome.pair = pair;
+        history_.TakeBack();
+        if (unlimitedUndo) {
+            undone_.push_back(pair);
+            PrepareUndoOfLastMove();
+        }
     }
+    return Finish(outcome);
+}
+
+void Game::PrepareUndoOfLastMove()
+{
+    if (history_.Moves().empty())
+        return;
+    MoveHistory before = history_;
+    before.TakeBack();
+    const std::optional<BoardState> previous = ReplayHistory(before);
+    if (!previous)
+        return;
+    const Move &last = history_.Moves().back();
+    Board.UndoCopy = previous->Slots();
+    Board.LastMove = {last.second, last.first};
+}
+
+Outcome Game::Redo()
+{
+    if (!unlimitedUndo || undone_.empty() || Board.Cgagne || Board.ReplayRunning)
+        return Finish(Outcome{});
+    const Move move = undone_.back();
+    undone_.pop_back();
+    // The card selected, if any, is let go: the move is played from nothing selected.
+    if (Board.SelectionActive && IsSlot(Board.FirstSelectedSlot)) {
+        table_.DrawCard(Board.FirstSelectedSlot, Board.nCardArray[Board.FirstSelectedSlot]);
+        ClearSelection(Board);
+    }
+    redoing_ = true;
+    Click(move.first);
+    const Outcome played = Click(move.second);
+    redoing_ = false;
+    if (played.event != GameEvent::PairRemoved)
+        undone_.clear(); // the table no longer takes it: nothing more to play again
+    return played;
+}
+
+bool Game::CanUndo() const
+{
+    if (Board.Cgagne || Board.ReplayRunning)
+        return false;
+    if (unlimitedUndo)
+        return !history_.Moves().empty();
+    return Board.LastMove[0] != 0 && Board.LastMove[1] != 0;
+}
+
+bool Game::CanRedo() const { return unlimitedUndo && !undone_.empty() && !Board.Cgagne && !Board.ReplayRunning; }
+
+Outcome Game::Dealt(Outcome &outcome, int level)
+{
+    outcome.event = GameEvent::Dealt;
+    outcome.level = level;
     return Finish(outcome);
 }
 
@@ -103,12 +171,19 @@ Outcome Game::DealLevel1()
         return Finish(outcome);
     {
         Noting noting(table_, outcome);
-        ::DealLevel1(Board, table_, random_, clock_);
+        DealByNumber(Board, table_, DrawDealNumber(random_), 1);
     }
-    outcome.event = GameEvent::Dealt;
-    outcome.level = 1;
-    return Finish(outcome);
+    return Dealt(outcome, 1);
 }
+
+namespace {
+// A deal the solver cannot settle within a frame is passed over like a lost one.
+bool Winnable(const BoardState &board)
+{
+    return Solve(PositionFromBoard(board), SolverLimits{ForegroundPositionBudget, nullptr}).verdict
+        == Verdict::Winnable;
+}
+} // namespace
 
 Outcome Game::DealLevel2(bool winnableOnly)
 {
@@ -117,24 +192,92 @@ Outcome Game::DealLevel2(bool winnableOnly)
         return Finish(outcome);
     {
         Noting noting(table_, outcome);
-        if (!winnableOnly) {
-            ::DealLevel2(Board, table_, random_, clock_);
-        } else {
-            // A deal the solver cannot settle within a frame is passed over like a lost one.
-            DealLevel2Until(
-                Board, table_, random_, clock_,
-                [](const BoardState &board) {
-                    return Solve(PositionFromBoard(board), SolverLimits{ForegroundPositionBudget, nullptr}).verdict
-                        == Verdict::Winnable;
-                },
-                MaxWinnableDealTries);
-        }
+        const auto dealOnce = [this](BoardState &board, TablePort &table) {
+            DealByNumber(board, table, DrawDealNumber(random_), 2);
+        };
+        if (winnableOnly)
+            DealLevel2Until(Board, table_, dealOnce, Winnable, MaxWinnableDealTries);
+        else
+            dealOnce(Board, table_);
     }
-    outcome.event = GameEvent::Dealt;
-    outcome.level = 2;
-    return Finish(outcome);
+    return Dealt(outcome, 2);
 }
 
+Outcome Game::DealNumbered(std::uint32_t number, int level)
+{
+    Outcome outcome;
+    if (Board.SpriteCount == 0 || number < FirstDealNumber || Board.ReplayRunning)
+        return Finish(outcome);
+    level = level == 1 ? 1 : 2;
+    {
+        Noting noting(table_, outcome);
+        DealByNumber(Board, table_, number, level);
+    }
+    return Dealt(outcome, level);
+}
+
+Outcome Game::DealOfTheDay(const QDate &date)
+{
+    Outcome outcome;
+    if (Board.SpriteCount == 0 || Board.ReplayRunning)
+        return Finish(outcome);
+    {
+        Noting noting(table_, outcome);
+        // The day's number, then the ones after it, until one can be won: the same
+        // answer everywhere, since the solver's budget is counted, not timed.
+        std::uint32_t number = DayDealNumber(date);
+        DealLevel2Until(
+            Board, table_,
+            [&number](BoardState &board, TablePort &table) {
+                DealByNumber(board, table, number, 2);
+                number = number == LastDealNumber ? FirstDealNumber : number + 1;
+            },
+            Winnable, MaxWinnableDealTries);
+    }
+    return Dealt(outcome, 2);
+}
+
+void Game::PutOnTable(const SlotArrays &target)
+{
+    Board.UndoCopy = target;
+    Board.Cgagne = 0;
+    for (int n = 1; n <= SlotCount; ++n) {
+        table_.BringToFront(n);
+        ShowSlot(Board, table_, n, false);
+    }
+    RestoreBoard(Board, table_);
+}
+
+Outcome Game::Restart()
+{
+    Outcome outcome;
+    if (Board.ReplayRunning || Board.SpriteCount == 0)
+        return Finish(outcome);
+    SlotArrays deal;
+    if (Board.PartieGG) {
+        // A level-1 game's deal is its solution's cards, as dealt.
+        BoardState dealt;
+        dealt.nCardArray = Board.vSolution;
+        ApplyFreshDealPattern(dealt);
+        deal = dealt.Slots();
+    } else if (Board.DealNumber != 0) {
+        // Made again from its number, off screen: the same cards in the same places.
+        BoardState dealt;
+        dealt.SpriteCount = SlotCount;
+        HeadlessTable offScreen;
+        DealByNumber(dealt, offScreen, Board.DealNumber, 2);
+        deal = dealt.Slots();
+    } else {
+        // A game kept without its number: the position it was brought back at.
+        deal = history_.Start().Slots();
+    }
+    {
+        Noting noting(table_, outcome);
+        PutOnTable(deal);
+    }
+    outcome.event = GameEvent::Restarted;
+    return Finish(outcome);
+}
 Outcome Game::ResetToDeal()
 {
     Outcome outcome;
@@ -194,6 +337,65 @@ Outcome Game::Replay(const std::function<int()> &delaySeconds)
 }
 
 void Game::StopReplay() { ::StopReplay(Board); }
+
+std::optional<Game::LosingMove> Game::FindLosingMove(long positionBudget) const
+{
+    // The boards along the history, from its start.
+    std::vector<BoardState> boards{history_.Start()};
+    HeadlessTable offScreen;
+    for (const Move &move : history_.Moves()) {
+        BoardState next = boards.back();
+        ClickCard(next, offScreen, move.first);
+        if (ClickCard(next, offScreen, move.second) != ClickResult::PairRemoved)
+            return std::nullopt;
+        boards.push_back(next);
+    }
+    const auto lost = [&](int k) {
+        return Solve(PositionFromBoard(boards[static_cast<std::size_t>(k)]), SolverLimits{positionBudget, nullptr})
+                   .verdict
+            == Verdict::Lost;
+    };
+    const int n = static_cast<int>(history_.Moves().size());
+    if (n == 0 || !lost(n) || lost(0))
+        return std::nullopt;
+    // Once lost, a game stays lost: the first lost board is found by halving.
+    int winnable = 0, lostAt = n;
+    while (lostAt - winnable > 1) {
+        const int mid = (winnable + lostAt) / 2;
+        (lost(mid) ? lostAt : winnable) = mid;
+    }
+    LosingMove found;
+    found.number = lostAt;
+    found.move = history_.Moves()[static_cast<std::size_t>(lostAt - 1)];
+    const BoardState &before = boards[static_cast<std::size_t>(lostAt - 1)];
+    found.first = before.nCardArray[found.move.first];
+    found.second = before.nCardArray[found.move.second];
+    return found;
+}
+
+Outcome Game::BackToLastWinnable()
+{
+    Outcome outcome;
+    if (Board.ReplayRunning)
+        return Finish(outcome);
+    const std::optional<LosingMove> losing = FindLosingMove();
+    if (!losing)
+        return Finish(outcome);
+    MoveHistory kept = history_;
+    while (static_cast<int>(kept.Moves().size()) >= losing->number)
+        kept.TakeBack();
+    const std::optional<BoardState> target = ReplayHistory(kept);
+    if (!target)
+        return Finish(outcome);
+    {
+        Noting noting(table_, outcome);
+        PutOnTable(target->Slots());
+    }
+    history_ = kept;
+    undone_.clear();
+    outcome.event = GameEvent::SteppedBack;
+    return Finish(outcome);
+}
 
 void Game::HintAsked()
 {

@@ -12,7 +12,9 @@ bool Outcome::BoardChanged() const
     case GameEvent::Reset:
     case GameEvent::Restored:
     case GameEvent::Opened:
-    case GameEvent::ReplayEnded: return true;
+    case GameEvent::ReplayEnded:
+    case GameEvent::Restarted:
+    case GameEvent::SteppedBack: return true;
     default: return false;
     }
 }

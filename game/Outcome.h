@@ -26,6 +26,8 @@ enum class GameEvent {
     Restored,    // a stored game brought back onto the table (start-up)
     Opened,      // a saved game opened, of `level`
     ReplayEnded, // the automatic replay is over (finished or stopped)
+    Restarted,   // back to the deal, the same game going on
+    SteppedBack, // back to the last move after which the game could still be won
 };
 
 struct Outcome {

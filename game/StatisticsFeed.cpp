@@ -9,6 +9,12 @@ void CountOutcome(GameStatistics &statistics, const Outcome &outcome)
         if (!outcome.byReplay)
             statistics.PairRemoved();
         break;
+    case GameEvent::PairPutBack:
+    case GameEvent::Restarted: statistics.TookBack(); return;
+    case GameEvent::SteppedBack:
+        statistics.TookBack();
+        statistics.HintShown(); // the way back is help, as the hint is
+        return;
     default: break;
     }
     if (!outcome.won)

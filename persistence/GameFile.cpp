@@ -7,6 +7,7 @@ bool WriteGameFile(const QString &path, const BoardState &board, QString *error)
     IniFile ini(path);
     ini.WriteInteger(Form1Section, CgagneKey, board.Cgagne ? 1 : 0);
     ini.WriteInteger(Form1Section, PartieGGKey, board.PartieGG ? 1 : 0);
+    WriteDealNumber(ini, board.DealNumber);
     WriteBoardKeys(ini, board.Slots());
     if (board.PartieGG)
         WriteSolutionKeys(ini, board.vSolution, board.nSolution);
@@ -22,6 +23,7 @@ GameFileContent ReadGameFile(const QString &path, BoardState &board)
         return GameFileContent::NoBoard;
     board.Cgagne = ReadFlag(ini, Form1Section, CgagneKey, 0);
     board.PartieGG = ReadFlag(ini, Form1Section, PartieGGKey, 0);
+    board.DealNumber = ReadDealNumber(ini);
     ReadBoardKeys(ini, board.UndoCopy);
     if (board.PartieGG)
         ReadSolutionKeys(ini, board.vSolution, board.nSolution);

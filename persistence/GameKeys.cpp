@@ -11,6 +11,19 @@ const QString NSolution = QStringLiteral("nSolution");
 QString CarteKey(int n) { return QStringLiteral("carte") + QString::number(n); }
 } // namespace
 
+void WriteDealNumber(IniFile &ini, std::uint32_t number)
+{
+    if (number != 0 || ini.HasKey(Form1Section, DealNumberKey))
+        ini.WriteString(Form1Section, DealNumberKey, QString::number(number));
+}
+
+std::uint32_t ReadDealNumber(const IniFile &ini)
+{
+    bool ok = false;
+    const uint number = ini.ReadString(Form1Section, DealNumberKey).toUInt(&ok);
+    return ok ? number : 0;
+}
+
 Flag ReadFlag(const IniFile &ini, const QString &section, const QString &key, int def)
 {
     return (ini.ReadInteger(section, key, def) & 0xFF) != 0 ? 1 : 0;

@@ -15,6 +15,13 @@ inline const QString Form1Section = QStringLiteral("Form1");
 inline const QString CgagneKey = QStringLiteral("Cgagne");
 inline const QString PartieGGKey = QStringLiteral("PartieGG");
 
+// The number the deal was made from (1..4294967295), in "Form1" beside the flags.
+// A game without one (0) writes nothing, unless the file already held a number,
+// which is then set to 0; a missing or unreadable value reads as 0.
+inline const QString DealNumberKey = QStringLiteral("NumeroDonne");
+void WriteDealNumber(IniFile &ini, std::uint32_t number);
+std::uint32_t ReadDealNumber(const IniFile &ini);
+
 // A 0/1 flag from an ini value: only the low eight bits count.
 Flag ReadFlag(const IniFile &ini, const QString &section, const QString &key, int def);
 

@@ -102,6 +102,7 @@ MainWindowSettings LoadMainSettings(const QString &path, BoardState &board, cons
         ReadSolutionKeys(ini, board.vSolution, board.nSolution);
     if (s.sauvAuto) {
         board.Cgagne = ReadFlag(ini, Form1, CgagneKey, 0);
+        board.DealNumber = ReadDealNumber(ini);
         ReadBoardKeys(ini, board.UndoCopy);
     }
     s.statistics = ReadStatistics(ini, board.PartieGG ? 1 : 2);
@@ -135,6 +136,7 @@ void WriteMainSettings(IniFile &ini, const MainWindowSettings &s, const BoardSta
         WriteSolutionKeys(ini, board.vSolution, board.nSolution);
     if (s.sauvAuto) {
         ini.WriteInteger(Form1, CgagneKey, board.Cgagne ? 1 : 0);
+        WriteDealNumber(ini, board.DealNumber);
         WriteBoardKeys(ini, board.UndoCopy);
     }
     // Nothing counted yet and nothing stored: the file stays as it always was.

@@ -34,6 +34,7 @@ GameStatistics ReadStatistics(const IniFile &ini, int levelOnTable)
         s.bestStreak = Count(ini, Key("MeilleureSerie", level));
         s.solved = Count(ini, Key("Resolues", level));
         s.helped = Count(ini, Key("Aidees", level));
+        s.unaided = Count(ini, Key("SansAide", level));
         s.lastResults = Results(ini, Key("Dernieres", level));
     }
     CountedGame current;
@@ -46,6 +47,7 @@ GameStatistics ReadStatistics(const IniFile &ini, int levelOnTable)
     // put away untouched leaves no level behind, and the board's own one stands.
     current.level = CountedLevel(ini.ReadInteger(Section, QStringLiteral("NiveauEnCours"), levelOnTable));
     current.hinted = (ini.ReadInteger(Section, QStringLiteral("IndiceEnCours"), 0) & 0xFF) != 0;
+    current.tookBack = (ini.ReadInteger(Section, QStringLiteral("RetourEnCours"), 0) & 0xFF) != 0;
     statistics.SetCurrent(current);
     return statistics;
 }
@@ -61,6 +63,7 @@ void WriteStatistics(IniFile &ini, const GameStatistics &statistics)
         ini.WriteInteger(Section, Key("Resolues", level), s.solved);
         ini.WriteInteger(Section, Key("Aidees", level), s.helped);
         ini.WriteString(Section, Key("Dernieres", level), s.lastResults);
+        ini.WriteInteger(Section, Key("SansAide", level), s.unaided);
     }
     const CountedGame &current = statistics.Current();
     const int state = current.state == CountedGame::State::Playing ? 1
@@ -69,4 +72,5 @@ void WriteStatistics(IniFile &ini, const GameStatistics &statistics)
     ini.WriteInteger(Section, QStringLiteral("PartieEnCours"), state);
     ini.WriteInteger(Section, QStringLiteral("NiveauEnCours"), current.level);
     ini.WriteInteger(Section, QStringLiteral("IndiceEnCours"), current.hinted ? 1 : 0);
+    ini.WriteInteger(Section, QStringLiteral("RetourEnCours"), current.tookBack ? 1 : 0);
 }

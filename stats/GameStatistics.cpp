@@ -51,6 +51,12 @@ void GameStatistics::GameWon(bool byReplay)
 
 void GameStatistics::HintShown() { current_.hinted = true; }
 
+void GameStatistics::TookBack()
+{
+    if (current_.state == CountedGame::State::Playing)
+        current_.tookBack = true;
+}
+
 void GameStatistics::Clear()
 {
     levels_ = {};
@@ -64,6 +70,8 @@ void GameStatistics::End(GameResult result)
     switch (result) {
     case GameResult::Helped: ++level.helped; [[fallthrough]];
     case GameResult::Won:
+        if (result == GameResult::Won && !current_.tookBack)
+            ++level.unaided;
         ++level.won;
         ++level.streak;
         level.bestStreak = std::max(level.bestStreak, level.streak);

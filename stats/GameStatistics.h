@@ -27,6 +27,7 @@ struct LevelStatistics {
     int bestStreak = 0;
     int solved = 0; // by the automatic replay
     int helped = 0;
+    int unaided = 0;     // won without a hint, an undo or a way back: the clean wins
     QString lastResults; // the GameResult letters of the last games, oldest first
 
     bool operator==(const LevelStatistics &) const = default;
@@ -40,6 +41,7 @@ struct CountedGame {
     State state = State::Untouched;
     int level = 2;
     bool hinted = false;
+    bool tookBack = false; // a pair was put back, or the game taken back towards its deal
     bool operator==(const CountedGame &) const = default;
 };
 
@@ -54,6 +56,8 @@ public:
     // The tableau is empty; byReplay when the automatic replay made the last pair.
     void GameWon(bool byReplay);
     void HintShown();
+    // A pair put back, a restart or a way back to a winnable move: the win is no longer a clean one.
+    void TookBack();
     // Every count back to zero. A game in play then counts again from its next pair.
     void Clear();
 

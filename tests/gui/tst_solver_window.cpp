@@ -344,20 +344,21 @@ void TestSolverWindow::switchesKeptInTheSettings()
     QCOMPARE(Line(), Expected(w_->form1));
 }
 
-// Every level-2 deal is winnable; some were dealt again on the way (more shuffles than deals).
+// Every level-2 deal is winnable; some were dealt again on the way (more numbers drawn than deals,
+// a number taking two draws).
 void TestSolverWindow::winnableDealsOnly()
 {
     Start({}, QByteArray("[Form1]\nDonnesGagnables=1\n"));
     TForm1 &f = w_->form1;
     QVERIFY(f.MnuGagnables->isChecked());
-    const int shufflesBefore = random_.reseeds;
+    const long drawsBefore = random_.draws;
     for (int i = 0; i < 12; ++i) {
         f.Button2->click();
         QCOMPARE(Solve(PositionFromBoard(f.Board)).verdict, Verdict::Winnable);
         QCOMPARE(Line(), Winnable);
         QCOMPARE(f.tete->PictureId(), HappyFacePicture);
     }
-    QVERIFY(random_.reseeds - shufflesBefore > 12);
+    QVERIFY((random_.draws - drawsBefore) / 2 > 12);
     // No sad face heard for a deal passed over.
     QVERIFY(!Log.contains(QStringLiteral("sound 7")));
 }

@@ -1,11 +1,15 @@
 // The game layer, without a window: what each command did, the statistics counted
 // from it, the winnable-deals policy, opening a file, and the history of moves.
 #include "cards/GameStatus.h"
+#include "cards/HeadlessTable.h"
+#include "cards/PairMoves.h"
+#include "deals/DealNumber.h"
 #include "game/Game.h"
 #include "game/StatisticsFeed.h"
 #include "persistence/FileNotices.h"
 #include "persistence/GameFile.h"
 #include "persistence/IniFile.h"
+#include "persistence/SettingsFile.h"
 #include "solver/Solver.h"
 #include "support/Boards.h"
 #include "support/FakeSeams.h"
@@ -72,6 +76,16 @@ private slots:
     void openAGame();
     void historyReplaysToTheBoard();
     void historyFollowsUndoAndDeals();
+    void dealsHaveNumbers();
+    void dealOfTheDayIsWinnable();
+    void undoAndRedo_data();
+    void undoAndRedo();
+    void restartGoesBackToTheDeal_data();
+    void restartGoesBackToTheDeal();
+    void losingMove();
+    void numberKeptInFiles();
+    void cleanWins_data();
+    void cleanWins();
 
 private:
     QTemporaryDir dir_;
@@ -409,6 +423,275 @@ void TestGame::historyFollowsUndoAndDeals()
     QVERIFY(rig.game.History().Moves().empty());
     QCOMPARE(rig.game.History().Start().Slots(), rig.game.Board.Slots());
     QCOMPARE(Events(rig.seen).split(u' ').last(), QString::number(int(GameEvent::Dealt)));
+}
+
+void TestGame::dealsHaveNumbers()
+{
+    Rig rig;
+    QCOMPARE(rig.game.DealLevel2(false).event, GameEvent::Dealt);
+    const std::uint32_t drawn = rig.game.Board.DealNumber;
+    QVERIFY(drawn >= FirstDealNumber);
+    const SlotArrays table = rig.game.Board.Slots();
+    rig.game.DealLevel1();
+    QVERIFY(rig.game.Board.DealNumber >= FirstDealNumber);
+    // The number shown is the one dealt: dealt again, it gives the same table.
+    QCOMPARE(rig.game.DealNumbered(drawn, 2).level, 2);
+    QCOMPARE(rig.game.Board.Slots(), table);
+    QCOMPARE(rig.game.Board.DealNumber, drawn);
+    QCOMPARE(rig.game.DealNumbered(0, 2).event, GameEvent::None); // 0 is no number
+}
+
+void TestGame::dealOfTheDayIsWinnable()
+{
+    for (const QDate &day : {QDate(2026, 12, 17), QDate(2027, 1, 1), QDate(2030, 6, 30)}) {
+        Rig a, b;
+        QCOMPARE(a.game.DealOfTheDay(day).level, 2);
+        b.game.DealOfTheDay(day);
+        QCOMPARE(a.game.Board.Slots(), b.game.Board.Slots());
+        QCOMPARE(a.game.Board.DealNumber, b.game.Board.DealNumber);
+        QCOMPARE(Solve(PositionFromBoard(a.game.Board)).verdict, Verdict::Winnable);
+    }
+}
+
+void TestGame::undoAndRedo_data()
+{
+    QTest::addColumn<bool>("unlimited");
+    QTest::addColumn<QString>("script"); // p: play the next pair, u: undo, r: redo, n: a new deal, w: win
+    QTest::addColumn<int>("moves");      // moves in the history at the end
+    QTest::addColumn<bool>("canRedo");
+    QTest::newRow("off: one level") << false << "p p u u" << 1 << false;
+    QTest::newRow("off: no redo") << false << "p u r" << 0 << false;
+    QTest::newRow("on: back to the deal") << true << "p p p u u u u" << 0 << true;
+    QTest::newRow("on: redo plays them again") << true << "p p p u u u r r r" << 3 << false;
+    QTest::newRow("on: a new move clears the redo") << true << "p p u u p" << 1 << false;
+    QTest::newRow("on: a new deal clears it") << true << "p u n" << 0 << false;
+    QTest::newRow("on: nothing once won") << true << "w u r" << -1 << false;
+}
+
+void TestGame::undoAndRedo()
+{
+    QFETCH(bool, unlimited);
+    QFETCH(QString, script);
+    QFETCH(int, moves);
+    QFETCH(bool, canRedo);
+    Rig rig;
+    rig.game.unlimitedUndo = unlimited;
+    rig.game.ResetToDeal();
+    const SlotArrays deal = rig.game.Board.Slots();
+    int next = PairCount(rig.game.Board);
+    std::vector<SlotArrays> after{deal}; // the board after each move played
+    for (const QString &step : script.split(u' ')) {
+        if (step == u"p") {
+            QCOMPARE(rig.PlayPair(next--).event, GameEvent::PairRemoved);
+            after.push_back(rig.game.Board.Slots());
+        } else if (step == u"u") {
+            const bool could = rig.game.CanUndo();
+            const Outcome o = rig.game.Undo();
+            QCOMPARE(o.event == GameEvent::PairPutBack, could);
+            if (could) {
+                ++next;
+                after.pop_back();
+                QCOMPARE(rig.game.Board.Slots(), after.back());
+                QCOMPARE(o.face, HappyFacePicture);
+            }
+        } else if (step == u"r") {
+            const bool could = rig.game.CanRedo();
+            QCOMPARE(rig.game.Redo().event == GameEvent::PairRemoved, could);
+            if (could) {
+                --next;
+                after.push_back(rig.game.Board.Slots());
+            }
+        } else if (step == u"n") {
+            rig.game.DealLevel2(false);
+        } else if (step == u"w") {
+            while (next >= 1)
+                rig.PlayPair(next--);
+            QVERIFY(rig.game.Board.Cgagne);
+            QVERIFY(!rig.game.CanUndo());
+        }
+    }
+    if (moves >= 0)
+        QCOMPARE(int(rig.game.History().Moves().size()), moves);
+    QCOMPARE(rig.game.CanRedo(), canRedo);
+    // Whatever was undone and played again, the history leads to the board on the table.
+    QCOMPARE(ReplayHistory(rig.game.History())->Slots(), rig.game.Board.Slots());
+}
+
+void TestGame::restartGoesBackToTheDeal_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<bool>("throughAFile"); // the game saved, then opened: its moves are not known
+    QTest::newRow("level 1") << 1 << false;
+    QTest::newRow("level 2") << 2 << false;
+    QTest::newRow("level 2 opened") << 2 << true;
+    QTest::newRow("level 1 opened") << 1 << true;
+}
+
+void TestGame::restartGoesBackToTheDeal()
+{
+    QFETCH(int, level);
+    QFETCH(bool, throughAFile);
+    Rig rig;
+    rig.game.DealNumbered(777, level);
+    const SlotArrays deal = rig.game.Board.Slots();
+    // Two pairs, whatever the deal offers.
+    for (int played = 0; played < 2;) {
+        std::optional<Move> pair;
+        for (int a = 1; a <= SlotCount && !pair; ++a)
+            for (int b = a + 1; b <= SlotCount && !pair; ++b) {
+                BoardState trial = rig.game.Board;
+                HeadlessTable offScreen;
+                ClickCard(trial, offScreen, a);
+                if (ClickCard(trial, offScreen, b) == ClickResult::PairRemoved)
+                    pair = Move{a, b};
+            }
+        QVERIFY(pair);
+        rig.game.Click(pair->first);
+        rig.game.Click(pair->second);
+        ++played;
+    }
+    if (throughAFile) {
+        const QString path = dir_.filePath(QStringLiteral("Recommencer.vlm"));
+        QVERIFY(WriteGameFile(path, rig.game.Board, nullptr));
+        QVERIFY(rig.game.Open(path).refusal.isEmpty());
+    }
+    const CountedGame counted = rig.game.Statistics.Current();
+    const LevelStatistics counts = rig.game.Statistics.Level(level);
+    const Outcome o = rig.game.Restart();
+    QCOMPARE(o.event, GameEvent::Restarted);
+    QCOMPARE(rig.game.Board.Slots(), deal);
+    QCOMPARE(rig.game.Board.DealNumber, 777u);
+    QVERIFY(rig.game.History().Moves().empty());
+    // The same game goes on: counted once, neither new nor lost.
+    QCOMPARE(rig.game.Statistics.Level(level), counts);
+    QCOMPARE(rig.game.Statistics.Current().state, counted.state);
+    rig.game.Board.ReplayRunning = 1;
+    QCOMPARE(rig.game.Restart().event, GameEvent::None);
+}
+
+// Games played at random until they cannot be won: the move named is the first after
+// which the solver finds no way, and the way back leads to a position it can win.
+void TestGame::losingMove()
+{
+    std::mt19937 rng(99);
+    int checked = 0;
+    for (std::uint32_t number = 1; checked < 12 && number < 400; ++number) {
+        Rig rig;
+        rig.game.DealNumbered(number * 7919u, 2);
+        if (Solve(PositionFromBoard(rig.game.Board)).verdict != Verdict::Winnable)
+            continue;
+        for (;;) {
+            std::vector<Move> pairs;
+            for (int a = 1; a <= SlotCount; ++a)
+                for (int b = a + 1; b <= SlotCount; ++b) {
+                    BoardState trial = rig.game.Board;
+                    HeadlessTable offScreen;
+                    ClickCard(trial, offScreen, a);
+                    if (ClickCard(trial, offScreen, b) == ClickResult::PairRemoved)
+                        pairs.push_back({a, b});
+                }
+            if (pairs.empty() || rig.game.Board.Cgagne)
+                break;
+            const Move m = pairs[rng() % pairs.size()];
+            rig.game.Click(m.first);
+            rig.game.Click(m.second);
+        }
+        if (rig.game.Board.Cgagne)
+            continue;
+        const std::optional<Game::LosingMove> losing = rig.game.FindLosingMove();
+        QVERIFY(losing);
+        // Against the solver, move by move from the deal.
+        MoveHistory prefix = rig.game.History();
+        int firstLost = -1;
+        for (int k = int(prefix.Moves().size()); k >= 0; --k) {
+            if (Solve(PositionFromBoard(*ReplayHistory(prefix))).verdict == Verdict::Lost)
+                firstLost = k;
+            prefix.TakeBack();
+        }
+        QCOMPARE(losing->number, firstLost);
+        QCOMPARE(losing->move, rig.game.History().Moves()[std::size_t(firstLost - 1)]);
+        QCOMPARE(CardRank(losing->first), CardRank(losing->second));
+        const Outcome back = rig.game.BackToLastWinnable();
+        QCOMPARE(back.event, GameEvent::SteppedBack);
+        QCOMPARE(int(rig.game.History().Moves().size()), firstLost - 1);
+        QCOMPARE(Solve(PositionFromBoard(rig.game.Board)).verdict, Verdict::Winnable);
+        QVERIFY(rig.game.Statistics.Current().hinted);
+        // Nothing more to go back to.
+        QVERIFY(!rig.game.FindLosingMove());
+        QCOMPARE(rig.game.BackToLastWinnable().event, GameEvent::None);
+        ++checked;
+    }
+    QVERIFY(checked >= 5);
+}
+
+// The number travels with a saved game and with the automatic save; a file without
+// one opens with none, and a game without one leaves no stale number in a file.
+void TestGame::numberKeptInFiles()
+{
+    const QString path = dir_.filePath(QStringLiteral("Numero.vlm"));
+    BoardState b = GameInProgress(SavedGame::Level2);
+    b.DealNumber = LastDealNumber;
+    QVERIFY(WriteGameFile(path, b, nullptr));
+    QVERIFY(ReadBytes(path).contains("NumeroDonne=4294967295"));
+    BoardState read;
+    QCOMPARE(ReadGameFile(path, read), GameFileContent::Game);
+    QCOMPARE(read.DealNumber, LastDealNumber);
+    b.DealNumber = 0;
+    QVERIFY(WriteGameFile(path, b, nullptr));
+    read.DealNumber = 5;
+    ReadGameFile(path, read);
+    QCOMPARE(read.DealNumber, 0u);
+
+    const QString fresh = dir_.filePath(QStringLiteral("SansNumero.vlm"));
+    QVERIFY(WriteGameFile(fresh, b, nullptr));
+    QVERIFY(!ReadBytes(fresh).contains("NumeroDonne"));
+    QVERIFY(WriteBytes(fresh, ReadBytes(fresh).replace("[Form1]", "[Form1]\nNumeroDonne=abc")));
+    read.DealNumber = 5;
+    ReadGameFile(fresh, read);
+    QCOMPARE(read.DealNumber, 0u);
+
+    const QString settings = dir_.filePath(QStringLiteral("vellomar.ini"));
+    MainWindowSettings s;
+    s.sauvAuto = true;
+    b.DealNumber = 1234567;
+    QVERIFY(SaveMainSettings(settings, s, b, nullptr));
+    BoardState loaded;
+    LoadMainSettings(settings, loaded, s);
+    QCOMPARE(loaded.DealNumber, 1234567u);
+}
+
+void TestGame::cleanWins_data()
+{
+    QTest::addColumn<QString>("before"); // what happens before the winning pairs
+    QTest::addColumn<int>("unaided");
+    QTest::newRow("nothing") << "" << 1;
+    QTest::newRow("an undo") << "u" << 0;
+    QTest::newRow("a hint") << "h" << 0;
+    QTest::newRow("a restart") << "r" << 0;
+}
+
+void TestGame::cleanWins()
+{
+    QFETCH(QString, before);
+    QFETCH(int, unaided);
+    Rig rig;
+    rig.game.Statistics.NewGame(1);
+    int next = PairCount(rig.game.Board);
+    rig.PlayPair(next);
+    if (before == u"u") {
+        rig.game.Undo();
+    } else if (before == u"h") {
+        rig.game.HintAsked();
+    } else if (before == u"r") {
+        rig.game.Restart();
+    } else {
+        --next;
+    }
+    while (next >= 1)
+        rig.PlayPair(next--);
+    QVERIFY(rig.game.Board.Cgagne);
+    QCOMPARE(rig.game.Statistics.Level(1).won, 1);
+    QCOMPARE(rig.game.Statistics.Level(1).unaided, unaided);
 }
 
 QTEST_GUILESS_MAIN(TestGame)
