@@ -23,21 +23,6 @@ QPoint NoticePosition(const QRect &mainFrame, const QSize &boxSize, const QRect 
     return {x, y};
 }
 
-QString LowerAsciiLetters(const QString &text)
-{
-    QString out = text;
-    for (QChar &c : out)
-        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
-            c = QChar(c.unicode() + ('a' - 'A'));
-    return out;
-}
-
-QString TooLargeNotice(const QString &path)
-{
-    return QStringLiteral("Le fichier ") + LowerAsciiLetters(path)
-        + QStringLiteral(" est trop volumineux pour être lu.");
-}
-
 PlacedMessageBox::PlacedMessageBox(Icon icon, const QString &title, const QString &text, QWidget *parent,
                                    Placement place)
     : QMessageBox(icon, title, text, QMessageBox::NoButton, parent), place_(std::move(place))

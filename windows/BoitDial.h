@@ -1,6 +1,7 @@
 #pragma once
 // Notices: a modal information box placed over the card table, and the placed
 // message box every box of the game is made from.
+#include "persistence/FileNotices.h" // the texts about refused files
 #include <QMessageBox>
 #include <QPoint>
 #include <QRect>
@@ -17,14 +18,8 @@ void SetNoticeAnchor(QWidget *mainWindow);
 // offset below zero is replaced by centring on the screen along that axis.
 QPoint NoticePosition(const QRect &mainFrame, const QSize &boxSize, const QRect &screen);
 
-// A path as the messages show it: the letters A to Z lowered, every other character kept.
-QString LowerAsciiLetters(const QString &text);
-
 // "Information" box with the text and one "OK" button (Enter and Escape close it).
 void ShowNotice(const QString &text);
-
-// The notice for a settings or game file too large to be one of ours, left unread.
-QString TooLargeNotice(const QString &path);
 
 // A message box that places itself once shown: it takes its final size only
 // then, so a box centred on the screen is centred with the size it really has.

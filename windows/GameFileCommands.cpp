@@ -110,22 +110,19 @@ void TForm1::Ouvrir1Click()
 
 void TForm1::OpenGameFile(const QString &path)
 {
-    const auto refuse = [this](const QString &notice) {
-        PlaySoundIfEnabled(SoundId::Click);
-        ShowNotice(notice);
-    };
-    if (!QFileInfo(path).isFile()) {
-        refuse(QStringLiteral("Le fichier ") + LowerAsciiLetters(path) + QStringLiteral(" n'existe pas."));
-        return;
-    }
-    switch (ReadGameFile(path, Board)) {
-    case GameFileContent::Game: break;
-    case GameFileContent::NoBoard:
+    if (const QString refusal = TryOpenGameFile(path); !refusal.isEmpty())
+        ShowNotice(refusal);
+}
+
+QString TForm1::TryOpenGameFile(const QString &path)
+{
+    // Read once, without waiting on what lies there: a file swapped for a FIFO after
+    // a look at it would hold the table in open() for good.
+    const GameFileContent content = ReadGameFile(path, Board);
+    if (content != GameFileContent::Game) {
         // As an empty table, a damaged save would pass for a finished game, and the game in progress would be lost.
-        refuse(QStringLiteral("Le fichier ") + LowerAsciiLetters(path)
-               + QStringLiteral(" ne contient pas de partie Vellomar."));
-        return;
-    case GameFileContent::TooLarge: refuse(TooLargeNotice(path)); return;
+        PlaySoundIfEnabled(SoundId::Click);
+        return GameFileRefusal(path, content);
     }
     Statistics.NewGame(Board.PartieGG ? 1 : 2);
     Button1->setEnabled(Board.PartieGG != 0);
@@ -137,4 +134,5 @@ void TForm1::OpenGameFile(const QString &path)
         ShowSprite(n, false);
     }
     RestoreBoard();
+    return {};
 }
