@@ -427,6 +427,11 @@ void TForm1::EndLongOperation()
     ScheduleTableRefresh();
 }
 
+bool TForm1::CanOpenGameNow() const
+{
+    return longOperationDepth_ == 0 && !Board.ReplayRunning && !QApplication::activeModalWidget();
+}
+
 // --- Game commands -----------------------------------------------------------
 
 void TForm1::Image_0Click(CardSprite *sender)

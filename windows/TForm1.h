@@ -141,6 +141,8 @@ public:
     void OpenGameFile(const QString &path);
     // The same, but the refusal is returned (empty when the game was opened) rather than shown.
     QString TryOpenGameFile(const QString &path);
+    // Whether a game may be opened now: no long operation, no replay, no modal window.
+    bool CanOpenGameNow() const;
 
     // Window bounds as the settings file keeps them: the frame, restored bounds when minimised.
     QRect OuterBounds() const;
