@@ -130,7 +130,11 @@ IniFile::IniFile(QString path) : path_(std::move(path))
 
 QString IniFile::EntryKey(QStringView section, QStringView key)
 {
-    return section.toString().toCaseFolded() + u'\n' + key.toString().toCaseFolded();
+    // One string, folded in place: every load, read and write makes one of these.
+    QString entry;
+    entry.reserve(section.size() + 1 + key.size());
+    entry.append(section).append(u'\n').append(key);
+    return std::move(entry).toCaseFolded();
 }
 
 void IniFile::Append(Line line)
