@@ -1,9 +1,10 @@
 #include "app/LocalChannel.h"
-#include <QDir>
 #include <QFile>
 #include <QSocketNotifier>
-#include <QStandardPaths>
+#include <QTimer>
+#include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
@@ -14,18 +15,43 @@
 
 namespace {
 
-// A message larger than this is no hand-over of ours.
-constexpr quint32 MaxMessage = 1 << 20;
+struct Address {
+    sockaddr_un un{};
+    socklen_t size = 0;
+    bool abstract = false;
+};
 
-bool FillAddress(const QString &path, sockaddr_un *address)
+// A path, or "@name" for the abstract namespace (its first byte 0, no file at all).
+bool FillAddress(const QString &text, Address *address)
 {
-    const QByteArray bytes = QFile::encodeName(path);
-    if (bytes.isEmpty() || std::size_t(bytes.size()) >= sizeof(address->sun_path))
+    address->abstract = text.startsWith(u'@');
+    const QByteArray bytes = address->abstract ? text.mid(1).toUtf8() : QFile::encodeName(text);
+    const std::size_t room = sizeof(address->un.sun_path) - 1; // the leading 0, or the closing one
+    if (bytes.isEmpty() || std::size_t(bytes.size()) > room)
         return false;
-    std::memset(address, 0, sizeof(*address));
-    address->sun_family = AF_UNIX;
-    std::memcpy(address->sun_path, bytes.constData(), std::size_t(bytes.size()));
+    std::memset(&address->un, 0, sizeof(address->un));
+    address->un.sun_family = AF_UNIX;
+    std::memcpy(address->un.sun_path + (address->abstract ? 1 : 0), bytes.constData(), std::size_t(bytes.size()));
+    address->size = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + std::size_t(bytes.size()));
     return true;
+}
+
+// Whether the program at the other end of a connected socket runs as our user.
+bool PeerIsSameUser(int fd)
+{
+    ucred peer{};
+    socklen_t size = sizeof(peer);
+    return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && size == sizeof(peer)
+        && peer.uid == ::geteuid();
+}
+
+// A folder that is ours alone: a real folder (no link), our user's, nobody else may enter or write.
+bool PrivateFolder(const QByteArray &path, bool exactly0700)
+{
+    struct stat info { };
+    if (::lstat(path.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid())
+        return false;
+    return exactly0700 ? (info.st_mode & 07777) == 0700 : (info.st_mode & 0022) == 0;
 }
 
 // Waits until fd is ready for events, at most timeoutMs.
@@ -56,26 +82,39 @@ bool WriteAll(int fd, const char *data, std::size_t size, int timeoutMs)
     return true;
 }
 
+int OpenSpare() { return ::open("/dev/null", O_RDONLY | O_CLOEXEC); }
+
 } // namespace
 
-QString LocalSocketPath(const QString &name)
+QStringList LocalSocketAddresses(const QString &name)
 {
-    // Qt makes this folder the user's own (mode 0700) or refuses it.
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty() || !QDir().mkpath(folder))
-        return {};
-    const QString path = folder + u'/' + name;
-    sockaddr_un address;
-    return FillAddress(path, &address) ? path : QString();
+    QStringList addresses;
+    // Never Qt's own fallback /tmp/runtime-<user>: anybody may make that folder first.
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (runtime.startsWith('/') && PrivateFolder(runtime, false)) {
+        const QByteArray folder = runtime + "/vellomar";
+        Address address;
+        const QString path = QFile::decodeName(folder) + u'/' + name;
+        const bool made = ::mkdir(folder.constData(), 0700) == 0 || errno == EEXIST;
+        if (made && PrivateFolder(folder, true) && FillAddress(path, &address))
+            addresses << path;
+    }
+    addresses << QStringLiteral("@%1-%2").arg(name).arg(::geteuid());
+    return addresses;
 }
 
 struct LocalListener::Connection {
     int fd = -1;
     QByteArray received;
+    qsizetype wanted = 4; // the head, then the head and the message it announces
     std::unique_ptr<QSocketNotifier> notifier;
+    std::unique_ptr<QTimer> deadline;
 };
 
-LocalListener::LocalListener(Handler handler, QObject *parent) : QObject(parent), handler_(std::move(handler)) { }
+LocalListener::LocalListener(Handler handler, QObject *parent, const LocalListenerLimits &limits)
+    : QObject(parent), handler_(std::move(handler)), limits_(limits)
+{
+}
 
 LocalListener::~LocalListener()
 {
@@ -84,29 +123,42 @@ LocalListener::~LocalListener()
     delete notifier_;
     if (fd_ >= 0) {
         ::close(fd_);
-        ::unlink(QFile::encodeName(path_).constData());
+        if (!path_.isEmpty())
+            ::unlink(QFile::encodeName(path_).constData());
     }
+    if (spare_ >= 0)
+        ::close(spare_);
 }
 
-bool LocalListener::Listen(const QString &path)
+bool LocalListener::Listen(const QString &address)
 {
-    sockaddr_un address;
-    if (fd_ >= 0 || !FillAddress(path, &address))
+    Address a;
+    if (fd_ >= 0 || !FillAddress(address, &a))
         return false;
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0)
         return false;
-    // A socket left there belongs to a copy that has ended: our caller holds the lock.
-    ::unlink(address.sun_path);
-    if (::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof(address)) != 0 || ::listen(fd, 8) != 0) {
+    if (!a.abstract) {
+        // A socket left there belongs to a copy that has ended: our caller holds the lock.
+        struct stat info { };
+        if (::lstat(a.un.sun_path, &info) == 0 && S_ISSOCK(info.st_mode))
+            ::unlink(a.un.sun_path);
+    }
+    if (::bind(fd, reinterpret_cast<sockaddr *>(&a.un), a.size) != 0 || ::listen(fd, 16) != 0) {
         ::close(fd);
         return false;
     }
-    ::chmod(address.sun_path, 0600);
+    if (!a.abstract)
+        ::chmod(a.un.sun_path, 0600);
     fd_ = fd;
-    path_ = path;
+    path_ = a.abstract ? QString() : address;
+    spare_ = OpenSpare();
     notifier_ = new QSocketNotifier(fd_, QSocketNotifier::Read);
     connect(notifier_, &QSocketNotifier::activated, this, &LocalListener::Accept);
+    rest_ = new QTimer(this);
+    rest_->setSingleShot(true);
+    rest_->setInterval(limits_.restWhenOutOfDescriptors);
+    connect(rest_, &QTimer::timeout, this, [this] { notifier_->setEnabled(true); });
     return true;
 }
 
@@ -114,51 +166,80 @@ void LocalListener::Accept()
 {
     for (;;) {
         const int fd = ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
-        if (fd < 0)
-            return;
+        if (fd < 0) {
+            if (errno == EINTR || errno == ECONNABORTED)
+                continue;
+            if ((errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) && Shed())
+                continue;
+            return; // none left waiting, or the listener rests
+        }
+        // Another user's program, or one connection too many: closed before a byte is read.
+        if (int(connections_.size()) >= limits_.connections || !PeerIsSameUser(fd)) {
+            ::close(fd);
+            continue;
+        }
         auto connection = std::make_unique<Connection>();
-        connection->fd = fd;
-        connection->notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
         Connection *c = connection.get();
+        c->fd = fd;
+        c->notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
         connect(c->notifier.get(), &QSocketNotifier::activated, this, [this, c] { Read(c); });
+        c->deadline = std::make_unique<QTimer>();
+        c->deadline->setSingleShot(true);
+        connect(c->deadline.get(), &QTimer::timeout, this, [this, c] { Drop(c); });
+        c->deadline->start(limits_.wholeMessageWithin);
         connections_.push_back(std::move(connection));
         Read(c); // what came with the connection
     }
 }
 
+bool LocalListener::Shed()
+{
+    if (spare_ >= 0) {
+        ::close(spare_);
+        const int fd = ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC);
+        if (fd >= 0)
+            ::close(fd);
+        spare_ = OpenSpare();
+        if (fd >= 0 && spare_ >= 0)
+            return true;
+    } else {
+        spare_ = OpenSpare();
+    }
+    notifier_->setEnabled(false);
+    rest_->start();
+    return false;
+}
+
 void LocalListener::Read(Connection *c)
 {
     char buffer[4096];
-    for (;;) {
-        const ssize_t n = ::recv(c->fd, buffer, sizeof(buffer), 0);
-        if (n > 0) {
-            c->received.append(buffer, n);
-            if (c->received.size() > qsizetype(MaxMessage) + 4) {
-                Drop(c);
-                return;
-            }
-            continue;
-        }
+    while (c->received.size() < c->wanted) {
+        const std::size_t room = std::min<std::size_t>(sizeof(buffer), std::size_t(c->wanted - c->received.size()));
+        const ssize_t n = ::recv(c->fd, buffer, room, 0);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0 && errno == EAGAIN)
-            break;
-        Drop(c); // closed, or an error, before a whole message
-        return;
+            return; // the rest later, within the deadline
+        if (n <= 0) {
+            Drop(c); // closed, or an error, before a whole message
+            return;
+        }
+        c->received.append(buffer, n);
+        if (c->wanted == 4 && c->received.size() == 4) {
+            const auto *head = reinterpret_cast<const uchar *>(c->received.constData());
+            const quint32 length =
+                (quint32(head[0]) << 24) | (quint32(head[1]) << 16) | (quint32(head[2]) << 8) | head[3];
+            if (length > limits_.messageSize) {
+                Drop(c); // no hand-over of ours: not a byte more is read
+                return;
+            }
+            c->wanted = 4 + qsizetype(length);
+            c->received.reserve(c->wanted);
+        }
     }
-    if (c->received.size() < 4)
-        return;
-    const auto *head = reinterpret_cast<const uchar *>(c->received.constData());
-    const quint32 length = (quint32(head[0]) << 24) | (quint32(head[1]) << 16) | (quint32(head[2]) << 8) | head[3];
-    if (length > MaxMessage) {
-        Drop(c);
-        return;
-    }
-    if (c->received.size() < qsizetype(length) + 4)
-        return;
-    const char answer = handler_ ? handler_(c->received.mid(4, length)) : 0;
+    const char answer = handler_ ? handler_(c->received.mid(4)) : 0;
     if (answer)
-        WriteAll(c->fd, &answer, 1, 1000);
+        ::send(c->fd, &answer, 1, MSG_NOSIGNAL | MSG_DONTWAIT); // one byte into an empty socket: never waits
     Drop(c);
 }
 
@@ -167,27 +248,30 @@ void LocalListener::Drop(Connection *c)
     for (auto it = connections_.begin(); it != connections_.end(); ++it)
         if (it->get() == c) {
             c->notifier.reset();
+            c->deadline.reset();
             ::close(c->fd);
             connections_.erase(it);
             return;
         }
 }
 
-bool SendLocalMessage(const QString &path, const QByteArray &message, int timeoutMs, char *answer)
+bool SendLocalMessage(const QString &address, const QByteArray &message, int timeoutMs, char *answer)
 {
-    sockaddr_un address;
-    if (!FillAddress(path, &address) || quint32(message.size()) > MaxMessage)
+    Address a;
+    if (!FillAddress(address, &a) || quint32(message.size()) > MaxLocalMessage)
         return false;
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0)
         return false;
-    bool ok = ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof(address)) == 0;
+    bool ok = ::connect(fd, reinterpret_cast<sockaddr *>(&a.un), a.size) == 0;
     if (!ok && (errno == EINPROGRESS || errno == EAGAIN)) {
         int error = 0;
         socklen_t size = sizeof(error);
         ok =
             WaitFor(fd, POLLOUT, timeoutMs) && ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0;
     }
+    // Our files go to a copy of ours only, never to another user's program squatting the name.
+    ok = ok && PeerIsSameUser(fd);
     if (ok) {
         const quint32 length = quint32(message.size());
         const char head[4] = {char(length >> 24), char(length >> 16), char(length >> 8), char(length)};

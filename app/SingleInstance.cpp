@@ -1,7 +1,6 @@
 #include "app/SingleInstance.h"
 #include "app/LocalChannel.h"
 #include "windows/TForm1.h"
-#include <QApplication>
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QDeadlineTimer>
@@ -9,7 +8,6 @@
 #include <QPointer>
 #include <QThread>
 #include <QTimer>
-#include <unistd.h>
 
 namespace {
 
@@ -18,23 +16,37 @@ const QString HandOverTag = QStringLiteral("vellomar-remise-1");
 // What the first copy answers once it has them.
 constexpr char Taken = 'k';
 constexpr int AnswerWaitMs = 2000;
+// The refusals a notice names before it only counts the others.
+constexpr int RefusalsNamed = 5;
 
-// One socket per settings file, in the user's own runtime folder.
-QString SocketPathFor(const QString &settingsPath)
+// One socket per settings file.
+QStringList SocketAddressesFor(const QString &settingsPath)
 {
     const QByteArray id = QFileInfo(settingsPath).absoluteFilePath().toUtf8();
-    return LocalSocketPath(
+    return LocalSocketAddresses(
         QStringLiteral("vellomar-%1")
             .arg(QString::fromLatin1(QCryptographicHash::hash(id, QCryptographicHash::Sha1).toHex().left(16))));
 }
 
 } // namespace
 
-SingleInstance::SingleInstance(const QString &settingsPath, std::chrono::milliseconds patience)
-    : socketPath_(SocketPathFor(settingsPath)), patience_(patience), lock_(settingsPath + QStringLiteral(".lock"))
+QString UnreachableNotice() { return QStringLiteral("Vellomar est déjà ouvert, mais ne répond pas."); }
+
+QString HandOverRefusals(const QStringList &refusals)
 {
-    // Held for the whole game: only a lock naming a process that no longer runs is stale, never an old one.
-    lock_.setStaleLockTime(0);
+    QStringList lines = refusals.mid(0, RefusalsNamed);
+    const qsizetype others = refusals.size() - lines.size();
+    if (others == 1)
+        lines << QStringLiteral("… et 1 autre.");
+    else if (others > 1)
+        lines << QStringLiteral("… et %1 autres.").arg(others);
+    return lines.join(u'\n');
+}
+
+SingleInstance::SingleInstance(const QString &settingsPath, std::chrono::milliseconds patience)
+    : socketAddresses_(SocketAddressesFor(settingsPath)), patience_(patience),
+      lock_(settingsPath + QStringLiteral(".lock"))
+{
 }
 
 SingleInstance::~SingleInstance() = default;
@@ -46,17 +58,19 @@ SingleInstance::Role SingleInstance::Start(const QStringList &gameFiles)
         files << QFileInfo(f).absoluteFilePath(); // the first copy runs in another folder
     const QDeadlineTimer deadline(patience_);
     for (;;) {
-        if (lock_.tryLock(0)) {
+        switch (lock_.TryLock()) {
+        case InstanceLock::State::Held: Listen(); return Role::First;
+        case InstanceLock::State::Unusable:
+            // No lock can be had beside the settings file (a folder in its place, a
+            // read-only folder): a copy that listens takes the files, else we play on without.
+            if (HandOver(files))
+                return Role::HandedOver;
             Listen();
             return Role::First;
+        case InstanceLock::State::Taken: break;
         }
         if (HandOver(files))
             return Role::HandedOver;
-        if (lock_.error() != QLockFile::LockFailedError) {
-            // No lock can be made beside the settings file (a read-only folder): nobody holds it, play on without.
-            Listen();
-            return Role::First;
-        }
         if (deadline.hasExpired())
             return Role::Unreachable;
         QThread::msleep(100);
@@ -68,16 +82,22 @@ bool SingleInstance::HandOver(const QStringList &files)
     QByteArray message;
     QDataStream out(&message, QIODevice::WriteOnly);
     out << HandOverTag << files;
-    char answer = 0;
-    return SendLocalMessage(socketPath_, message, AnswerWaitMs, &answer) && answer == Taken;
+    for (const QString &address : socketAddresses_) {
+        char answer = 0;
+        if (SendLocalMessage(address, message, AnswerWaitMs, &answer) && answer == Taken)
+            return true;
+    }
+    return false;
 }
 
 void SingleInstance::Listen()
 {
     listener_ = new LocalListener([this](const QByteArray &message) { return Receive(message); }, this);
     // We hold the lock: a socket left there belongs to a copy that has ended. Without a
-    // socket, later copies will not reach us, and wait for the lock instead.
-    listener_->Listen(socketPath_);
+    // socket, later copies will not reach us, and say that we do not answer.
+    for (const QString &address : socketAddresses_)
+        if (listener_->Listen(address))
+            break;
 }
 
 char SingleInstance::Receive(const QByteArray &message)
@@ -124,6 +144,13 @@ void SingleInstance::OpenPending()
         }
         return;
     }
-    while (!pending_.isEmpty() && window_)
-        window_->OpenGameFile(pending_.takeFirst());
+    // Each file as "&Ouvrir..." would open it, but one notice for all those refused.
+    QStringList refusals;
+    while (!pending_.isEmpty() && window_) {
+        const QString refusal = window_->TryOpenGameFile(pending_.takeFirst());
+        if (!refusal.isEmpty())
+            refusals << refusal;
+    }
+    if (!refusals.isEmpty() && window_)
+        window_->ShowNotice(HandOverRefusals(refusals));
 }

@@ -1,12 +1,13 @@
 #pragma once
 // One game per settings file. The first copy started on a settings file holds a
-// lock beside it ("<settings file>.lock") and listens on a local socket named
-// after it, in the user's runtime folder (app/LocalChannel). A later copy started
-// on the same file hands its game files (possibly none) to the first one and ends
-// without a table; the first comes to the front
-// and opens them. A copy on another settings file is not concerned. A lock left
-// by a copy that crashed is taken over: it names a process that no longer runs.
-#include <QLockFile>
+// lock beside it ("<settings file>.lock", app/InstanceLock) and listens on a local
+// socket named after it (app/LocalChannel). A later copy started on the same file
+// hands its game files (possibly none) to the first one and ends without a table;
+// the first comes to the front and opens them. A copy on another settings file is
+// not concerned. The lock ends with the copy that held it, however it ends: a lock
+// file left by a crash, copied with the folder or left by another user is free.
+// Where no lock can be had at all, the copy plays on as the only one.
+#include "app/InstanceLock.h"
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -16,25 +17,33 @@
 class LocalListener;
 class TForm1;
 
+// What a copy says when another one holds the lock and does not answer.
+QString UnreachableNotice();
+
+// One notice for the refusals of one hand-over: each one on its line, the first
+// few only, then how many more.
+QString HandOverRefusals(const QStringList &refusals);
+
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
     // patience: how long a later copy keeps trying to reach the first one (it may be
     // just starting, or just ending and about to free the lock).
-    explicit SingleInstance(const QString &settingsPath, std::chrono::milliseconds patience = std::chrono::seconds(10));
+    explicit SingleInstance(const QString &settingsPath, std::chrono::milliseconds patience = std::chrono::seconds(2));
     ~SingleInstance() override;
 
     enum class Role {
         First,       // this copy runs the game
         HandedOver,  // the running copy took the files: end, successfully
-        Unreachable, // another copy holds the lock but never answered
+        Unreachable, // another copy holds the lock but never answered: say so (UnreachableNotice)
     };
     // Takes the lock and listens, or hands the files (made absolute) to the copy that holds it.
     Role Start(const QStringList &gameFiles);
 
     // In the first copy: each hand-over brings the window to the front and opens its
-    // files there, one after the other, as "&Ouvrir..." would; while a long operation,
-    // the replay or a modal window holds the table, they wait for it to be free.
+    // files there, one after the other, as "&Ouvrir..." would; while the window cannot
+    // open a game (a long operation, the replay, a modal window), they wait for it.
+    // The files refused are named in one notice (HandOverRefusals).
     void ServeTo(TForm1 *window);
 
     // The game files a hand-over has brought and not yet given to the window.
@@ -50,9 +59,9 @@ private:
     char Receive(const QByteArray &message);
     void OpenPending();
 
-    QString socketPath_;
+    QStringList socketAddresses_;
     std::chrono::milliseconds patience_;
-    QLockFile lock_;
+    InstanceLock lock_;
     LocalListener *listener_ = nullptr;
     QPointer<TForm1> window_;
     QStringList pending_;

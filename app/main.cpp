@@ -8,11 +8,13 @@
 #include "cli/SolveCommand.h"
 #include "persistence/SettingsFile.h"
 #include "persistence/SettingsSession.h"
+#include "windows/BoitDial.h"
 #include "windows/TForm1.h"
 #include "windows/TForm3.h"
 #include "windows/Unit4.h"
 #include "windows/dial.h"
 #include <QApplication>
+#include <QPushButton>
 #include <QTextStream>
 #include <QTimer>
 
@@ -45,9 +47,17 @@ int main(int argc, char **argv)
     switch (instance.Start(command.gameFile.isEmpty() ? QStringList() : QStringList{command.gameFile})) {
     case SingleInstance::Role::First: break;
     case SingleInstance::Role::HandedOver: return 0;
-    case SingleInstance::Role::Unreachable:
+    case SingleInstance::Role::Unreachable: {
+        // Said in a window, not only on a terminal nobody sees: the player asked for one.
         qWarning("vellomar: another copy holds %s and does not answer", qPrintable(SettingsFilePath()));
+        PlacedMessageBox box(QMessageBox::Information, QStringLiteral("Information"), UnreachableNotice(), nullptr,
+                             ScreenCentrePlacement());
+        QPushButton *ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        box.setDefaultButton(ok);
+        box.setEscapeButton(ok);
+        box.exec();
         return 1;
+    }
     }
 
     int status = 0;

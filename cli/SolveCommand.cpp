@@ -1,11 +1,10 @@
 #include "cli/SolveCommand.h"
 #include "cards/HeadlessTable.h"
 #include "cards/UndoRestore.h"
+#include "persistence/FileNotices.h"
 #include "persistence/GameFile.h"
 #include "persistence/SettingsFile.h"
 #include "solver/Solver.h"
-#include <QFile>
-#include <QFileInfo>
 
 namespace {
 
@@ -30,24 +29,22 @@ int RunSolveCommand(const QString &path, QTextStream &out, QTextStream &err)
         err.flush();
         return SolveUnreadable;
     }
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        err << "vellomar : impossible de lire le fichier " << path << "\n";
+    // Refused as the game refuses it: nothing there or no regular file, too large, no board.
+    BoardState board;
+    const GameFileContent content = ReadGameFile(path, board);
+    if (content != GameFileContent::Game) {
+        err << "vellomar : " << GameFileRefusal(path, content) << "\n";
         err.flush();
         return SolveUnreadable;
     }
-    file.close();
-
-    BoardState board;
     if (IsSettingsFile(path)) {
         // As at start-up: the board is there only when the automatic save was on.
+        board = BoardState();
         if (!LoadMainSettings(path, board, MainWindowSettings{}).sauvAuto) {
             err << "vellomar : " << path << " ne contient pas de partie (sauvegarde automatique désactivée)\n";
             err.flush();
             return SolveUnreadable;
         }
-    } else {
-        ReadGameFile(path, board);
     }
     // As when the game opens it: every sprite hidden, then the board restored onto the table.
     HeadlessTable table;

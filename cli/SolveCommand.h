@@ -13,6 +13,7 @@ constexpr int SolveUnknown = 3;
 // automatic save; it is read and put on a table as the game itself does. Prints the
 // verdict ("gagnable", "perdue" or "inconnue") on the first line of out, then for a
 // winnable game the pairs in playing order, one a line: "<slot> <slot> <card> et <card>".
-// A file that cannot be read, or a settings file without a game, gives a message on
-// err and SolveUnreadable.
+// A file the game would not open (nothing there or no regular file, too large, no
+// board) gives the game's own words on err and SolveUnreadable; so does a settings
+// file whose game the game would not bring back (automatic save off).
 int RunSolveCommand(const QString &path, QTextStream &out, QTextStream &err);

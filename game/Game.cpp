@@ -14,7 +14,6 @@
 #include "solution/ResetToDeal.h"
 #include "solver/Solver.h"
 #include "view/TableLayout.h"
-#include <QFileInfo>
 
 // While it lives, what the table is asked for goes into one outcome; a command
 // inside another (a step of the replay) notes its own, then gives the table back.
@@ -413,17 +412,14 @@ Game::OpenResult Game::Open(const QString &path)
         table_.PlaySoundIfEnabled(SoundId::Click);
         result.refusal = notice;
     };
-    if (!QFileInfo(path).isFile()) {
-        refuse(NotFoundNotice(path));
+    // Read once, without waiting on what lies there: a file swapped for a FIFO after
+    // a look at it would hold the table in open() for good. A file with no board is
+    // refused too: as an empty table, a damaged save would pass for a finished game,
+    // and the game in progress would be lost.
+    const GameFileContent content = ReadGameFile(path, Board);
+    if (content != GameFileContent::Game) {
+        refuse(GameFileRefusal(path, content));
         return result;
-    }
-    switch (ReadGameFile(path, Board)) {
-    case GameFileContent::Game: break;
-    case GameFileContent::NoBoard:
-        // As an empty table, a damaged save would pass for a finished game, and the game in progress would be lost.
-        refuse(NotAGameNotice(path));
-        return result;
-    case GameFileContent::TooLarge: refuse(TooLargeNotice(path)); return result;
     }
     Board.CurrentGameFile = path;
     for (int n = 1; n <= SlotCount; ++n) {

@@ -25,3 +25,14 @@ QString TooLargeNotice(const QString &path)
     return QStringLiteral("Le fichier ") + LowerAsciiLetters(path)
         + QStringLiteral(" est trop volumineux pour être lu.");
 }
+
+QString GameFileRefusal(const QString &path, GameFileContent content)
+{
+    switch (content) {
+    case GameFileContent::Game: break;
+    case GameFileContent::Missing: return NotFoundNotice(path);
+    case GameFileContent::NoBoard: return NotAGameNotice(path);
+    case GameFileContent::TooLarge: return TooLargeNotice(path);
+    }
+    return {};
+}

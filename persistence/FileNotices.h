@@ -1,6 +1,7 @@
 #pragma once
-// What the game says of a file it does not read: a game file it will not open, a
-// settings file left unread. The same words on the table and on the command line.
+// What the game says of a settings or game file it will not read: the same words
+// in the notices of the table and on the terminal (vellomar --solve).
+#include "persistence/GameFile.h"
 #include <QString>
 
 // A path as the messages show it: the letters A to Z lowered, every other character kept.
@@ -10,5 +11,8 @@ QString LowerAsciiLetters(const QString &text);
 QString NotFoundNotice(const QString &path);
 // "Le fichier <path> ne contient pas de partie Vellomar."
 QString NotAGameNotice(const QString &path);
-// A settings or game file too large to be one of ours, left unread.
+// The notice for a settings or game file too large to be one of ours, left unread.
 QString TooLargeNotice(const QString &path);
+
+// Why a file offered as a game is refused; empty for a game.
+QString GameFileRefusal(const QString &path, GameFileContent content);

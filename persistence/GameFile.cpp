@@ -19,6 +19,8 @@ GameFileContent ReadGameFile(const QString &path, BoardState &board)
     const IniFile ini(path);
     if (ini.TooLarge())
         return GameFileContent::TooLarge;
+    if (ini.NoFile())
+        return GameFileContent::Missing;
     if (!HasBoardKey(ini))
         return GameFileContent::NoBoard;
     board.Cgagne = ReadFlag(ini, Form1Section, CgagneKey, 0);

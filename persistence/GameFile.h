@@ -14,7 +14,8 @@ bool WriteGameFile(const QString &path, const BoardState &board, QString *error)
 // What a file offered as a game holds.
 enum class GameFileContent {
     Game,     // at least one key of the board sections: read
-    NoBoard,  // not one board key (an empty file, a text, a missing file): not a game
+    Missing,  // no regular file there: nothing, a folder, a FIFO, a device
+    NoBoard,  // not one board key (an empty file, a text, an unreadable file): not a game
     TooLarge, // over MaxIniFileSize: left unread
 };
 

@@ -1,5 +1,5 @@
 #include "persistence/IniFile.h"
-#include <QFile>
+#include "persistence/RegularFile.h"
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cstdint>
@@ -84,36 +84,19 @@ bool IniFile::TooLarge(const QString &path)
 IniFile::IniFile(QString path) : path_(std::move(path))
 {
     blocks_.emplace_back(); // the lines before the first header
-    const QFileInfo info(path_);
-    if (!info.exists())
-        return;
-    if (TooLarge(path_)) {
-        tooLarge_ = true;
-        return;
-    }
-    QFile file(path_);
-    if (info.isDir() || !file.open(QIODevice::ReadOnly)) {
+    FileBytes file = ReadRegularFile(path_, MaxIniFileSize);
+    switch (file.status) {
+    case FileReadStatus::Read: break;
+    case FileReadStatus::Absent: noFile_ = true; return;
+    case FileReadStatus::TooLarge: tooLarge_ = true; return;
+    case FileReadStatus::NotRegular:
+        // A folder, a FIFO or a device: nothing to read, and nothing to replace with a file of ours.
+        noFile_ = true;
         unreadable_ = true;
         return;
+    case FileReadStatus::Unreadable: unreadable_ = true; return;
     }
-    // Read by pieces, never past the limit: a file may have grown since its size was looked
-    // at, or have no size to tell (a file of /proc), and a buffer of the limit's size is waste.
-    QByteArray bytes;
-    char piece[16384];
-    for (;;) {
-        const qint64 n = file.read(piece, sizeof piece);
-        if (n < 0) {
-            unreadable_ = true;
-            return;
-        }
-        if (n == 0)
-            break;
-        bytes.append(piece, n);
-        if (bytes.size() > MaxIniFileSize) {
-            tooLarge_ = true;
-            return;
-        }
-    }
+    const QByteArray bytes = std::move(file.bytes);
     const QString text = QString::fromLatin1(bytes);
     bool styleKnown = false;
     bool first = true;
@@ -147,7 +130,11 @@ IniFile::IniFile(QString path) : path_(std::move(path))
 
 QString IniFile::EntryKey(QStringView section, QStringView key)
 {
-    return section.toString().toCaseFolded() + u'\n' + key.toString().toCaseFolded();
+    // One string, folded in place: every load, read and write makes one of these.
+    QString entry;
+    entry.reserve(section.size() + 1 + key.size());
+    entry.append(section).append(u'\n').append(key);
+    return std::move(entry).toCaseFolded();
 }
 
 void IniFile::Append(Line line)
@@ -309,8 +296,9 @@ bool IniFile::Save(QString *error)
         return false;
     };
     // A file we could not read, or left unread for its size, would lose its content;
-    // a file marked read-only is refused even where the folder would let the rename replace it.
-    if (unreadable_ || tooLarge_ || info.isDir())
+    // a file marked read-only is refused even where the folder would let the rename replace it,
+    // and so is anything but a regular file that has come to that path since (a folder, a FIFO).
+    if (unreadable_ || tooLarge_ || (info.exists() && !info.isFile()))
         return refuse();
     constexpr auto anyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     if (info.exists() && (!info.isWritable() || !(info.permissions() & anyWrite)))

@@ -29,8 +29,13 @@ inline constexpr qint64 MaxIniFileSize = 1024 * 1024;
 
 class IniFile {
 public:
-    // Loads the file at once; a missing or unreadable file reads as empty.
+    // Loads the file at once, without ever waiting on it (persistence/RegularFile.h); a
+    // missing or unreadable file, or anything but a regular file, reads as empty.
     explicit IniFile(QString path);
+
+    // Whether no file was there to read: nothing at the path, or no regular file (a
+    // folder, a FIFO, a device), which is never written over either.
+    bool NoFile() const { return noFile_; }
 
     // Whether the file was over MaxIniFileSize, and so left unread. Looks at the size only.
     static bool TooLarge(const QString &path);
@@ -97,6 +102,7 @@ private:
     QHash<QString, int> sections_;
     QHash<QString, Place> entries_; // folded section name, '\n', folded key
     QString eol_ = QStringLiteral("\n");
+    bool noFile_ = false;
     bool unreadable_ = false;
     bool tooLarge_ = false;
     bool indexing_ = false; // while loading: the lines go into the first section of their name

@@ -1,5 +1,18 @@
 #include "stats/GameStatistics.h"
 #include <algorithm>
+#include <climits>
+
+namespace {
+
+// One more, but a count that has reached the largest int stays there: a file may
+// bring counts from anywhere, and a count that wrapped would read as a negative one.
+void CountOne(int &count)
+{
+    if (count < INT_MAX)
+        ++count;
+}
+
+} // namespace
 
 int CountedLevel(int level) { return level == 1 ? 1 : 2; }
 
@@ -36,7 +49,7 @@ void GameStatistics::PairRemoved()
     if (current_.state != CountedGame::State::Untouched)
         return;
     current_.state = CountedGame::State::Playing;
-    ++Level(current_.level).played;
+    CountOne(Level(current_.level).played);
 }
 
 void GameStatistics::GameWon(bool byReplay)
@@ -68,16 +81,16 @@ void GameStatistics::End(GameResult result)
 {
     LevelStatistics &level = Level(current_.level);
     switch (result) {
-    case GameResult::Helped: ++level.helped; [[fallthrough]];
+    case GameResult::Helped: CountOne(level.helped); [[fallthrough]];
     case GameResult::Won:
         if (result == GameResult::Won && !current_.tookBack)
-            ++level.unaided;
-        ++level.won;
-        ++level.streak;
+            CountOne(level.unaided);
+        CountOne(level.won);
+        CountOne(level.streak);
         level.bestStreak = std::max(level.bestStreak, level.streak);
         break;
     case GameResult::Solved:
-        ++level.solved;
+        CountOne(level.solved);
         level.streak = 0;
         break;
     case GameResult::Lost: level.streak = 0; break;

@@ -1,6 +1,6 @@
 #include "windows/HelpWindow.h"
+#include "persistence/RegularFile.h"
 #include "windows/GameFont.h"
-#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -67,10 +67,10 @@ HelpWindow::HelpWindow(const QString &helpFilePath, QWidget *parent) : QWidget(p
 
 void HelpWindow::Load(const QString &helpFilePath)
 {
-    QFile file(helpFilePath);
-    if (file.size() <= MaxHelpFileSize && file.open(QIODevice::ReadOnly)) {
-        const QByteArray bytes = file.read(MaxHelpFileSize);
-        browser_->setHtml(QString::fromUtf8(bytes));
+    // A FIFO in the help file's place would hold the game in open(): read without waiting.
+    const FileBytes file = ReadRegularFile(helpFilePath, MaxHelpFileSize);
+    if (file.status == FileReadStatus::Read) {
+        browser_->setHtml(QString::fromUtf8(file.bytes));
         return;
     }
     browser_->setPlainText(QStringLiteral("Le fichier d'aide n'a pas pu être lu."));

@@ -151,7 +151,7 @@ public:
     StatisticsWindow *StatisticsDialog() const { return statisticsWindow_; }
 
     // Opens a saved game as "&Ouvrir..." does once its dialog has given the path:
-    // the not-found notice for a missing file, a refusal for a file that holds no
+    // the not-found notice for a missing file (or a FIFO, a device, a folder), a refusal for a file that holds no
     // game or is too large (the game in progress, the caption and the current
     // file then stay as they were), else the game read, the caption and the table.
     void OpenGameFile(const QString &path);

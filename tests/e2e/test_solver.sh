@@ -37,7 +37,7 @@ out=$(solve "$scratch/partie.vlm" 2>/dev/null)
 solve "$scratch/absente.vlm" >"$scratch/absent.out" 2>"$scratch/absent.err"
 status=$?
 [ "$status" = 2 ] || fail "--solve on a missing file: status $status"
-[ ! -s "$scratch/absent.out" ] && grep -q "impossible de lire" "$scratch/absent.err" ||
+[ ! -s "$scratch/absent.out" ] && grep -q "^vellomar : Le fichier .*absente.vlm n'existe pas.$" "$scratch/absent.err" ||
     fail "--solve on a missing file: no message ($(cat "$scratch/absent.err"))"
 
 # --- The window ------------------------------------------------------------------------

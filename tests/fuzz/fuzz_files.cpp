@@ -20,6 +20,7 @@
 #include "solution/SolutionListing.h"
 #include "solver/Solver.h"
 #include "support/Boards.h"
+#include <QCoreApplication>
 #include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
@@ -88,10 +89,14 @@ void RequireFlags(const SlotArrays &a)
 }
 
 // The solver answers within its budget on whatever was loaded, and a sequence it
-// calls winning wins through the real clicks, on shown cards only.
+// calls winning wins through the real clicks, on shown cards only. A small budget:
+// what is looked at here is what a damaged file can do to the search, not how deep
+// it goes, and every input must stay cheap for the fuzzer to try many.
+constexpr long FuzzSolverBudget = 2000;
+
 void CheckSolver(const BoardState &board, const CheckingPort &port)
 {
-    const SolverLimits limits{50000, nullptr};
+    const SolverLimits limits{FuzzSolverBudget, nullptr};
     const SolverResult r = Solve(PositionFromBoard(board), limits);
     if (r.positions > limits.maxPositions + 1)
         std::abort();
@@ -186,8 +191,8 @@ void RequireUnknownLinesKept(const QByteArray &input, const QByteArray &output)
 // input and read again: the same game.
 void GameRoundTrip(GameFileContent content, const BoardState &read, const QString &copy, const QByteArray &bytes)
 {
-    if (content == GameFileContent::TooLarge)
-        std::abort(); // the fuzzer's inputs are far below the limit
+    if (content == GameFileContent::TooLarge || content == GameFileContent::Missing)
+        std::abort(); // the fuzzer's inputs are far below the limit, and always a file
     if (content == GameFileContent::NoBoard && (read.vSolution[1] != 77 || read.UndoCopy.nCardArray[1] != -9))
         std::abort(); // a file that is not a game changes nothing
     // What the table would hold once opened: the board in the live arrays.
@@ -266,6 +271,14 @@ void Play(BoardState &board, const std::uint8_t *data, std::size_t size)
 }
 
 } // namespace
+
+// One application object for the whole run, made before the first input: Qt's
+// file and path services find it there, and nothing is set up again per input.
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    static QCoreApplication application(*argc, *argv);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {

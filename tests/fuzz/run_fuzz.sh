@@ -15,7 +15,13 @@ corpus=$(mktemp -d)
 trap 'rm -rf "$corpus"' EXIT
 cp "$root"/tests/fuzz/corpus/* "$corpus"/
 mkdir -p "$build/findings"
-# Leaks are findings too.
-ASAN_OPTIONS=detect_leaks=1:max_malloc_fill_size=0 UBSAN_OPTIONS=print_stacktrace=1 \
+# The target writes each input to a file and saves it back, and every save waits for
+# the disk: in memory (tmpfs) that wait is none.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
+# Leaks are findings too. Each allocation keeps a short stack (two frames) and freed
+# memory waits little before reuse: recording a deep stack for every allocation took
+# most of the time, and the memory grew with every new stack.
+ASAN_OPTIONS=detect_leaks=1:max_malloc_fill_size=0:malloc_context_size=2:quarantine_size_mb=4 \
+  UBSAN_OPTIONS=print_stacktrace=1 \
   "$build/bin/fuzz_files" -max_total_time="$seconds" -max_len=16384 \
   -dict="$root/tests/fuzz/files.dict" -artifact_prefix="$build/findings/" "$corpus"

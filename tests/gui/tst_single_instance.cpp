@@ -1,15 +1,16 @@
 // One game per settings file: the first copy holds the lock and listens; a later
 // copy on the same file hands its game files over and ends; another settings
-// file is not concerned; a lock left by a crash is taken over. The later copy is
-// played by a thread of the test, the first copy by its main thread.
+// file is not concerned; a lock file that no running copy holds is free, and no
+// lock at all is no reason not to play. The later copy is played by a thread of
+// the test, the first copy by its main thread.
 #include "app/SingleInstance.h"
+#include "persistence/FileNotices.h"
 #include "persistence/GameFile.h"
 #include "support/FakeSeams.h"
 #include "windows/TForm1.h"
 #include <QDialog>
 #include <QDir>
 #include <QFile>
-#include <QLockFile>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -19,6 +20,7 @@
 #include <thread>
 
 #include "support/Boards.h"
+#include "support/FifoWatchdog.h"
 #include "support/Files.h"
 #include "support/ModalAnswerer.h"
 
@@ -67,10 +69,13 @@ private slots:
     void cleanup();
     void laterCopyHandsItsFilesOver();
     void otherSettingsFileNotConcerned();
-    void lockOfACrashedCopyTakenOver();
+    void lockFileHeldByNobody_data();
+    void lockFileHeldByNobody();
     void holderThatNeverAnswers();
     void handedFileOpensInTheTable();
     void handedFileWaitsForAModalWindow();
+    void refusalsInOneNotice_data();
+    void refusalsInOneNotice();
 
 private:
     QString Settings(const QString &name = QStringLiteral("vellomar.ini")) const { return dir_->filePath(name); }
@@ -117,37 +122,75 @@ void TestSingleInstance::otherSettingsFileNotConcerned()
     QCOMPARE(other.Start({}), SingleInstance::Role::First);
 }
 
-void TestSingleInstance::lockOfACrashedCopyTakenOver()
+// Whatever lies at the lock's path, no running copy holds it: the copy plays at
+// once, and later copies hand over to it. Where no lock can be had at all, it
+// plays on without one.
+void TestSingleInstance::lockFileHeldByNobody_data()
 {
-    // A lock file as a running copy leaves it, naming a process that has ended.
-    const QString lockPath = Settings() + QStringLiteral(".lock");
-    QByteArray content;
-    {
-        QLockFile lock(lockPath);
-        QVERIFY(lock.tryLock(0));
-        content = ReadBytes(lockPath);
-    }
-    QProcess ended;
-    ended.start(QStringLiteral("true"));
-    QVERIFY(ended.waitForStarted());
-    const qint64 pid = ended.processId();
-    QVERIFY(ended.waitForFinished());
-    content = QByteArray::number(pid) + content.mid(content.indexOf('\n'));
-    QVERIFY(WriteBytes(lockPath, content));
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<bool>("lockable");
+    QTest::newRow("left by a copy that crashed") << "file" << true;
+    QTest::newRow("copied from a running copy") << "copy" << true;
+    QTest::newRow("read-only") << "read-only" << true;
+    QTest::newRow("a folder in its place") << "folder" << false;
+    QTest::newRow("a FIFO in its place") << "fifo" << false;
+    QTest::newRow("a link in its place") << "link" << false;
+}
 
-    SingleInstance next(Settings(), 1s);
-    QCOMPARE(next.Start({}), SingleInstance::Role::First);
-    // And it is ours now: a later copy hands over to it.
+void TestSingleInstance::lockFileHeldByNobody()
+{
+    QFETCH(QString, what);
+    QFETCH(bool, lockable);
+    const QString lockPath = Settings() + QStringLiteral(".lock");
+    // The file an older lock left, naming a process that has ended.
+    const QByteArray leftover = "4194303\nvellomar\nmachine\n";
+    std::unique_ptr<SingleInstance> running; // a copy that runs on another settings file, for "copy"
+    if (what == "file" || what == "read-only") {
+        QVERIFY(WriteBytes(lockPath, leftover));
+        if (what == "read-only")
+            QVERIFY(QFile::setPermissions(lockPath, QFileDevice::ReadOwner | QFileDevice::ReadOther));
+    } else if (what == "copy") {
+        running = std::make_unique<SingleInstance>(Settings(QStringLiteral("ailleurs/vellomar.ini")));
+        QVERIFY(QDir().mkpath(dir_->filePath(QStringLiteral("ailleurs"))));
+        QCOMPARE(running->Start({}), SingleInstance::Role::First);
+        QVERIFY(QFile::copy(Settings(QStringLiteral("ailleurs/vellomar.ini.lock")), lockPath));
+    } else if (what == "folder") {
+        QVERIFY(QDir().mkpath(lockPath));
+    } else if (what == "fifo") {
+        QVERIFY(MakeFifo(lockPath));
+    } else if (what == "link") {
+        QVERIFY(QFile::link(dir_->filePath(QStringLiteral("ailleurs.lock")), lockPath));
+    }
+
+    auto first = std::make_unique<SingleInstance>(Settings(), 1s);
+    {
+        FifoWatchdog watchdog(what == "fifo" ? lockPath : dir_->filePath(QStringLiteral("aucune")));
+        QCOMPARE(first->Start({}), SingleInstance::Role::First);
+        QVERIFY2(!watchdog.Finish(), "the start waited on the FIFO");
+    }
+    // Ours now, or no lock at all: a later copy reaches us all the same.
     QCOMPARE(LaterCopy(Settings(), {}), SingleInstance::Role::HandedOver);
+    if (lockable) {
+        // Held now, by us.
+        InstanceLock other(lockPath);
+        QCOMPARE(other.TryLock(), InstanceLock::State::Taken);
+        first.reset();
+        QVERIFY(!QFileInfo::exists(lockPath)); // removed at the end
+    } else {
+        first.reset();
+        QVERIFY(QFileInfo::exists(lockPath) || QFileInfo(lockPath).isSymLink());       // what lay there stays
+        QVERIFY(!QFileInfo(dir_->filePath(QStringLiteral("ailleurs.lock"))).exists()); // nothing made through the link
+    }
 }
 
 void TestSingleInstance::holderThatNeverAnswers()
 {
     // A live holder that does not listen: the later copy gives up after its patience, never plays.
-    QLockFile held(Settings() + QStringLiteral(".lock"));
-    QVERIFY(held.tryLock(0));
+    InstanceLock held(Settings() + QStringLiteral(".lock"));
+    QCOMPARE(held.TryLock(), InstanceLock::State::Held);
     SingleInstance later(Settings(), 300ms);
     QCOMPARE(later.Start({}), SingleInstance::Role::Unreachable);
+    QVERIFY(!UnreachableNotice().isEmpty());
 }
 
 void TestSingleInstance::handedFileOpensInTheTable()
@@ -198,6 +241,54 @@ void TestSingleInstance::handedFileWaitsForAModalWindow()
     QCOMPARE(fileMeanwhile, QString());
     QCOMPARE(pendingMeanwhile, QStringList{game});
     QTRY_COMPARE(table.Board.CurrentGameFile, game);
+}
+
+// A hand-over of files that cannot be opened: one notice names them, the first
+// five only, then counts the others; a game among them opens all the same.
+void TestSingleInstance::refusalsInOneNotice_data()
+{
+    QTest::addColumn<int>("refused");
+    QTest::addColumn<QString>("more"); // the notice's last line, after the names
+    QTest::newRow("one") << 1 << QString();
+    QTest::newRow("five") << 5 << QString();
+    QTest::newRow("six") << 6 << QStringLiteral("… et 1 autre.");
+    QTest::newRow("thirty") << 30 << QStringLiteral("… et 25 autres.");
+}
+
+void TestSingleInstance::refusalsInOneNotice()
+{
+    QFETCH(int, refused);
+    QFETCH(QString, more);
+    ServedTable served(Settings());
+    TForm1 &table = served.table;
+    const QString game = dir_->filePath(QStringLiteral("Bonne.vlm"));
+    QVERIFY(WriteGameFile(game, GameInProgress(SavedGame::Level1), nullptr));
+    // A FIFO first (a file swapped for one), then the game, then files that are not there.
+    const QString fifo = dir_->filePath(QStringLiteral("Tube.vlm"));
+    QVERIFY(MakeFifo(fifo));
+    QStringList files{fifo, game};
+    QStringList names{fifo};
+    for (int i = 1; i < refused; ++i)
+        names << dir_->filePath(QStringLiteral("Absente%1.vlm").arg(i));
+    files << names.mid(1);
+
+    ModalAnswerer answerer;
+    answerer.Expect(Accept);
+    Log.clear();
+    FifoWatchdog watchdog(fifo);
+    QCOMPARE(LaterCopy(Settings(), files), SingleInstance::Role::HandedOver);
+    QTRY_COMPARE(table.Board.CurrentGameFile, game);
+    QTRY_COMPARE(answerer.Pending(), 0);
+    QVERIFY2(!watchdog.Finish(), "the table waited on the FIFO");
+
+    QStringList lines;
+    for (const QString &name : names.mid(0, 5))
+        lines << "Le fichier " + LowerAsciiLetters(name) + " n'existe pas.";
+    if (!more.isEmpty())
+        lines << more;
+    QTRY_VERIFY(Log.filter(QStringLiteral("box ")).size() >= 1);
+    QCOMPARE(Log.filter(QStringLiteral("box ")), QStringList{"box Information|" + lines.join(u'\n')});
+    QVERIFY(!Log.contains(QStringLiteral("unexpected")));
 }
 
 QTEST_MAIN(TestSingleInstance)

@@ -155,6 +155,7 @@ void TestGameFile::openWhatIsNotAGame_data()
 {
     QTest::addColumn<bool>("exists");
     QTest::addColumn<QByteArray>("content");
+    // No file at all, said apart from a file that holds no game (tst_regular_file: a FIFO, a folder).
     QTest::newRow("missing file") << false << QByteArray();
     QTest::newRow("empty file") << true << QByteArray();
     QTest::newRow("text") << true << QByteArray("Cher journal,\naujourd'hui = rien.\n");
@@ -177,7 +178,7 @@ void TestGameFile::openWhatIsNotAGame()
     // Not a game: the game in progress is left exactly as it was.
     BoardState loaded = Sentinel();
     const BoardState before = loaded;
-    QCOMPARE(ReadGameFile(path, loaded), GameFileContent::NoBoard);
+    QCOMPARE(ReadGameFile(path, loaded), exists ? GameFileContent::NoBoard : GameFileContent::Missing);
     QCOMPARE(loaded.Cgagne, before.Cgagne);
     QCOMPARE(loaded.PartieGG, before.PartieGG);
     QCOMPARE(loaded.UndoCopy.nCardArray, before.UndoCopy.nCardArray);

@@ -1,10 +1,12 @@
 // vellomar --solve FILE: the verdict line, the pairs, the exit status, and files
 // read as the game reads them.
 #include "cli/SolveCommand.h"
+#include "persistence/FileNotices.h"
 #include "persistence/GameFile.h"
 #include "persistence/IniFile.h"
 #include "persistence/SettingsFile.h"
 #include "support/Boards.h"
+#include "support/FifoWatchdog.h"
 #include "support/Files.h"
 #include "support/SolverBoards.h"
 #include <QtTest>
@@ -127,16 +129,31 @@ void TestSolveCommand::settingsFileWithAutoSave()
     QCOMPARE(r.out, (QStringList{"gagnable", "1 7 As de Trèfle et As de Carreau"}));
 }
 
+// What the game refuses to open, --solve refuses too, with the game's own words:
+// status 2, nothing on the output, the notice on the error output.
 void TestSolveCommand::unreadable_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QByteArray>("content"); // null: no such file
-    QTest::addColumn<QString>("message");
-    QTest::newRow("no file name") << QString() << QByteArray() << "--solve attend un fichier";
-    QTest::newRow("missing file") << "absent.vlm" << QByteArray() << "impossible de lire le fichier";
-    QTest::newRow("a folder") << "." << QByteArray() << "impossible de lire le fichier";
+    QTest::addColumn<QByteArray>("content"); // null: no such file; "<fifo>": a FIFO
+    QTest::addColumn<QString>("message");    // "%1": the path, as the game's notices show it
+    const QString missing = QStringLiteral("vellomar : Le fichier %1 n'existe pas.\n");
+    const QString noGame = QStringLiteral("vellomar : Le fichier %1 ne contient pas de partie Vellomar.\n");
+    QTest::newRow("no file name") << QString() << QByteArray()
+                                  << "vellomar : --solve attend un fichier de partie (vellomar --solve FICHIER)\n";
+    QTest::newRow("missing file") << "absent.vlm" << QByteArray() << missing;
+    QTest::newRow("a folder") << "." << QByteArray() << missing;
+    QTest::newRow("a FIFO") << "tube.vlm" << QByteArray("<fifo>") << missing;
+    QTest::newRow("empty file") << "vide.vlm" << QByteArray("") << noGame;
+    QTest::newRow("text") << "Lisez-moi.txt" << QByteArray("Bonjour,\nrien à voir = ici.\n") << noGame;
+    QTest::newRow("garbage") << "bruit.vlm" << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR[]=\xff", 20) << noGame;
+    QTest::newRow("2 MiB") << "gros.vlm" << ("[nCardArray]\ncarte1=1\n" + QByteArray(2 * 1024 * 1024, ' '))
+                           << QStringLiteral("vellomar : Le fichier %1 est trop volumineux pour être lu.\n");
+    QTest::newRow("settings with no board")
+        << "sans.ini" << QByteArray("[Form1]\nSauvAuto=1\nGauche=0\n[Temporise]\ntempo=2\n") << noGame;
     QTest::newRow("settings without the automatic save")
-        << "sans.ini" << QByteArray("[Form1]\nSauvAuto=0\n[nCardArray]\ncarte1=1\n") << "ne contient pas de partie";
+        << "Sans.INI" << QByteArray("[Form1]\nSauvAuto=0\n[nCardArray]\ncarte1=1\n")
+        << QStringLiteral("vellomar : ") + dir_.filePath("Sans.INI")
+            + " ne contient pas de partie (sauvegarde automatique désactivée)\n";
 }
 
 void TestSolveCommand::unreadable()
@@ -145,12 +162,16 @@ void TestSolveCommand::unreadable()
     QFETCH(QByteArray, content);
     QFETCH(QString, message);
     const QString path = name.isNull() ? QString() : dir_.filePath(name);
-    if (!content.isNull())
+    if (content == "<fifo>")
+        QVERIFY(MakeFifo(path));
+    else if (!content.isNull())
         QVERIFY(WriteBytes(path, content));
+    FifoWatchdog watchdog(content == "<fifo>" ? path : dir_.filePath("aucune"));
     const Run r = SolveFile(path);
+    QVERIFY2(!watchdog.Finish(), "--solve waited on the FIFO");
     QCOMPARE(r.status, SolveUnreadable);
     QVERIFY(r.out.isEmpty());
-    QVERIFY2(r.err.contains(message), qPrintable(r.err));
+    QCOMPARE(r.err, message.contains("%1") ? message.arg(LowerAsciiLetters(path)) : message);
 }
 
 QTEST_GUILESS_MAIN(TestSolveCommand)

@@ -4,6 +4,7 @@
 #include "stats/GameStatistics.h"
 #include <QTemporaryDir>
 #include <QtTest>
+#include <climits>
 
 #include "support/Files.h"
 
@@ -38,6 +39,8 @@ private slots:
     void storedRoundTripKeepsOtherSections();
     void damagedValues_data();
     void damagedValues();
+    void countsStopAtTheLargest_data();
+    void countsStopAtTheLargest();
     void levelOfAGameBroughtBack_data();
     void levelOfAGameBroughtBack();
 
@@ -244,6 +247,45 @@ void TestStatistics::damagedValues()
     QCOMPARE(Figures(statistics.Level(1)), level1);
     QCOMPARE(int(statistics.Current().state), state);
     QCOMPARE(statistics.Current().level, level);
+}
+
+// Counts read at the largest int stay there through one more game, and are written
+// back as such: a count that wrapped would be written negative and read back as 0.
+void TestStatistics::countsStopAtTheLargest_data()
+{
+    QTest::addColumn<QString>("events");
+    QTest::addColumn<QString>("level2");
+    const QString max = QString::number(INT_MAX);
+    const QString all = QStringList(6, max).join(u' ');
+    QTest::newRow("a win") << "p w" << (all + " G");
+    QTest::newRow("a win after a hint") << "h p w" << (all + " A");
+    QTest::newRow("a win by the replay") << "p r" << (max + ' ' + max + " 0 " + max + ' ' + max + ' ' + max + " R");
+    QTest::newRow("a loss") << "p d" << (max + ' ' + max + " 0 " + max + ' ' + max + ' ' + max + " P");
+}
+
+void TestStatistics::countsStopAtTheLargest()
+{
+    QFETCH(QString, events);
+    QFETCH(QString, level2);
+    const QString path = dir_.filePath("plein.ini");
+    const QByteArray max = QByteArray::number(INT_MAX);
+    QVERIFY(WriteBytes(path,
+                       "[Statistiques]\nJouees2=" + max + "\nGagnees2=" + max + "\nSerie2=" + max
+                           + "\nMeilleureSerie2=" + max + "\nResolues2=" + max + "\nAidees2=" + max + "\n"));
+    GameStatistics statistics = ReadStatistics(IniFile(path));
+    statistics.NewGame(2);
+    for (const QString &e : events.split(u' ')) {
+        switch (e[0].toLatin1()) {
+        case 'p': statistics.PairRemoved(); break;
+        case 'w': statistics.GameWon(false); break;
+        case 'r': statistics.GameWon(true); break;
+        case 'h': statistics.HintShown(); break;
+        case 'd': statistics.NewGame(2); break;
+        default: QFAIL(qPrintable("unknown event " + e));
+        }
+    }
+    QCOMPARE(Figures(statistics.Level(2)), level2);
+    QCOMPARE(Figures(ThroughFile(statistics, QStringLiteral("plein-ecrit.ini")).Level(2)), level2);
 }
 
 void TestStatistics::levelOfAGameBroughtBack_data()
