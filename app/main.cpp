@@ -26,6 +26,8 @@ int main(int argc, char **argv)
         // vellomar --solve FILE answers on the terminal: no window, no display needed.
         QCoreApplication core(argc, argv);
         QTextStream out(stdout), err(stderr);
+        if (command.dealNumber != 0)
+            return RunSolveDeal(command.dealNumber, command.dealLevel, out, err);
         return RunSolveCommand(command.gameFile, out, err);
     }
     if (command.action != CommandLine::Action::Play)
@@ -76,6 +78,10 @@ int main(int argc, char **argv)
         // A saved game named on the command line opens once the table is up, as "&Ouvrir..." opens one.
         if (!command.gameFile.isEmpty())
             QTimer::singleShot(0, &form1, [&form1, &command] { form1.OpenGameFile(command.gameFile); });
+        // A deal asked for by its number (--deal) is dealt the same way, once the table is up.
+        if (command.dealNumber != 0)
+            QTimer::singleShot(0, &form1,
+                               [&form1, &command] { form1.DealNumbered(command.dealNumber, command.dealLevel); });
         status = app->exec();
     }
     // Settings that could not be written at exit: said by the error box, and by the exit status.

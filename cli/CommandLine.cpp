@@ -1,4 +1,5 @@
 #include "cli/CommandLine.h"
+#include "game/DealNumberInput.h"
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
@@ -25,6 +26,13 @@ const QList<OptionRow> &OptionTable()
         {{QStringLiteral("solve")},
          QStringLiteral("fichier"),
          QStringLiteral("Dit si la partie du fichier peut encore être gagnée, et comment, puis quitte.")},
+        {{QStringLiteral("deal")},
+         QStringLiteral("numéro"),
+         QStringLiteral("Distribue la donne de ce numéro (de 1 à 4 294 967 295) ; avec --solve, dit si elle peut être "
+                        "gagnée.")},
+        {{QStringLiteral("level")},
+         QStringLiteral("1|2"),
+         QStringLiteral("Le niveau de la donne de --deal (2 sans cette option).")},
     };
     return rows;
 }
@@ -94,11 +102,30 @@ CommandLine ParseCommandLine(const QStringList &arguments)
     for (const OptionRow &row : OptionTable())
         parser.addOption(QCommandLineOption(row.names, row.description, row.valueName));
     // An empty list has no program name to skip.
-    const QStringList withProgram = arguments.isEmpty() ? QStringList{Program} : arguments;
+    QStringList withProgram = arguments.isEmpty() ? QStringList{Program} : arguments;
+    // "--solve --deal N": --solve then has no file of its own, not "--deal" for one.
+    for (qsizetype i = 0; i + 1 < withProgram.size(); ++i)
+        if (withProgram.at(i) == u"--solve" && withProgram.at(i + 1) == u"--deal")
+            withProgram[i] = QStringLiteral("--solve=");
     if (!parser.parse(withProgram))
         return Refused(FrenchParseError(parser));
 
     CommandLine command;
+    const bool dealt = parser.isSet(QStringLiteral("deal"));
+    if (dealt) {
+        const DealNumberReading reading = ParseDealNumber(parser.value(QStringLiteral("deal")));
+        if (reading.problem != DealNumberProblem::None)
+            return Refused(QStringLiteral("--deal : ") + DealNumberProblemText(reading.problem).chopped(1).toLower());
+        command.dealNumber = reading.number;
+    }
+    if (parser.isSet(QStringLiteral("level"))) {
+        const QString level = parser.value(QStringLiteral("level"));
+        if (!dealt)
+            return Refused(QStringLiteral("--level va avec --deal"));
+        if (level != u"1" && level != u"2")
+            return Refused(QStringLiteral("--level prend 1 ou 2, pas « ") + level + QStringLiteral(" »"));
+        command.dealLevel = level.toInt();
+    }
     if (parser.isSet(QStringLiteral("help"))) {
         command.action = CommandLine::Action::ShowHelp;
         command.text = HelpText();
@@ -111,6 +138,12 @@ CommandLine ParseCommandLine(const QStringList &arguments)
     }
     const QStringList files = parser.positionalArguments();
     if (parser.isSet(QStringLiteral("solve"))) {
+        if (dealt) {
+            if (!parser.value(QStringLiteral("solve")).isEmpty() || !files.isEmpty())
+                return Refused(QStringLiteral("--solve --deal ne prend pas de fichier"));
+            command.action = CommandLine::Action::Solve;
+            return command;
+        }
         if (!files.isEmpty())
             return Refused(QStringLiteral("--solve prend un seul fichier, « ") + files.constFirst()
                            + QStringLiteral(" » est de trop"));
@@ -118,6 +151,9 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         command.gameFile = parser.value(QStringLiteral("solve"));
         return command;
     }
+    if (dealt && !files.isEmpty())
+        return Refused(QStringLiteral("--deal distribue une donne, « ") + files.constFirst()
+                       + QStringLiteral(" » ne peut s'ouvrir en même temps"));
     if (files.size() > 1)
         return Refused(QStringLiteral("une seule partie s'ouvre à la fois, « ") + files.at(1)
                        + QStringLiteral(" » est de trop"));

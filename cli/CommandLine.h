@@ -5,6 +5,7 @@
 // more than answer adds its Action or field here and its test in ParseCommandLine.
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 
 // The exit status for a command line the game does not understand.
 constexpr int CommandLineErrorStatus = 2;
@@ -21,6 +22,9 @@ struct CommandLine {
     QString gameFile; // Play: the saved game to open at start-up, as an absolute path; empty for none.
                       // Solve: the file to look at, as given.
     QString text;     // what the other actions print, ending with a newline
+    // --deal N (--level 1|2): Play starts that deal, Solve looks at it; 0 for none.
+    std::uint32_t dealNumber = 0;
+    int dealLevel = 2;
 };
 
 // arguments as main() got them, the program first. A saved game given with a

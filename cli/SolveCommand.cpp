@@ -1,6 +1,8 @@
 #include "cli/SolveCommand.h"
 #include "cards/HeadlessTable.h"
 #include "cards/UndoRestore.h"
+#include "deals/DealNumber.h"
+#include "game/DealNumberInput.h"
 #include "persistence/FileNotices.h"
 #include "persistence/GameFile.h"
 #include "persistence/SettingsFile.h"
@@ -19,6 +21,8 @@ QString VerdictWord(Verdict v)
     }
     return QStringLiteral("inconnue");
 }
+
+int PrintVerdict(const BoardState &board, QTextStream &out);
 
 } // namespace
 
@@ -49,7 +53,27 @@ int RunSolveCommand(const QString &path, QTextStream &out, QTextStream &err)
     // As when the game opens it: every sprite hidden, then the board restored onto the table.
     HeadlessTable table;
     RestoreBoard(board, table);
+    return PrintVerdict(board, out);
+}
 
+int RunSolveDeal(std::uint32_t number, int level, QTextStream &out, QTextStream &err)
+{
+    if (number < FirstDealNumber) {
+        err << "vellomar : " << DealNumberProblemText(DealNumberProblem::OutOfRange) << "\n";
+        err.flush();
+        return SolveUnreadable;
+    }
+    BoardState board;
+    board.SpriteCount = SlotCount;
+    HeadlessTable table;
+    DealByNumber(board, table, number, level);
+    return PrintVerdict(board, out);
+}
+
+namespace {
+
+int PrintVerdict(const BoardState &board, QTextStream &out)
+{
     const SolverResult result = Solve(PositionFromBoard(board));
     out << VerdictWord(result.verdict) << "\n";
     for (const SolverPair &pair : result.pairs)
@@ -63,3 +87,5 @@ int RunSolveCommand(const QString &path, QTextStream &out, QTextStream &err)
     }
     return SolveUnknown;
 }
+
+} // namespace

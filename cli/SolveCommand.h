@@ -2,6 +2,7 @@
 // vellomar --solve FILE: the solver's verdict on a saved game, printed without a window.
 #include <QString>
 #include <QTextStream>
+#include <cstdint>
 
 // Exit statuses of the command.
 constexpr int SolveWinnable = 0;
@@ -17,3 +18,6 @@ constexpr int SolveUnknown = 3;
 // board) gives the game's own words on err and SolveUnreadable; so does a settings
 // file whose game the game would not bring back (automatic save off).
 int RunSolveCommand(const QString &path, QTextStream &out, QTextStream &err);
+
+// vellomar --solve --deal N [--level 1|2]: the same for the deal of that number, as dealt.
+int RunSolveDeal(std::uint32_t number, int level, QTextStream &out, QTextStream &err);

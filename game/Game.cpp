@@ -337,39 +337,11 @@ Outcome Game::Replay(const std::function<int()> &delaySeconds)
 
 void Game::StopReplay() { ::StopReplay(Board); }
 
-std::optional<Game::LosingMove> Game::FindLosingMove(long positionBudget) const
+std::optional<LosingMove> Game::FindLosingMove(long positionBudget) const
 {
-    // The boards along the history, from its start.
-    std::vector<BoardState> boards{history_.Start()};
-    HeadlessTable offScreen;
-    for (const Move &move : history_.Moves()) {
-        BoardState next = boards.back();
-        ClickCard(next, offScreen, move.first);
-        if (ClickCard(next, offScreen, move.second) != ClickResult::PairRemoved)
-            return std::nullopt;
-        boards.push_back(next);
-    }
-    const auto lost = [&](int k) {
-        return Solve(PositionFromBoard(boards[static_cast<std::size_t>(k)]), SolverLimits{positionBudget, nullptr})
-                   .verdict
-            == Verdict::Lost;
-    };
-    const int n = static_cast<int>(history_.Moves().size());
-    if (n == 0 || !lost(n) || lost(0))
-        return std::nullopt;
-    // Once lost, a game stays lost: the first lost board is found by halving.
-    int winnable = 0, lostAt = n;
-    while (lostAt - winnable > 1) {
-        const int mid = (winnable + lostAt) / 2;
-        (lost(mid) ? lostAt : winnable) = mid;
-    }
-    LosingMove found;
-    found.number = lostAt;
-    found.move = history_.Moves()[static_cast<std::size_t>(lostAt - 1)];
-    const BoardState &before = boards[static_cast<std::size_t>(lostAt - 1)];
-    found.first = before.nCardArray[found.move.first];
-    found.second = before.nCardArray[found.move.second];
-    return found;
+    return ::FindLosingMove(history_, [positionBudget](const BoardState &board) {
+        return Solve(PositionFromBoard(board), SolverLimits{positionBudget, nullptr}).verdict;
+    });
 }
 
 Outcome Game::BackToLastWinnable()

@@ -8,6 +8,7 @@
 #include "cards/Clock.h"
 #include "cards/TablePort.h"
 #include "deals/Random.h"
+#include "game/LosingMove.h"
 #include "game/MoveHistory.h"
 #include "game/Outcome.h"
 #include "game/OutcomeTable.h"
@@ -72,11 +73,6 @@ public:
     // The move that lost a game that can no longer be won: the first of the history
     // after which no solution exists. None while the game can still be won, when it
     // could not be won from its start, or when the solver cannot tell within its budget.
-    struct LosingMove {
-        int number = 0; // 1 for the first move of the history
-        Move move;
-        CardCode first = NoCard, second = NoCard;
-    };
     std::optional<LosingMove> FindLosingMove(long positionBudget = DefaultPositionBudget) const;
     // "Revenir au dernier coup gagnable": the game taken back to just before its losing
     // move, whatever the undo switch; counts as help. Refused when there is no losing

@@ -20,6 +20,7 @@ const QString Gauche = QStringLiteral("Gauche");
 const QString Haut = QStringLiteral("Haut");
 const QString Largeur = QStringLiteral("Largeur");
 const QString Hauteur = QStringLiteral("Hauteur");
+const QString AnnulationsIllimitees = QStringLiteral("AnnulationsIllimitees");
 
 // The extension of the file name (not of a folder) replaced, or appended when there is none.
 QString ReplaceExtension(const QString &path, const QString &extension)
@@ -97,6 +98,7 @@ MainWindowSettings LoadMainSettings(const QString &path, BoardState &board, cons
     s.mnuSon = ReadFlag(ini, Form1, QStringLiteral("MnuSon"), 1);
     s.indicateurSolution = ReadFlag(ini, Form1, QStringLiteral("IndicateurSolution"), 1);
     s.donnesGagnables = ReadFlag(ini, Form1, QStringLiteral("DonnesGagnables"), 0);
+    s.annulationsIllimitees = ReadFlag(ini, Form1, AnnulationsIllimitees, 0);
     board.PartieGG = ReadFlag(ini, Form1, PartieGGKey, 0);
     if (board.PartieGG && s.sauvAuto)
         ReadSolutionKeys(ini, board.vSolution, board.nSolution);
@@ -132,6 +134,9 @@ void WriteMainSettings(IniFile &ini, const MainWindowSettings &s, const BoardSta
     ini.WriteInteger(Form1, PartieGGKey, board.PartieGG ? 1 : 0);
     ini.WriteInteger(Form1, QStringLiteral("IndicateurSolution"), s.indicateurSolution ? 1 : 0);
     ini.WriteInteger(Form1, QStringLiteral("DonnesGagnables"), s.donnesGagnables ? 1 : 0);
+    // A new switch: a file that never had it on stays as it was.
+    if (s.annulationsIllimitees || ini.HasKey(Form1, AnnulationsIllimitees))
+        ini.WriteInteger(Form1, AnnulationsIllimitees, s.annulationsIllimitees ? 1 : 0);
     if (board.PartieGG && s.sauvAuto)
         WriteSolutionKeys(ini, board.vSolution, board.nSolution);
     if (s.sauvAuto) {

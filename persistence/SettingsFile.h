@@ -39,8 +39,9 @@ struct MainWindowSettings {
     bool sauvAuto = false;
     int left = 0, top = 0, width = 800, height = 570;
     bool mnuSon = true;
-    bool indicateurSolution = true; // the solution line under the buttons
-    bool donnesGagnables = false;   // level-2 deals dealt again until winnable
+    bool indicateurSolution = true;     // the solution line under the buttons
+    bool donnesGagnables = false;       // level-2 deals dealt again until winnable
+    bool annulationsIllimitees = false; // the undo steps back through the whole game
     // Section "Statistiques" (persistence/StatisticsFile.h), written whatever the
     // automatic save says, once there is anything to keep.
     GameStatistics statistics;
@@ -56,7 +57,7 @@ struct MainWindowSettings {
 // board.UndoCopy (never the live arrays: RestoreBoard brings it onto the table).
 MainWindowSettings LoadMainSettings(const QString &path, BoardState &board, const MainWindowSettings &current);
 // Writes "Form1" (SauvAuto, Gauche, Haut, Largeur, Hauteur, MnuSon, PartieGG,
-// IndicateurSolution, DonnesGagnables),
+// IndicateurSolution, DonnesGagnables, and AnnulationsIllimitees once it was ever on),
 // the solution when PartieGG and automatic save are on, and with automatic save
 // on "Cgagne" and the board from board.UndoCopy (the caller refreshes it first).
 bool SaveMainSettings(const QString &path, const MainWindowSettings &s, const BoardState &board, QString *error);

@@ -35,6 +35,10 @@ void TForm1::BuildMenus()
                                      QStringLiteral("&Nouvelle &partie niveau 1"), QKeySequence(Qt::CTRL | Qt::Key_P));
     Nouvellepartie1 = addItem(MnuFichier, fichierGroup_, "Nouvellepartie1", QStringLiteral("&Nouvelle partie niveau 2"),
                               QKeySequence(Qt::CTRL | Qt::Key_N));
+    MnuChoisirDonne = addItem(MnuFichier, fichierGroup_, "MnuChoisirDonne", QStringLiteral("Choisir une &donne..."));
+    MnuDonneDuJour = addItem(MnuFichier, fichierGroup_, "MnuDonneDuJour", QStringLiteral("Donne du &jour"));
+    MnuRecommencer = addItem(MnuFichier, fichierGroup_, "MnuRecommencer", QStringLiteral("Re&commencer la donne"),
+                             QKeySequence(Qt::CTRL | Qt::Key_R));
     MnuFichier->addSeparator()->setObjectName(QStringLiteral("N2"));
     Ouvrir1 =
         addItem(MnuFichier, fichierGroup_, "Ouvrir1", QStringLiteral("&Ouvrir..."), QKeySequence(Qt::CTRL | Qt::Key_O));
@@ -62,6 +66,15 @@ void TForm1::BuildMenus()
     MnuOptions->addSeparator()->setObjectName(QStringLiteral("N4"));
     Annulerderniercoup1 =
         addItem(MnuOptions, optionsGroup_, "Annulerderniercoup1", QStringLiteral("&Annuler dernier coup"));
+    MnuRetablir = addItem(MnuOptions, optionsGroup_, "MnuRetablir", QStringLiteral("Rétab&lir le coup"),
+                          QKeySequence(Qt::CTRL | Qt::Key_Y));
+    MnuRetablir->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    MnuAnnulationsIllimitees =
+        addItem(MnuOptions, optionsGroup_, "MnuAnnulationsIllimitees", QStringLiteral("Annulations illi&mitées"));
+    MnuAnnulationsIllimitees->setCheckable(true);
+    MnuAnnulationsIllimitees->setChecked(false);
+    MnuRevenir = addItem(MnuOptions, optionsGroup_, "MnuRevenir", QStringLiteral("Revenir au dernier coup &gagnable"),
+                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I));
     MnuOptions->addSeparator()->setObjectName(QStringLiteral("N5"));
     MnuIndicateur = addItem(MnuOptions, optionsGroup_, "MnuIndicateur", QStringLiteral("Indi&cateur de solution"));
     MnuIndicateur->setCheckable(true);
@@ -94,6 +107,12 @@ void TForm1::BuildMenus()
     connect(MnuStatistiques, &QAction::triggered, this, &TForm1::MnuStatistiquesClick);
     connect(Rubriqued1, &QAction::triggered, this, &TForm1::Rubriqued1Click);
     connect(Apropos1, &QAction::triggered, this, &TForm1::Apropos1Click);
+    connect(MnuChoisirDonne, &QAction::triggered, this, &TForm1::MnuChoisirDonneClick);
+    connect(MnuDonneDuJour, &QAction::triggered, this, &TForm1::MnuDonneDuJourClick);
+    connect(MnuRecommencer, &QAction::triggered, this, &TForm1::MnuRecommencerClick);
+    connect(MnuRetablir, &QAction::triggered, this, &TForm1::MnuRetablirClick);
+    connect(MnuAnnulationsIllimitees, &QAction::triggered, this, &TForm1::MnuAnnulationsIllimiteesClick);
+    connect(MnuRevenir, &QAction::triggered, this, &TForm1::MnuRevenirClick);
 
     auto *f4 = new QShortcut(QKeySequence(Qt::Key_F4), this);
     connect(f4, &QShortcut::activated, this, [this] {

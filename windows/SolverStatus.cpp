@@ -1,12 +1,17 @@
 #include "windows/SolverStatus.h"
+#include "game/LosingMove.h"
 #include "solver/Hint.h"
 #include <QLabel>
 
 namespace {
-// Enough for the table, the board before the last pair and a few undone steps.
-constexpr std::size_t CacheSize = 8;
-// In the green band under the buttons (top 420, height 25), from the first button to the last.
-const QRect LineGeometry(131, 456, 565, 20);
+// Enough for the table, the board before the last pair, a few undone steps and the
+// boards the move that lost the game is looked for in.
+constexpr std::size_t CacheSize = 24;
+// In the green band under the buttons (top 420, height 25), from the first button on;
+// the deal's number takes the right end of the row.
+const QRect LineGeometry(131, 456, 425, 20);
+// The move that lost the game, the row below.
+const QRect LossLineGeometry(131, 478, 565, 20);
 } // namespace
 
 SolverStatus::SolverStatus(QWidget *tableArea, const BoardState &board, TablePort &table, Clock &clock)
@@ -22,6 +27,13 @@ SolverStatus::SolverStatus(QWidget *tableArea, const BoardState &board, TablePor
     QFont font = line_->font();
     font.setBold(true);
     line_->setFont(font);
+
+    lossLine_ = new QLabel(tableArea);
+    lossLine_->setObjectName(QStringLiteral("CoupPerdant"));
+    lossLine_->setAccessibleName(QStringLiteral("Coup qui a perdu la partie"));
+    lossLine_->setGeometry(LossLineGeometry);
+    lossLine_->setPalette(pal);
+    lossLine_->hide();
 }
 
 SolverStatus::~SolverStatus() { StopWorker(); }
@@ -30,6 +42,7 @@ void SolverStatus::SetShown(bool shown)
 {
     shown_ = shown;
     line_->setVisible(shown);
+    lossLine_->setVisible(shown && !lossLine_->text().isEmpty());
     if (shown)
         Refresh();
     else if (!pendingHint_)
@@ -213,6 +226,28 @@ void SolverStatus::Show(SolutionStatus status)
 {
     status_ = status;
     line_->setText(StatusText(status));
+    lossLine_->setText(status == SolutionStatus::NoSolution ? LossText() : QString());
+    lossLine_->setVisible(shown_ && !lossLine_->text().isEmpty());
     // A screen reader gives the name, "Indicateur de solution", then this.
     line_->setAccessibleDescription(line_->text());
+    lossLine_->setAccessibleDescription(lossLine_->text());
+}
+
+// The verdicts along the history come from the cache, or from searches within the
+// foreground budget that join it: a real game needs a few of them, within a frame.
+QString SolverStatus::LossText()
+{
+    if (!history_)
+        return {};
+    const std::optional<LosingMove> losing = FindLosingMove(*history_, [this](const BoardState &board) {
+        const SolverPosition p = PositionFromBoard(board);
+        if (const SolverResult *known = Cached(p))
+            return known->verdict;
+        SolverResult result = Solve(p, SolverLimits{foregroundBudget_, nullptr});
+        const Verdict verdict = result.verdict;
+        if (verdict != Verdict::Unknown)
+            Remember(p, std::move(result));
+        return verdict;
+    });
+    return losing ? LosingMoveText(*losing) : QString();
 }

@@ -6,6 +6,7 @@
 #include "cards/BoardState.h"
 #include "cards/Clock.h"
 #include "cards/TablePort.h"
+#include "game/MoveHistory.h"
 #include "solver/Solver.h"
 #include "solver/StatusLine.h"
 #include <QObject>
@@ -27,6 +28,10 @@ public:
     ~SolverStatus() override;
 
     QLabel *Line() const { return line_; }
+    // Under it, once the game can no longer be won: the move that lost it.
+    QLabel *LossLine() const { return lossLine_; }
+    // The history of the game on the table, which the move that lost it is looked for in.
+    void SetHistory(const MoveHistory *history) { history_ = history; }
     // The option "Indicateur de solution": a line shown again is brought up to date at once.
     void SetShown(bool shown);
     bool Shown() const { return shown_; }
@@ -58,6 +63,7 @@ private:
     using Found = std::vector<std::pair<SolverPosition, SolverResult>>;
 
     Wanted Current() const;
+    QString LossText();
     const SolverResult *Cached(const SolverPosition &p) const;
     void Remember(const SolverPosition &p, SolverResult result);
     const SolverResult *AnswerNow(const SolverPosition &p);
@@ -72,6 +78,8 @@ private:
     TablePort &table_;
     Clock &clock_;
     QLabel *line_ = nullptr;
+    QLabel *lossLine_ = nullptr;
+    const MoveHistory *history_ = nullptr;
     bool shown_ = true;
     SolutionStatus status_ = SolutionStatus::Analysing;
     long foregroundBudget_ = ForegroundPositionBudget;

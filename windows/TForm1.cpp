@@ -1,4 +1,5 @@
 #include "windows/TForm1.h"
+#include "game/DealNumberInput.h"
 #include "persistence/FileNotices.h"
 #include "persistence/InstallLayout.h"
 #include "persistence/SettingsFile.h"
@@ -11,6 +12,7 @@
 #include "view/TableLayout.h"
 #include "view/TableScale.h"
 #include "windows/BoitDial.h"
+#include "windows/ChooseDealDialog.h"
 #include "windows/GameFileCommands.h"
 #include "windows/GameFont.h"
 #include "windows/HelpWindow.h"
@@ -24,6 +26,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDate>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
@@ -104,7 +107,20 @@ void TForm1::BuildControls()
     connect(tete, &FaceImage::clicked, this, &TForm1::teteClick);
 
     solverStatus_ = new SolverStatus(table_, Board, cardTable_, *clock_);
+    solverStatus_->SetHistory(&game_.History());
     table_->Adopt(solverStatus_->Line()); // made at its design place
+    table_->Adopt(solverStatus_->LossLine());
+
+    // The deal's number, right-aligned on the solution line's row, in the game's font.
+    NumeroDonne = new QLabel(table_);
+    NumeroDonne->setObjectName(QStringLiteral("NumeroDonne"));
+    NumeroDonne->setAccessibleName(QStringLiteral("Numéro de la donne"));
+    NumeroDonne->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QPalette numberPalette = NumeroDonne->palette();
+    numberPalette.setColor(QPalette::WindowText, Qt::white);
+    NumeroDonne->setPalette(numberPalette);
+    table_->Place(NumeroDonne, QRect(560, 456, 220, 20));
+    NumeroDonne->hide();
 
     Button1 = button("Button1", QStringLiteral("&Solution"), 131, 420, 75);
     BTnouvelle = button("BTnouvelle", QStringLiteral("Nouvelle &partie niveau 1"), 213, 420, 130);
@@ -233,6 +249,7 @@ void TForm1::EnableGameControls()
     Button1->setEnabled(solutionKnown);
     for (QAction *a : {Solution1, MnuRejouer})
         a->setEnabled(solutionKnown);
+    MnuRetablir->setEnabled(game_.CanRedo());
     for (QMenu *m : {MnuFichier, MnuOptions, MnuAide})
         m->menuAction()->setEnabled(true);
     for (QActionGroup *g : {fichierGroup_, optionsGroup_, aideGroup_})
@@ -247,7 +264,20 @@ void TForm1::UpdateControls()
         EnableGameControls();
 }
 
-void TForm1::Followed(const Outcome &) { UpdateControls(); }
+void TForm1::Followed(const Outcome &outcome)
+{
+    UpdateControls();
+    if (outcome.BoardChanged())
+        ShowDealNumber();
+}
+
+void TForm1::ShowDealNumber()
+{
+    const bool known = Board.DealNumber != 0;
+    NumeroDonne->setText(known ? DealNumberCaption(Board.DealNumber) : QString());
+    NumeroDonne->setAccessibleDescription(NumeroDonne->text());
+    NumeroDonne->setVisible(known);
+}
 
 void TForm1::BeginLongOperation()
 {
@@ -317,6 +347,35 @@ void TForm1::Solution1Click()
 }
 
 void TForm1::DealLevel1() { game_.DealLevel1(); }
+void TForm1::DealNumbered(std::uint32_t number, int level)
+{
+    HideSolutionWindow();
+    game_.DealNumbered(number, level);
+}
+
+void TForm1::MnuChoisirDonneClick()
+{
+    ChooseDealDialog dialog(this);
+    if (dialog.exec() == QDialog::Accepted)
+        DealNumbered(dialog.Number(), dialog.Level());
+}
+
+void TForm1::MnuDonneDuJourClick()
+{
+    HideSolutionWindow();
+    game_.DealOfTheDay(QDate::currentDate());
+}
+
+void TForm1::MnuRecommencerClick() { game_.Restart(); }
+void TForm1::MnuRetablirClick() { game_.Redo(); }
+
+void TForm1::MnuAnnulationsIllimiteesClick()
+{
+    game_.unlimitedUndo = MnuAnnulationsIllimitees->isChecked();
+    UpdateControls();
+}
+
+void TForm1::MnuRevenirClick() { game_.BackToLastWinnable(); }
 void TForm1::DealLevel2() { game_.DealLevel2(MnuGagnables->isChecked()); }
 void TForm1::UndoLastMove() { game_.Undo(); }
 void TForm1::RestoreBoard() { game_.RestoreStored(); }
@@ -436,6 +495,8 @@ void TForm1::LoadSettings()
     MnuIndicateur->setChecked(s.indicateurSolution);
     solverStatus_->SetShown(s.indicateurSolution);
     MnuGagnables->setChecked(s.donnesGagnables);
+    MnuAnnulationsIllimitees->setChecked(s.annulationsIllimitees);
+    game_.unlimitedUndo = s.annulationsIllimitees;
     Statistics = s.statistics;
     statisticsPlace_ = s.statisticsPlace;
     UpdateControls();
@@ -453,6 +514,7 @@ void TForm1::SaveSettings()
     s.mnuSon = MnuSon->isChecked();
     s.indicateurSolution = MnuIndicateur->isChecked();
     s.donnesGagnables = MnuGagnables->isChecked();
+    s.annulationsIllimitees = MnuAnnulationsIllimitees->isChecked();
     s.statistics = Statistics;
     s.statisticsPlace = statisticsWindow_ ? statisticsWindow_->frameGeometry().topLeft() : statisticsPlace_;
     LeaveSettings(settings_, [s, board = Board](IniFile &ini) { WriteMainSettings(ini, s, board); });

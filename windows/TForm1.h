@@ -87,6 +87,11 @@ public:
     // The solver's items: the solution line, the hint, winnable deals only.
     QAction *MnuIndicateur = nullptr, *MnuIndice = nullptr, *MnuGagnables = nullptr;
     QAction *Rubriqued1 = nullptr, *Apropos1 = nullptr;
+    // Numbered deals, the restart, unlimited undo and the way back.
+    QAction *MnuChoisirDonne = nullptr, *MnuDonneDuJour = nullptr, *MnuRecommencer = nullptr;
+    QAction *MnuRetablir = nullptr, *MnuAnnulationsIllimitees = nullptr, *MnuRevenir = nullptr;
+    // "Donne n° 1 234 567", on the solution line's row; empty for a game without a number.
+    QLabel *NumeroDonne = nullptr;
 
     // The save and open commands with their dialogs (SaveDialog1, OpenDialog1).
     GameFileCommands &FileCommands() const { return *fileCommands_; }
@@ -124,6 +129,8 @@ public:
     void CreateCardSprites();
     void FreeCardSprites();
     void ResetToDeal();
+    // The deal of that number, at level 1 or 2 ("Choisir une donne...", vellomar --deal).
+    void DealNumbered(std::uint32_t number, int level);
 
     // Handlers.
     void Image_0Click(CardSprite *sender);
@@ -146,6 +153,12 @@ public:
     // F11: the table full screen, and back.
     void ToggleFullScreen();
     void MnuStatistiquesClick();
+    void MnuChoisirDonneClick();
+    void MnuDonneDuJourClick();
+    void MnuRecommencerClick();
+    void MnuRetablirClick();
+    void MnuAnnulationsIllimiteesClick();
+    void MnuRevenirClick();
 
     // The statistics window, made on first use.
     StatisticsWindow *StatisticsDialog() const { return statisticsWindow_; }
@@ -188,6 +201,8 @@ private:
     HelpWindow *Help();
     // After every command of the game: the controls follow its state.
     void Followed(const Outcome &outcome);
+    // The deal's number on the table, or nothing for a game without one.
+    void ShowDealNumber();
 
     // TableHost.
     void BeginLongOperation() override;

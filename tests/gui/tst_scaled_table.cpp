@@ -71,7 +71,7 @@ void TestScaledTable::designSizeAsDesigned()
         QCOMPARE(f.Sprite(s)->Picture(), PicturePixmap(f.Board.nCardArray[s], dpr).toImage());
     }
     QCOMPARE(f.tete->geometry(), QRect(83, 416, 32, 32));
-    QCOMPARE(f.Indicateur()->Line()->geometry(), QRect(131, 456, 565, 20));
+    QCOMPARE(f.Indicateur()->Line()->geometry(), QRect(131, 456, 425, 20));
     QCOMPARE(f.BTQuitter->geometry(), QRect(621, 420, 75, 25));
     // The fonts as they were made: the window's, and the bold line.
     for (QPushButton *b : Buttons())
@@ -95,7 +95,7 @@ void TestScaledTable::twiceTheSize()
         QCOMPARE(f.Sprite(s)->Picture().size(), QSize(142, 192) * f.Sprite(s)->devicePixelRatioF());
     }
     QCOMPARE(f.tete->geometry(), QRect(166, 832, 64, 64));
-    QCOMPARE(f.Indicateur()->Line()->geometry(), QRect(262, 912, 1130, 40));
+    QCOMPARE(f.Indicateur()->Line()->geometry(), QRect(262, 912, 850, 40));
     QCOMPARE(f.BTannul->geometry(), QRect(970, 840, 260, 50));
     for (QPushButton *b : Buttons())
         QCOMPARE(b->font().pixelSize(), 22);

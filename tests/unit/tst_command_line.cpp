@@ -12,6 +12,8 @@ class TestCommandLine : public QObject {
     Q_OBJECT
 private slots:
     void parse_data();
+    void dealOptions_data();
+    void dealOptions();
     void parse();
     void helpListsEveryOption();
     void versionIsTheProjectsOwn();
@@ -81,22 +83,70 @@ void TestCommandLine::parse()
         QVERIFY(command.text.endsWith(QStringLiteral("Essayez « vellomar --help » pour en savoir plus.\n")));
 }
 
+void TestCommandLine::dealOptions_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<uint>("number");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a deal") << QStringList{"--deal", "123456"} << Action::Play << 123456u << 2 << QString();
+    QTest::newRow("at level 1") << QStringList{"--deal", "7", "--level", "1"} << Action::Play << 7u << 1 << QString();
+    QTest::newRow("the last number") << QStringList{"--deal=4294967295"} << Action::Play << 4294967295u << 2
+                                     << QString();
+    QTest::newRow("solved") << QStringList{"--solve", "--deal", "42", "--level", "1"} << Action::Solve << 42u << 1
+                            << QString();
+    QTest::newRow("0") << QStringList{"--deal", "0"} << Action::Refuse << 0u << 2 << "va de 1 à 4 294 967 295";
+    QTest::newRow("past the last") << QStringList{"--deal", "4294967296"} << Action::Refuse << 0u << 2
+                                   << "va de 1 à 4 294 967 295";
+    QTest::newRow("not digits") << QStringList{"--deal", "-5"} << Action::Refuse << 0u << 2 << "chiffres";
+    QTest::newRow("a level 3") << QStringList{"--deal", "5", "--level", "3"} << Action::Refuse << 0u << 2
+                               << "--level prend 1 ou 2";
+    QTest::newRow("a level alone") << QStringList{"--level", "1"} << Action::Refuse << 0u << 2
+                                   << "--level va avec --deal";
+    QTest::newRow("a deal and a file") << QStringList{"--deal", "5", "a.vlm"} << Action::Refuse << 0u << 2
+                                       << "ne peut s'ouvrir";
+    QTest::newRow("solved with a file too")
+        << QStringList{"--solve", "a.vlm", "--deal", "5"} << Action::Refuse << 0u << 2 << "ne prend pas de fichier";
+}
+
+void TestCommandLine::dealOptions()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(Action, action);
+    QFETCH(uint, number);
+    QFETCH(int, level);
+    QFETCH(QString, text);
+    const CommandLine command = ParseCommandLine(QStringList{"/usr/bin/vellomar"} + arguments);
+    QCOMPARE(command.action, action);
+    QVERIFY2(command.text.contains(text), qPrintable(command.text));
+    if (action != Action::Refuse) {
+        QCOMPARE(command.dealNumber, std::uint32_t(number));
+        QCOMPARE(command.dealLevel, level);
+        QVERIFY(command.gameFile.isEmpty());
+    }
+}
+
 void TestCommandLine::helpListsEveryOption()
 {
     const QString help = ParseCommandLine({"vellomar", "--help"}).text;
-    QCOMPARE(help,
-             QStringLiteral("Utilisation : vellomar [options] [partie.vlm]\n"
-                            "Vellomar, jeu de patience : retirez les cartes par paires de même valeur.\n"
-                            "\n"
-                            "Options :\n"
-                            "  -h, --help         Affiche cette aide et quitte.\n"
-                            "  -v, --version      Affiche la version du jeu et quitte.\n"
-                            "  --solve <fichier>  Dit si la partie du fichier peut encore être gagnée, et comment, "
-                            "puis quitte.\n"
-                            "\n"
-                            "Arguments :\n"
-                            "  partie.vlm         Partie enregistrée à ouvrir au démarrage, comme avec Fichier, "
-                            "Ouvrir...\n"));
+    QCOMPARE(
+        help,
+        QStringLiteral("Utilisation : vellomar [options] [partie.vlm]\n"
+                       "Vellomar, jeu de patience : retirez les cartes par paires de même valeur.\n"
+                       "\n"
+                       "Options :\n"
+                       "  -h, --help         Affiche cette aide et quitte.\n"
+                       "  -v, --version      Affiche la version du jeu et quitte.\n"
+                       "  --solve <fichier>  Dit si la partie du fichier peut encore être gagnée, et comment, "
+                       "puis quitte.\n"
+                       "  --deal <numéro>    Distribue la donne de ce numéro (de 1 à 4 294 967 295) ; avec --solve, "
+                       "dit si elle peut être gagnée.\n"
+                       "  --level <1|2>      Le niveau de la donne de --deal (2 sans cette option).\n"
+                       "\n"
+                       "Arguments :\n"
+                       "  partie.vlm         Partie enregistrée à ouvrir au démarrage, comme avec Fichier, "
+                       "Ouvrir...\n"));
 }
 
 void TestCommandLine::versionIsTheProjectsOwn()

@@ -598,7 +598,7 @@ void TestGame::losingMove()
         }
         if (rig.game.Board.Cgagne)
             continue;
-        const std::optional<Game::LosingMove> losing = rig.game.FindLosingMove();
+        const std::optional<LosingMove> losing = rig.game.FindLosingMove();
         QVERIFY(losing);
         // Against the solver, move by move from the deal.
         MoveHistory prefix = rig.game.History();

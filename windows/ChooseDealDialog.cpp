@@ -1,0 +1,80 @@
+#include "windows/ChooseDealDialog.h"
+#include "game/DealNumberInput.h"
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+ChooseDealDialog::ChooseDealDialog(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("ChoisirDonne"));
+    setWindowTitle(QStringLiteral("Choisir une donne"));
+
+    auto *caption = new QLabel(QStringLiteral("&Numéro de la donne :"), this);
+    NumberField = new QLineEdit(this);
+    NumberField->setObjectName(QStringLiteral("Numero"));
+    NumberField->setAccessibleName(QStringLiteral("Numéro de la donne"));
+    NumberField->setMaxLength(20);
+    caption->setBuddy(NumberField);
+
+    Level1 = new QRadioButton(QStringLiteral("Niveau &1"), this);
+    Level1->setObjectName(QStringLiteral("Niveau1"));
+    Level2 = new QRadioButton(QStringLiteral("Niveau &2"), this);
+    Level2->setObjectName(QStringLiteral("Niveau2"));
+    Level2->setChecked(true);
+
+    Problem = new QLabel(this);
+    Problem->setObjectName(QStringLiteral("Probleme"));
+    Problem->setWordWrap(true);
+    QPalette pal = Problem->palette();
+    pal.setColor(QPalette::WindowText, QColor(160, 0, 0));
+    Problem->setPalette(pal);
+    Problem->hide();
+
+    OkButton = new QPushButton(QStringLiteral("OK"), this);
+    OkButton->setObjectName(QStringLiteral("OK"));
+    OkButton->setDefault(true);
+    CancelButton = new QPushButton(QStringLiteral("Annuler"), this);
+    CancelButton->setObjectName(QStringLiteral("Annuler"));
+    connect(OkButton, &QPushButton::clicked, this, &ChooseDealDialog::accept);
+    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto *levels = new QHBoxLayout;
+    levels->addWidget(Level1);
+    levels->addWidget(Level2);
+    levels->addStretch();
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(OkButton);
+    buttons->addWidget(CancelButton);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(caption);
+    layout->addWidget(NumberField);
+    layout->addLayout(levels);
+    layout->addWidget(Problem);
+    layout->addLayout(buttons);
+    setLayout(layout);
+    setMinimumWidth(300);
+    NumberField->setFocus();
+}
+
+int ChooseDealDialog::Level() const { return Level1->isChecked() ? 1 : 2; }
+
+void ChooseDealDialog::accept()
+{
+    const DealNumberReading reading = ParseDealNumber(NumberField->text());
+    if (reading.problem != DealNumberProblem::None) {
+        Problem->setText(DealNumberProblemText(reading.problem));
+        Problem->show();
+        NumberField->setAccessibleDescription(Problem->text());
+        NumberField->setFocus();
+        NumberField->selectAll();
+        return;
+    }
+    number_ = reading.number;
+    Problem->hide();
+    QDialog::accept();
+}

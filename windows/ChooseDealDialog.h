@@ -1,0 +1,34 @@
+#pragma once
+// "Choisir une donne...": a deal asked for by its number and its level. The number
+// is checked as it is confirmed (digits only, 1 to 4 294 967 295); a wrong one is
+// said under the field, and the dialog stays open on it.
+#include <QDialog>
+#include <cstdint>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+class ChooseDealDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit ChooseDealDialog(QWidget *parent = nullptr);
+
+    // Once accepted: the deal asked for.
+    std::uint32_t Number() const { return number_; }
+    int Level() const;
+
+    QLineEdit *NumberField = nullptr;
+    QRadioButton *Level1 = nullptr;
+    QRadioButton *Level2 = nullptr;
+    QLabel *Problem = nullptr; // what is wrong with the number typed, when something is
+    QPushButton *OkButton = nullptr;
+    QPushButton *CancelButton = nullptr;
+
+public slots:
+    void accept() override;
+
+private:
+    std::uint32_t number_ = 0;
+};
