@@ -152,7 +152,7 @@ QStringList StatisticsWindow::Captions()
     return {QStringLiteral("Parties jouées"),  QStringLiteral("Gagnées"),
             QStringLiteral("Pourcentage"),     QStringLiteral("Série en cours"),
             QStringLiteral("Meilleure série"), QStringLiteral("Résolues par l'automate"),
-            QStringLiteral("Aidées")};
+            QStringLiteral("Aidées"),          QStringLiteral("Gagnées sans aide")};
 }
 
 StatisticsWindow::StatisticsWindow(GameStatistics &statistics, QWidget *parent)
@@ -224,10 +224,10 @@ void StatisticsWindow::Refresh()
 {
     for (int level = 1; level <= GameStatistics::Levels; ++level) {
         const LevelStatistics &s = statistics_.Level(level);
-        const std::array<QString, 7> values{
+        const std::array<QString, StatisticsRows> values{
             QString::number(s.played), QString::number(s.won),        QStringLiteral("%1 %").arg(s.WinPercent()),
             QString::number(s.streak), QString::number(s.bestStreak), QString::number(s.solved),
-            QString::number(s.helped)};
+            QString::number(s.helped), QString::number(s.unaided)};
         for (std::size_t row = 0; row < values.size(); ++row) {
             Figures[level - 1][row]->setText(values[row]);
             Figures[level - 1][row]->setAccessibleDescription(values[row]);

@@ -36,6 +36,9 @@ private:
     QString results_;
 };
 
+// The figures of a level, one a row.
+constexpr std::size_t StatisticsRows = 8;
+
 class StatisticsWindow : public QDialog {
     Q_OBJECT
 public:
@@ -53,11 +56,11 @@ public:
     QPushButton *ClearButton = nullptr;
     QPushButton *CloseButton = nullptr;
     // The figures of level 1 and 2, in the order of Captions().
-    std::array<std::array<QLabel *, 7>, GameStatistics::Levels> Figures{};
+    std::array<std::array<QLabel *, StatisticsRows>, GameStatistics::Levels> Figures{};
     std::array<ResultsChart *, GameStatistics::Levels> Charts{};
 
     // "Parties jouées", "Gagnées", "Pourcentage", "Série en cours", "Meilleure série",
-    // "Résolues par l'automate", "Aidées".
+    // "Résolues par l'automate", "Aidées", "Gagnées sans aide" (no hint, no undo, no way back).
     static QStringList Captions();
 
 signals:

@@ -21,6 +21,7 @@ GameStatistics Known()
     one.bestStreak = 2;
     one.solved = 1;
     one.helped = 1;
+    one.unaided = 1;
     one.lastResults = QStringLiteral("GAPRG");
     return s;
 }
@@ -49,8 +50,8 @@ void TestStatisticsWindow::figuresAsCounted()
         one << l->text();
     for (QLabel *l : window.Figures[1])
         two << l->text();
-    QCOMPARE(one, (QStringList{"5", "3", "60 %", "0", "2", "1", "1"}));
-    QCOMPARE(two, (QStringList{"0", "0", "0 %", "0", "0", "0", "0"}));
+    QCOMPARE(one, (QStringList{"5", "3", "60 %", "0", "2", "1", "1", "1"}));
+    QCOMPARE(two, (QStringList{"0", "0", "0 %", "0", "0", "0", "0", "0"}));
 
     // Shown again after the counts moved on.
     statistics.NewGame(2);
@@ -59,6 +60,7 @@ void TestStatisticsWindow::figuresAsCounted()
     window.Refresh();
     QCOMPARE(window.Figures[1][0]->text(), QStringLiteral("1"));
     QCOMPARE(window.Figures[1][2]->text(), QStringLiteral("100 %"));
+    QCOMPARE(window.Figures[1][7]->text(), QStringLiteral("1")); // won without help
     QCOMPARE(window.Charts[1]->Results(), QStringLiteral("G"));
 }
 
