@@ -3,6 +3,7 @@
 // the streaks, the games solved by the replay and the helped ones, with a small
 // picture of the last 30 games. "Remettre à zéro" asks before it clears them.
 #include "stats/GameStatistics.h"
+#include "windows/WindowPlacement.h"
 #include <QDialog>
 #include <QRect>
 #include <array>
@@ -60,10 +61,14 @@ public:
     // "Résolues par l'automate", "Aidées".
     static QStringList Captions();
 
+    // Its place: stored, or centred over the table.
+    WindowPlacement &Placement() { return placement_; }
+
 signals:
     // The counts were cleared: they need writing with the settings.
     void cleared();
 
 private:
     GameStatistics &statistics_;
+    WindowPlacement placement_{this, WindowPlacement::Kept::Place};
 };

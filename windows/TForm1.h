@@ -10,7 +10,7 @@
 #include "stats/GameStatistics.h"
 #include "table/ScaledTable.h"
 #include "windows/Uson.h"
-#include "windows/WindowBounds.h"
+#include "windows/WindowPlacement.h"
 #include <QCursor>
 #include <QFileDialog>
 #include <QMainWindow>
@@ -167,7 +167,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     void FormCreate();
@@ -202,7 +201,7 @@ private:
     int longOperationDepth_ = 0;
     QCursor savedCursor_;
     bool destroyed_ = false;
-    OuterBoundsRequest boundsRequest_;
+    WindowPlacement placement_{this, WindowPlacement::Kept::PlaceAndSize};
     TForm2 *form2_ = nullptr;
     TForm3 *form3_ = nullptr;
     TTemporise *temporise_ = nullptr;
