@@ -113,6 +113,15 @@ int SettleFocus(const BoardState &board, const TablePort &table, int slot)
     return NearestReserveCard(board, table, column);
 }
 
+int SettleFocusAfterChange(const BoardState &board, const TablePort &table, int slot, bool wasFree)
+{
+    const int settled = SettleFocus(board, table, slot);
+    if (settled != slot || !wasFree || board.sCarteLibre[slot] || !IsTableauSlot(slot))
+        return settled;
+    const int bottom = ColumnBottom(board, table, SlotColumn(slot));
+    return bottom ? bottom : settled;
+}
+
 int MoveFocus(const BoardState &board, const TablePort &table, int slot, FocusMove move)
 {
     const int from = SettleFocus(board, table, slot);
