@@ -63,6 +63,7 @@ public:
 
     // Its place: stored, or centred over the table.
     WindowPlacement &Placement() { return placement_; }
+    void setVisible(bool visible) override;
 
 signals:
     // The counts were cleared: they need writing with the settings.

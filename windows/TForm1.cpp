@@ -90,9 +90,9 @@ void TForm1::SetOtherWindows(TForm2 *about, TForm3 *solution, TTemporise *delay)
         connect(form3_, &TForm3::quitRequested, this, &TForm1::QuitFromSolutionWindow);
         form3_->Placement().OpenBeside(this);
     }
-    // Level with the table's bottom, clear of the solution window beside its top.
+    // Level with the table's bottom, clear of the solution window beside its top (kept on top of it).
     if (temporise_)
-        temporise_->Placement().OpenBeside(this, Qt::AlignBottom);
+        temporise_->Placement().OpenBeside(this, Qt::AlignBottom, form3_ ? &form3_->Placement() : nullptr);
 }
 
 // --- Building the window -------------------------------------------------

@@ -131,6 +131,13 @@ void TForm3::ShowOrRaise(const QWidget *beside)
     activateWindow();
 }
 
+void TForm3::setVisible(bool visible)
+{
+    if (visible)
+        placement_.BeforeShow();
+    QWidget::setVisible(visible);
+}
+
 void TForm3::SetListing(const QString &text)
 {
     listing_ = text;

@@ -37,6 +37,7 @@ public:
     bool PlaceStored() const { return placement_.PlaceStored(); }
     // Its place: stored, or where it opens (beside the table) and what it stores when never shown.
     WindowPlacement &Placement() { return placement_; }
+    void setVisible(bool visible) override;
 
     // The caption of Label1 as built, with its CR LF pairs.
     QString ListingText() const { return listing_; }

@@ -181,5 +181,12 @@ void TTemporise::SaveSettings()
     LeaveSettings(settings_, [keys](IniFile &ini) { WriteTemporiseSettings(ini, keys); });
 }
 
+void TTemporise::setVisible(bool visible)
+{
+    if (visible)
+        placement_.BeforeShow();
+    QDialog::setVisible(visible);
+}
+
 // The size is fixed by the design; only the place is taken.
 void TTemporise::SetOuterBounds(const QRect &bounds) { placement_.SetOuterBounds(bounds); }

@@ -58,6 +58,7 @@ public:
     void SetOuterBounds(const QRect &bounds);
     // Its place: stored, or where it opens (beside the table) and what it stores when never shown.
     WindowPlacement &Placement() { return placement_; }
+    void setVisible(bool visible) override;
 
     QLabel *Label1 = nullptr;
     QLineEdit *Edit1 = nullptr;

@@ -4,17 +4,20 @@
 #include <QEvent>
 #include <QScreen>
 #include <QShowEvent>
-#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 
 namespace {
 
+// How often, and for how long, a window shown but not framed yet is looked at.
+constexpr int FrameLookInterval = 50; // ms
+constexpr int FrameLooks = 60;
+
 void SetOuter(QWidget *w, const QRect &bounds)
 {
     const QMargins m = FrameMarginsOf(w);
     w->resize(std::max(1, bounds.width() - m.left() - m.right()), std::max(1, bounds.height() - m.top() - m.bottom()));
-    w->move(bounds.topLeft()); // a top-level window's position is that of its frame
+    w->move(bounds.topLeft()); // a top-level window's place is that of its frame
 }
 
 // start brought inside [low, low + room - length], or to low when it cannot fit.
@@ -36,6 +39,12 @@ QSize ExpectedOuterSize(const QWidget *window, const QSize &outerNow, WindowPlac
 WindowPlacement::WindowPlacement(QWidget *window, Kept kept) : window_(window), kept_(kept)
 {
     window_->installEventFilter(this);
+    frameWatch_.setInterval(FrameLookInterval);
+    connect(&frameWatch_, &QTimer::timeout, this, [this] {
+        FrameMaybeKnown();
+        if (!awaitingFrame_ || --frameLooksLeft_ <= 0)
+            frameWatch_.stop();
+    });
 }
 
 void WindowPlacement::Restore(qint64 left, qint64 top, qint64 width, qint64 height, bool placeStored)
@@ -50,21 +59,29 @@ void WindowPlacement::Restore(qint64 left, qint64 top, qint64 width, qint64 heig
     Apply(BoundedOnScreens(left, top, size.width(), size.height(), size));
 }
 
-void WindowPlacement::OpenBeside(const QWidget *table, Qt::AlignmentFlag level)
+void WindowPlacement::OpenBeside(const QWidget *table, Qt::AlignmentFlag level, const WindowPlacement *clearOf)
 {
     const QPointer<const QWidget> guard(table);
+    const QPointer<const WindowPlacement> other(clearOf);
     const Kept kept = kept_;
     QWidget *window = window_;
-    opening_ = [guard, level, kept, window](const QSize &outerNow) -> std::optional<QPoint> {
+    opening_ = [guard, other, level, kept, window](const QSize &outerNow) -> std::optional<QPoint> {
         if (!guard || !guard->screen())
             return std::nullopt;
         const QSize size = ExpectedOuterSize(window, outerNow, kept, guard);
+        const QRect available = guard->screen()->availableGeometry();
         QRect main = OuterBoundsOf(guard);
         // Level with the table's bottom: the same rule with the table's top moved down.
         if (level == Qt::AlignBottom)
             main.moveTop(main.bottom() + 1 - size.height());
-        const std::optional<QRect> place = BesideWindow(main, size, guard->screen()->availableGeometry());
-        return place ? std::optional<QPoint>(place->topLeft()) : std::nullopt;
+        std::optional<QRect> place = BesideWindow(main, size, available);
+        if (!place)
+            return std::nullopt;
+        const QRect otherBounds = other ? other->BoundsToStore() : QRect();
+        if (place->intersects(otherBounds))
+            place->moveTop(
+                std::max(available.top(), std::min(otherBounds.bottom() + 1, available.bottom() + 1 - size.height())));
+        return place->topLeft();
     };
 }
 
@@ -107,7 +124,7 @@ QRect WindowPlacement::OpeningBounds() const
 void WindowPlacement::Apply(const QRect &bounds)
 {
     if (kept_ == Kept::Place) {
-        window_->move(bounds.topLeft()); // the frame's place, framed or not
+        window_->move(bounds.topLeft());
         wanted_ = QRect(bounds.topLeft(), OuterBounds().size());
         return;
     }
@@ -136,22 +153,34 @@ bool WindowPlacement::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
+void WindowPlacement::BeforeShow()
+{
+    if (openingDone_)
+        return;
+    openingDone_ = true;
+    if (placeStored_)
+        return;
+    const QRect opening = OpeningBounds();
+    if (opening.isValid()) {
+        Apply(opening);
+        openedAtOpeningPlace_ = true;
+    }
+}
+
 void WindowPlacement::FirstShow()
 {
-    if (!shownOnce_) {
-        shownOnce_ = true;
-        if (!placeStored_) {
-            const QRect opening = OpeningBounds();
-            if (opening.isValid())
-                Apply(opening);
-        }
-    }
+    BeforeShow();
+    shownOnce_ = true;
     if (kept_ == Kept::PlaceAndSize && askAgainOnShow_) {
         askAgainOnShow_ = false;
         // The frame may be known now that the window exists on the screen.
         SetOuter(window_, wanted_);
     }
     QTimer::singleShot(0, this, &WindowPlacement::FrameMaybeKnown);
+    if (awaitingFrame_ && !frameWatch_.isActive()) {
+        frameLooksLeft_ = FrameLooks;
+        frameWatch_.start();
+    }
 }
 
 void WindowPlacement::FrameMaybeKnown()
@@ -173,7 +202,17 @@ void WindowPlacement::ApplyFramed()
             return;
         SetOuter(window_, wanted_);
     } else if (OuterBoundsOf(window_).topLeft() != wanted_.topLeft()) {
-        return; // moved since: the place is no longer ours to keep
+        if (window_->geometry().topLeft() != wanted_.topLeft())
+            return;                       // moved since: the place is no longer ours to keep
+        window_->move(wanted_.topLeft()); // placed by its inside, once made on the screen
+    }
+    // Placed beside or over the table with a frame guessed: placed again with its own.
+    if (kept_ == Kept::Place && openedAtOpeningPlace_) {
+        const QRect again = OpeningBounds();
+        if (again.isValid() && again.topLeft() != wanted_.topLeft()) {
+            wanted_ = again;
+            window_->move(again.topLeft());
+        }
     }
     // A window the frame (known only now) or its minimum makes larger than asked
     // stays whole on the screen it was put on whole.

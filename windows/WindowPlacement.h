@@ -7,9 +7,12 @@
 // A window manager frames a window only after it is shown, and the frame is
 // what the settings file measures: bounds asked before that are asked again the
 // moment the frame is known, so a stored size comes back as the same outer size.
+// Qt tells of a frame only when the window moves into it; a window the manager
+// frames where it stands is looked at a few times a second for a while instead.
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+#include <QTimer>
 #include <functional>
 #include <optional>
 
@@ -33,11 +36,17 @@ public:
     void Restore(qint64 left, qint64 top, qint64 width, qint64 height, bool placeStored);
     bool PlaceStored() const { return placeStored_; }
 
-    // Where the window opens the first time it shows when its place was not stored.
-    void SetOpeningPlace(OpeningPlace place) { opening_ = std::move(place); }
-    // Beside `table` (to its right where there is room, else to its left), its top
-    // or its bottom level with the table's; where it stands when neither side has room.
-    void OpenBeside(const QWidget *table, Qt::AlignmentFlag level = Qt::AlignTop);
+    // Call from the window's setVisible(true), before Qt makes the window on the
+    // screen: a place given then is the frame's, as the window manager will draw it;
+    // given later (from the show itself) it would first be taken for the inside.
+    void BeforeShow();
+    // Where the window opens the first time it shows when its place was not stored:
+    // beside `table` (to its right where there is room, else to its left), its top
+    // or its bottom level with the table's, and below the window `clearOf` would
+    // stand at or open at when it would lie over that one, as far as the screen
+    // allows; where it stands when neither side has room.
+    void OpenBeside(const QWidget *table, Qt::AlignmentFlag level = Qt::AlignTop,
+                    const WindowPlacement *clearOf = nullptr);
     // Centred over `table`.
     void OpenCentredOver(const QWidget *table);
 
@@ -62,9 +71,13 @@ private:
     QWidget *window_;
     Kept kept_;
     bool placeStored_ = false;
+    bool openingDone_ = false;          // the opening place was looked at, at the first show
+    bool openedAtOpeningPlace_ = false; // and taken
     bool shownOnce_ = false;
     OpeningPlace opening_;
     QRect wanted_;                // the outer bounds last asked for
     bool askAgainOnShow_ = false; // asked while hidden: the frame was not known
     bool awaitingFrame_ = true;   // no window manager has framed the window yet
+    QTimer frameWatch_;           // looks for the frame after the first show
+    int frameLooksLeft_ = 0;
 };

@@ -4,7 +4,8 @@
 # down as it scales up above the design. The known board's cards (a column card,
 # the last column's, a reserve card) and the face are the design's, made smaller,
 # not drawn full size and cut; the whole table area is the design's table made
-# smaller, and the framed window keeps its size at the next start.
+# smaller, and the framed window keeps its size at the next start, where the solution
+# window and the delay dialog open beside it, the one clear of the other.
 # Usage: test_desktop_small_window.sh <path-to-vellomar> <scratch-dir>
 set -u
 . "$(dirname "$0")/lib.sh"
@@ -77,11 +78,34 @@ read -r tx ty tw th <<<"$(mapped 0 0 $dw $dh)"
 same_as_design "whole table" 0 0 $dw $dh
 quit_game
 
-# The size written at exit comes back as the same outer size.
+# The size written at exit comes back as the same outer size. The solution window and
+# the delay dialog open beside the small table, the dialog clear of the solution window.
 start_game "$scratch/game" "$scratch/again.log"
 wait_for 20 framed "$MAIN_WIN" || fail "the window manager did not frame the main window"
 sleep 1
 [ "$(outer_geometry "$MAIN_WIN")" = "$outer" ] ||
     fail "the next start opened at $(outer_geometry "$MAIN_WIN"), not $outer"
+shown() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+press_until "$MAIN_WIN" ctrl+p 5 true
+press_until "$MAIN_WIN" alt+s 10 shown Solution || fail "Alt+S did not open the solution window"
+press_until "$MAIN_WIN" F4 10 shown "Délai entre chaque carte" || fail "F4 did not open the delay dialog"
+sol=$(wait_window Solution 10)
+dlg=$(wait_window "Délai entre chaque carte" 10)
+wait_for 20 framed "$sol" && wait_for 20 framed "$dlg" || fail "the windows were not framed"
+sleep 1
+solution=$(outer_geometry "$sol")
+dialog=$(outer_geometry "$dlg")
+shot "$scratch/beside.png"
+echo "table $outer, solution window $solution, delay dialog $dialog"
+# shellcheck disable=SC2086
+overlap $outer $solution && fail "the solution window ($solution) lies over the table ($outer)"
+# shellcheck disable=SC2086
+overlap $outer $dialog && fail "the delay dialog ($dialog) lies over the table ($outer)"
+# shellcheck disable=SC2086
+overlap $solution $dialog && fail "the delay dialog ($dialog) lies under the solution window ($solution)"
+activate "$dlg"
+xdotool key Escape
+wait_for 20 bash -c "! xdotool search --onlyvisible --name '^Délai entre chaque carte\$' >/dev/null 2>&1" ||
+    fail "Escape did not close the delay dialog"
 quit_game
 echo "PASS: at 640 x 460 the whole table is drawn, scaled ($scale); the size kept at the next start"

@@ -23,6 +23,8 @@ private slots:
     void neverShownStoresWhereItWouldOpen();
     void delayDialogOpensBesideTheTable_data();
     void delayDialogOpensBesideTheTable();
+    void delayDialogClearOfTheSolutionWindow_data();
+    void delayDialogClearOfTheSolutionWindow();
     void statisticsWindowPlace_data();
     void statisticsWindowPlace();
 
@@ -145,6 +147,47 @@ void TestWindowPlacement::delayDialogOpensBesideTheTable()
     main.move(table.topLeft() + QPoint(5, 5));
     dialog.show();
     QCOMPARE(dialog.OuterBounds().topLeft(), place);
+}
+
+void TestWindowPlacement::delayDialogClearOfTheSolutionWindow_data()
+{
+    QTest::addColumn<QRect>("table");
+    QTest::addColumn<QRect>("solution"); // where the solution window was put; none: where it would open
+    QTest::addColumn<QPoint>("place");
+    // A short table: level with its bottom, the dialog (321 x 164 framed) would lie
+    // under the solution window (380 x 380 beside the table's top), which stays on top.
+    QTest::newRow("short table: under the solution window") << QRect(0, 0, 300, 200) << QRect() << QPoint(300, 380);
+    QTest::newRow("short table, the solution window shown there")
+        << QRect(0, 0, 300, 200) << QRect(300, 0, 380, 380) << QPoint(300, 380);
+    QTest::newRow("the solution window moved away: level with the table's bottom")
+        << QRect(0, 0, 300, 200) << QRect(420, 400, 380, 380) << QPoint(300, 36);
+    QTest::newRow("a tall table: level with its bottom, already clear")
+        << QRect(0, 0, 300, 600) << QRect() << QPoint(300, 436);
+    QTest::newRow("no room under it: against the screen's bottom")
+        << QRect(0, 300, 300, 200) << QRect(300, 300, 380, 380) << QPoint(300, 636);
+}
+
+void TestWindowPlacement::delayDialogClearOfTheSolutionWindow()
+{
+    QFETCH(QRect, table);
+    QFETCH(QRect, solution);
+    QFETCH(QPoint, place);
+    QWidget main;
+    ShowTable(main, table);
+    const BoardState board;
+    TForm3 form(board, t_.SettingsFile());
+    form.Placement().OpenBeside(&main);
+    if (solution.isValid()) {
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.SetOuterBounds(solution); // where the player put it
+        QTRY_COMPARE(form.OuterBounds(), solution);
+    }
+    TTemporise dialog(t_.SettingsFile());
+    dialog.Placement().OpenBeside(&main, Qt::AlignBottom, &form.Placement());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTRY_COMPARE(dialog.OuterBounds().topLeft(), place);
 }
 
 void TestWindowPlacement::statisticsWindowPlace_data()
