@@ -3,6 +3,7 @@
 #include "app/GameIcon.h"
 #include "app/LazyIconStyle.h"
 #include "app/OpenApplication.h"
+#include "app/QtTranslations.h"
 #include "app/SingleInstance.h"
 #include "cli/CommandLine.h"
 #include "cli/SolveCommand.h"
@@ -38,6 +39,8 @@ int main(int argc, char **argv)
     QApplication::setStyle(new LazyIconStyle);
     QApplication::setApplicationName(QStringLiteral("Vellomar"));
     QApplication::setApplicationVersion(QStringLiteral(VELLOMAR_VERSION));
+    // The game is French: so are the file dialogs and Qt's buttons, whatever the locale.
+    InstallQtTranslations(*app, QStringLiteral("fr"));
     // The menu entry's id, so that the desktop shows the windows under its name and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.vellomar.Vellomar"));
     // The main window and the solution window end the game themselves, after their own close handling.

@@ -321,8 +321,13 @@ QImage PaintPicture(int id, qreal devicePixelRatio)
     QImage image(qRound(size.width() * ratio), qRound(size.height() * ratio), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
-    // The painter picks up the image's ratio, so the drawing works in logical pixels.
+    // The painter picks up the image's ratio, so the drawing works in logical pixels;
+    // but only a ratio above 1: a smaller one (a table below its design size) is
+    // scaled here, or the picture would be drawn full size and cut.
     QPainter painter(&image);
+    const qreal applied = painter.deviceTransform().m11();
+    if (applied > 0 && !qFuzzyCompare(applied, ratio))
+        painter.scale(ratio / applied, ratio / applied);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     Paint(painter, id);
     painter.end();

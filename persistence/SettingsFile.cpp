@@ -181,9 +181,11 @@ void WriteForm3Settings(IniFile &ini, const WindowBounds &bounds)
     ini.WriteInteger(Form3, Hauteur, bounds.height);
 }
 
-TemporiseSettings LoadTemporiseSettings(const QString &path)
+TemporiseSettings LoadTemporiseSettings(const QString &path, bool *placeStored)
 {
     const IniFile ini(path);
+    if (placeStored)
+        *placeStored = ini.HasKey(Temporise, Gauche) || ini.HasKey(Temporise, Haut);
     TemporiseSettings s;
     s.left = ini.ReadInteger(Temporise, Gauche, 0);
     s.top = ini.ReadInteger(Temporise, Haut, 0);

@@ -82,6 +82,7 @@ struct TemporiseSettings {
 
 // Section "Temporise", the delay dialog: "Gauche", "Haut", "tempo" (defaults 0, 0, 2).
 // The up-down control only holds 1..9, so tempo is brought to the nearer bound.
-TemporiseSettings LoadTemporiseSettings(const QString &path);
+// placeStored (when given) tells whether the file holds its place at all.
+TemporiseSettings LoadTemporiseSettings(const QString &path, bool *placeStored = nullptr);
 bool SaveTemporiseSettings(const QString &path, const TemporiseSettings &s, QString *error);
 void WriteTemporiseSettings(IniFile &ini, const TemporiseSettings &s);

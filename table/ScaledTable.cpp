@@ -4,7 +4,12 @@
 #include <QResizeEvent>
 #include <cmath>
 
-ScaledTable::ScaledTable(QWidget *parent) : QWidget(parent) { SetChrome(QSize(0, 0)); }
+ScaledTable::ScaledTable(QWidget *parent) : QWidget(parent)
+{
+    SetChrome(QSize(0, 0));
+    if (parent)
+        parent->window()->installEventFilter(this);
+}
 
 void ScaledTable::Place(QWidget *child, const QRect &design)
 {
@@ -69,6 +74,19 @@ void ScaledTable::SetChrome(const QSize &chrome)
 void ScaledTable::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    Refit();
+}
+
+bool ScaledTable::eventFilter(QObject *watched, QEvent *event)
+{
+    // The frame comes with the window moved into it: the room around the table changes without a resize.
+    if (watched == window() && watched != this && event->type() == QEvent::Move)
+        Refit();
+    return QWidget::eventFilter(watched, event);
+}
+
+void ScaledTable::Refit()
+{
     // What the window puts around the table (frame, menu bar) does not grow with it.
     if (window() != this)
         SetChrome(window()->frameGeometry().size() - size());

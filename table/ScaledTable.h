@@ -23,7 +23,8 @@ public:
 
     const TableScale &Scale() const { return scale_; }
     // The table area at the design size, from what the window puts around the table
-    // (frame and menu bar): measured at every resize, guessed before the first.
+    // (frame and menu bar): measured at every resize and whenever the window moves
+    // (a window manager frames it after it shows), guessed before the first.
     QSize DesignArea() const { return designArea_; }
     void SetChrome(const QSize &chrome);
 
@@ -32,6 +33,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     struct Design {
@@ -41,6 +43,8 @@ private:
     };
     void Apply(Design &d) const;
     void Relayout();
+    // Measures what the window puts around the table and fits the table again.
+    void Refit();
 
     QHash<const QWidget *, Design> designs_;
     TableScale scale_;

@@ -19,7 +19,7 @@ TableKeyboard::TableKeyboard(ScaledTable *table, const BoardState &board, std::f
 
 void TableKeyboard::FocusFirstCard() { SetFocusSlot(FirstFocusSlot(board_)); }
 
-void TableKeyboard::Refresh() { SetFocusSlot(SettleFocus(board_, focusSlot_)); }
+void TableKeyboard::Refresh() { SetFocusSlot(SettleFocusAfterChange(board_, focusSlot_, focusFree_)); }
 
 void TableKeyboard::FocusOn(int slot)
 {
@@ -41,6 +41,7 @@ void TableKeyboard::RaiseRing()
 void TableKeyboard::SetFocusSlot(int slot)
 {
     focusSlot_ = slot;
+    focusFree_ = IsSlot(slot) && board_.sCarteLibre[slot];
     CardSprite *card = IsSlot(slot) ? sprite_(slot) : nullptr;
     if (card != spoken_ || (card && !card->SpokenText().focused)) {
         SpeakFocusedCard(spoken_, card, table_->hasFocus());

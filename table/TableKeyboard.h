@@ -26,7 +26,8 @@ public:
 
     // The focus on the bottom card of the first column that still has cards.
     void FocusFirstCard();
-    // The board may have changed: the focus settles on a card in sight and the ring follows it.
+    // The board may have changed: the focus settles on a card in sight (on the free
+    // card below it, when an undo covered it) and the ring follows it.
     void Refresh();
     // The focus on that card when it is in sight (else where it settles); the ring as it was.
     void FocusOn(int slot);
@@ -50,6 +51,7 @@ private:
     std::function<void(int)> press_;
     FocusRing *ring_;
     int focusSlot_ = 0;
+    bool focusFree_ = false; // the focused card was free when the focus last settled
     bool keyboardInUse_ = false;
     QPointer<CardSprite> spoken_; // the card last told focused to a screen reader
 };

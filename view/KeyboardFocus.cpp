@@ -113,6 +113,15 @@ int SettleFocus(const BoardState &board, int slot)
     return NearestReserveCard(board, column);
 }
 
+int SettleFocusAfterChange(const BoardState &board, int slot, bool wasFree)
+{
+    const int settled = SettleFocus(board, slot);
+    if (settled != slot || !wasFree || board.sCarteLibre[slot] || !IsTableauSlot(slot))
+        return settled;
+    const int bottom = ColumnBottom(board, SlotColumn(slot));
+    return bottom ? bottom : settled;
+}
+
 int MoveFocus(const BoardState &board, int slot, FocusMove move)
 {
     const int from = SettleFocus(board, slot);

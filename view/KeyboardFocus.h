@@ -15,6 +15,10 @@ int FirstFocusSlot(const BoardState &board);
 // (for a reserve cell: the nearest reserve card first). 0 when no card is in sight;
 // FirstFocusSlot for a number outside 1..52.
 int SettleFocus(const BoardState &board, int slot);
+// After the board changed under the focus: as SettleFocus, except that a card that
+// was free and is covered now (an undo laid a card back over it) hands the focus
+// on to the card at the bottom of its column, the free one.
+int SettleFocusAfterChange(const BoardState &board, int slot, bool wasFree);
 // Left and right go to the bottom card of the next column that has cards (in the
 // reserve: the next reserve card); up and down go along the column, down from its
 // last card into the reserve (the reserve card nearest the column) and up from the

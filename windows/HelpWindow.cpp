@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QUrl>
@@ -56,6 +57,10 @@ HelpWindow::HelpWindow(const QString &helpFilePath, QWidget *parent) : QWidget(p
     auto *layout = new QHBoxLayout(this);
     layout->addLayout(left);
     layout->addWidget(browser_, 1);
+
+    // Escape and Ctrl+W close it, as they close a reader's window anywhere else.
+    for (const QKeySequence &keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
 
     Load(helpFilePath);
     CollectTopics();

@@ -256,3 +256,10 @@ void StatisticsWindow::ClearAsked()
     Refresh();
     emit cleared();
 }
+
+void StatisticsWindow::setVisible(bool visible)
+{
+    if (visible)
+        placement_.BeforeShow();
+    QDialog::setVisible(visible);
+}

@@ -3,6 +3,7 @@
 // the streaks, the games solved by the replay and the helped ones, with a small
 // picture of the last 30 games. "Remettre à zéro" asks before it clears them.
 #include "stats/GameStatistics.h"
+#include "windows/WindowPlacement.h"
 #include <QDialog>
 #include <QRect>
 #include <array>
@@ -63,10 +64,15 @@ public:
     // "Résolues par l'automate", "Aidées", "Gagnées sans aide" (no hint, no undo, no way back).
     static QStringList Captions();
 
+    // Its place: stored, or centred over the table.
+    WindowPlacement &Placement() { return placement_; }
+    void setVisible(bool visible) override;
+
 signals:
     // The counts were cleared: they need writing with the settings.
     void cleared();
 
 private:
     GameStatistics &statistics_;
+    WindowPlacement placement_{this, WindowPlacement::Kept::Place};
 };

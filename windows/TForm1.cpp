@@ -32,7 +32,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QShowEvent>
 
 namespace {
 const QColor TableGreen(0, 128, 0);
@@ -87,7 +86,11 @@ void TForm1::SetOtherWindows(TForm2 *about, TForm3 *solution, TTemporise *delay)
         });
         connect(form3_, &TForm3::replayRequested, this, &TForm1::MnuRejouerClick);
         connect(form3_, &TForm3::quitRequested, this, &TForm1::QuitFromSolutionWindow);
+        form3_->Placement().OpenBeside(this);
     }
+    // Level with the table's bottom, clear of the solution window beside its top (kept on top of it).
+    if (temporise_)
+        temporise_->Placement().OpenBeside(this, Qt::AlignBottom, form3_ ? &form3_->Placement() : nullptr);
 }
 
 // --- Building the window -------------------------------------------------
@@ -192,12 +195,6 @@ void TForm1::closeEvent(QCloseEvent *event)
     }
     event->accept();
     FormClose();
-}
-
-void TForm1::showEvent(QShowEvent *event)
-{
-    QMainWindow::showEvent(event);
-    boundsRequest_.Shown(this);
 }
 
 void TForm1::FormClose()
@@ -454,10 +451,10 @@ QRect TForm1::OuterBounds() const
     // Full screen, the window has no frame to measure: where F11 found it is where it stands.
     if (isFullScreen() && boundsBeforeFullScreen_.isValid())
         return boundsBeforeFullScreen_;
-    return OuterBoundsOf(this);
+    return placement_.OuterBounds();
 }
 
-void TForm1::SetOuterBounds(const QRect &bounds) { boundsRequest_.Apply(this, bounds); }
+void TForm1::SetOuterBounds(const QRect &bounds) { placement_.SetOuterBounds(bounds); }
 
 void TForm1::ToggleFullScreen()
 {
@@ -490,7 +487,7 @@ void TForm1::LoadSettings()
     now.height = current.height();
     const MainWindowSettings s = LoadMainSettings(settingsPath_, Board, now);
     SauvAuto->setChecked(s.sauvAuto);
-    SetOuterBounds(BoundedOnScreens(s.left, s.top, s.width, s.height, MinimumOuterSize(this)));
+    placement_.Restore(s.left, s.top, s.width, s.height, true);
     MnuSon->setChecked(s.mnuSon);
     MnuIndicateur->setChecked(s.indicateurSolution);
     solverStatus_->SetShown(s.indicateurSolution);
@@ -516,7 +513,8 @@ void TForm1::SaveSettings()
     s.donnesGagnables = MnuGagnables->isChecked();
     s.annulationsIllimitees = MnuAnnulationsIllimitees->isChecked();
     s.statistics = Statistics;
-    s.statisticsPlace = statisticsWindow_ ? statisticsWindow_->frameGeometry().topLeft() : statisticsPlace_;
+    // Never opened, it has no place of its own: the next start centres it again.
+    s.statisticsPlace = statisticsWindow_ ? statisticsWindow_->Placement().BoundsToStore().topLeft() : statisticsPlace_;
     LeaveSettings(settings_, [s, board = Board](IniFile &ini) { WriteMainSettings(ini, s, board); });
 }
 
@@ -558,9 +556,9 @@ void TForm1::MnuStatistiquesClick()
         statisticsWindow_ = new StatisticsWindow(Statistics, this);
         // Where it was last; the first time, over the middle of the table.
         statisticsWindow_->adjustSize();
-        statisticsWindow_->move(statisticsPlace_
-                                    ? *statisticsPlace_
-                                    : CentreOver(frameGeometry(), statisticsWindow_->frameGeometry().size()));
+        statisticsWindow_->Placement().OpenCentredOver(this);
+        const QPoint place = statisticsPlace_.value_or(QPoint());
+        statisticsWindow_->Placement().Restore(place.x(), place.y(), 0, 0, statisticsPlace_.has_value());
     }
     statisticsWindow_->Refresh();
     statisticsWindow_->exec();

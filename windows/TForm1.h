@@ -12,7 +12,7 @@
 #include "table/CardTable.h"
 #include "table/ScaledTable.h"
 #include "windows/Uson.h"
-#include "windows/WindowBounds.h"
+#include "windows/WindowPlacement.h"
 #include <QCursor>
 #include <QMainWindow>
 #include <QPoint>
@@ -187,7 +187,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     void FormCreate();
@@ -222,8 +221,8 @@ private:
     int longOperationDepth_ = 0;
     QCursor savedCursor_;
     bool destroyed_ = false;
-    OuterBoundsRequest boundsRequest_;
     GameFileCommands *fileCommands_ = nullptr;
+    WindowPlacement placement_{this, WindowPlacement::Kept::PlaceAndSize};
     TForm2 *form2_ = nullptr;
     TForm3 *form3_ = nullptr;
     TTemporise *temporise_ = nullptr;

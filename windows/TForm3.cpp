@@ -3,7 +3,6 @@
 #include "persistence/SettingsSession.h"
 #include "solution/SolutionListing.h"
 #include "windows/GameFont.h"
-#include "windows/WindowBounds.h"
 #include "windows/WriteErrorBox.h"
 #include <QAction>
 #include <QCloseEvent>
@@ -11,7 +10,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QScreen>
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -25,7 +23,7 @@ constexpr int ContentMargin = 31; // room kept right of and below the listing
 
 TForm3::TForm3(const BoardState &board, const QString &settingsPath, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), board_(&board), settingsPath_(settingsPath),
-      settings_(SettingsSession::Join(settingsPath))
+      settings_(SettingsSession::Join(settingsPath)), placement_(this, WindowPlacement::Kept::PlaceAndSize)
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Solution"));
@@ -102,40 +100,42 @@ TForm3::~TForm3() { SaveSettings(); }
 void TForm3::LoadSettings()
 {
     const QRect current = OuterBounds();
-    const WindowBounds b = LoadForm3Settings(settingsPath_, {0, 0, current.width(), current.height()}, &placeStored_);
-    SetOuterBounds(BoundedOnScreens(b.left, b.top, b.width, b.height, MinimumOuterSize(this)));
+    bool placeStored = false;
+    const WindowBounds b = LoadForm3Settings(settingsPath_, {0, 0, current.width(), current.height()}, &placeStored);
+    placement_.Restore(b.left, b.top, b.width, b.height, placeStored);
 }
 
 void TForm3::SaveSettings()
 {
-    const QRect r = OuterBounds();
+    // Never shown, it keeps the place it would have opened at, not the defaults.
+    const QRect r = placement_.BoundsToStore();
     const WindowBounds bounds{r.left(), r.top(), r.width(), r.height()};
     LeaveSettings(settings_, [bounds](IniFile &ini) { WriteForm3Settings(ini, bounds); });
 }
 
-QRect TForm3::OuterBounds() const { return OuterBoundsOf(this); }
+QRect TForm3::OuterBounds() const { return placement_.OuterBounds(); }
 
-void TForm3::SetOuterBounds(const QRect &bounds) { boundsRequest_.Apply(this, bounds); }
+void TForm3::SetOuterBounds(const QRect &bounds) { placement_.SetOuterBounds(bounds); }
 
 void TForm3::ShowOrRaise(const QWidget *beside)
 {
     if (isHidden()) {
-        if (!shownOnce_ && !placeStored_ && beside) {
-            // Over the table it would hide the columns the player follows it on.
-            const QScreen *screen = beside->screen();
-            const std::optional<QRect> place = screen
-                ? BesideWindow(OuterBoundsOf(beside), OuterBounds().size(), screen->availableGeometry())
-                : std::nullopt;
-            if (place)
-                SetOuterBounds(*place);
-        }
-        shownOnce_ = true;
+        // Over the table it would hide the columns the player follows it on.
+        if (beside && !placement_.EverShown())
+            placement_.OpenBeside(beside);
         show();
     } else if (isMinimized()) {
         setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     }
     raise();
     activateWindow();
+}
+
+void TForm3::setVisible(bool visible)
+{
+    if (visible)
+        placement_.BeforeShow();
+    QWidget::setVisible(visible);
 }
 
 void TForm3::SetListing(const QString &text)
@@ -160,7 +160,6 @@ void TForm3::showEvent(QShowEvent *event)
         FormShow();
     }
     QWidget::showEvent(event);
-    boundsRequest_.Shown(this);
 }
 
 void TForm3::hideEvent(QHideEvent *event)

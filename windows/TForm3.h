@@ -3,7 +3,7 @@
 // table while the player follows it. It reads the board; the main window acts
 // on its requests (reset, replay, quit).
 #include "cards/BoardState.h"
-#include "windows/WindowBounds.h"
+#include "windows/WindowPlacement.h"
 #include <QWidget>
 
 class QAction;
@@ -31,10 +31,13 @@ public:
     // Shows a hidden window (which rebuilds the listing); a window already shown,
     // even minimised, is only brought back to the front with its text unchanged.
     // The first time it shows, a window whose place the settings file did not hold
-    // opens beside `beside` (the table) on its screen, where there is room.
+    // opens beside `beside` (the table, when given: see Placement) on its screen, where there is room.
     void ShowOrRaise(const QWidget *beside = nullptr);
     // Whether the settings file held its place.
-    bool PlaceStored() const { return placeStored_; }
+    bool PlaceStored() const { return placement_.PlaceStored(); }
+    // Its place: stored, or where it opens (beside the table) and what it stores when never shown.
+    WindowPlacement &Placement() { return placement_; }
+    void setVisible(bool visible) override;
 
     // The caption of Label1 as built, with its CR LF pairs.
     QString ListingText() const { return listing_; }
@@ -81,7 +84,5 @@ private:
     QWidget *content_ = nullptr;
     QString listing_;
     bool cameFromHidden_ = true;
-    bool placeStored_ = false;
-    bool shownOnce_ = false;
-    OuterBoundsRequest boundsRequest_;
+    WindowPlacement placement_;
 };

@@ -3,7 +3,6 @@
 #include "persistence/SettingsSession.h"
 #include "solution/ReplayDelay.h"
 #include "windows/GameFont.h"
-#include "windows/WindowBounds.h"
 #include "windows/WriteErrorBox.h"
 #include <QKeyEvent>
 #include <QLabel>
@@ -92,7 +91,8 @@ void PlaceCentredLabel(QLabel *label, const QRect &designed)
 } // namespace
 
 TTemporise::TTemporise(const QString &settingsPath, QWidget *parent)
-    : QDialog(parent), settingsPath_(settingsPath), settings_(SettingsSession::Join(settingsPath))
+    : QDialog(parent), settingsPath_(settingsPath), settings_(SettingsSession::Join(settingsPath)),
+      placement_(this, WindowPlacement::Kept::Place)
 {
     setObjectName(QStringLiteral("Temporise"));
     setWindowTitle(QStringLiteral("Délai entre chaque carte"));
@@ -161,28 +161,32 @@ void TTemporise::SetPosition(int seconds) { UpDown1->SetPosition(seconds); }
 
 void TTemporise::Button2Click() { SetPosition(DefaultReplayDelay); }
 
-QRect TTemporise::OuterBounds() const { return frameGeometry(); }
+QRect TTemporise::OuterBounds() const { return placement_.OuterBounds(); }
 
 TTemporise::~TTemporise() { SaveSettings(); }
 
 void TTemporise::LoadSettings()
 {
-    const TemporiseSettings s = LoadTemporiseSettings(settingsPath_);
-    // Its size is fixed: only a place off every screen is moved.
-    const QSize size = OuterBounds().size();
-    move(BoundedOnScreens(s.left, s.top, size.width(), size.height(), size).topLeft());
+    bool placeStored = false;
+    const TemporiseSettings s = LoadTemporiseSettings(settingsPath_, &placeStored);
+    placement_.Restore(s.left, s.top, 0, 0, placeStored); // its size is fixed
     SetPosition(s.tempo);
 }
 
 void TTemporise::SaveSettings()
 {
-    const QRect r = OuterBounds();
+    // Never shown, it keeps the place it would have opened at, not the defaults.
+    const QRect r = placement_.BoundsToStore();
     const TemporiseSettings keys{r.left(), r.top(), Position()};
     LeaveSettings(settings_, [keys](IniFile &ini) { WriteTemporiseSettings(ini, keys); });
 }
 
-void TTemporise::SetOuterBounds(const QRect &bounds)
+void TTemporise::setVisible(bool visible)
 {
-    // The size is fixed by the design; only the place is taken.
-    move(bounds.topLeft());
+    if (visible)
+        placement_.BeforeShow();
+    QDialog::setVisible(visible);
 }
+
+// The size is fixed by the design; only the place is taken.
+void TTemporise::SetOuterBounds(const QRect &bounds) { placement_.SetOuterBounds(bounds); }

@@ -1,5 +1,6 @@
 #pragma once
 // The delay dialog of the automatic replay: the seconds between two cards, 1 to 9.
+#include "windows/WindowPlacement.h"
 #include <QDialog>
 
 class QLabel;
@@ -55,6 +56,9 @@ public:
     // Place and size including the window frame (only the place is stored).
     QRect OuterBounds() const;
     void SetOuterBounds(const QRect &bounds);
+    // Its place: stored, or where it opens (beside the table) and what it stores when never shown.
+    WindowPlacement &Placement() { return placement_; }
+    void setVisible(bool visible) override;
 
     QLabel *Label1 = nullptr;
     QLineEdit *Edit1 = nullptr;
@@ -69,4 +73,5 @@ private:
 
     QString settingsPath_;
     SettingsSession *settings_; // until SaveSettings leaves it
+    WindowPlacement placement_;
 };

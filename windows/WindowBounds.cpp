@@ -1,8 +1,6 @@
 #include "windows/WindowBounds.h"
 #include <QGuiApplication>
-#include <QPointer>
 #include <QScreen>
-#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 
@@ -13,16 +11,6 @@ QMargins FrameMarginsOf(const QWidget *w)
     return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
             frame.bottom() - inner.bottom()};
 }
-
-namespace {
-
-void SetOuter(QWidget *w, const QRect &bounds)
-{
-    const QMargins m = FrameMarginsOf(w);
-    w->resize(std::max(1, bounds.width() - m.left() - m.right()), std::max(1, bounds.height() - m.top() - m.bottom()));
-    w->move(bounds.topLeft()); // a top-level window's position is that of its frame
-}
-} // namespace
 
 QRect OuterBoundsOf(const QWidget *w)
 {
@@ -113,36 +101,4 @@ QSize MinimumOuterSize(const QWidget *w)
     const QMargins m = FrameMarginsOf(w);
     return w->minimumSize().expandedTo(w->minimumSizeHint()).expandedTo(QSize(1, 1))
         + QSize(m.left() + m.right(), m.top() + m.bottom());
-}
-
-void OuterBoundsRequest::Apply(QWidget *window, const QRect &bounds)
-{
-    wanted_ = bounds;
-    pending_ = !window->isVisible();
-    SetOuter(window, bounds);
-}
-
-void OuterBoundsRequest::Shown(QWidget *window)
-{
-    if (!pending_)
-        return;
-    pending_ = false;
-    SetOuter(window, wanted_);
-    // Some window managers add the frame just after the first show.
-    QPointer<QWidget> guard(window);
-    const QRect wanted = wanted_;
-    QTimer::singleShot(0, window, [guard, wanted] {
-        if (!guard || OuterBoundsOf(guard) == wanted)
-            return;
-        SetOuter(guard, wanted);
-        // A window its minimum keeps larger than asked (frame and all, known only now)
-        // stays whole on the screen it was put on whole.
-        const QScreen *screen = guard->screen();
-        const QRect outer = OuterBoundsOf(guard);
-        if (!screen || !screen->availableGeometry().contains(wanted) || screen->availableGeometry().contains(outer))
-            return;
-        const QRect area = screen->availableGeometry();
-        guard->move(int(Inside(outer.left(), outer.width(), area.left(), area.width())),
-                    int(Inside(outer.top(), outer.height(), area.top(), area.height())));
-    });
 }

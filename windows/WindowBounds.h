@@ -41,16 +41,3 @@ std::optional<QRect> BesideWindow(const QRect &main, const QSize &size, const QR
 
 // The smallest outer size the window takes: its minimum, or what its layout needs.
 QSize MinimumOuterSize(const QWidget *window);
-
-// Gives a window outer bounds. The frame is known only once the window has been
-// shown and framed, so a window asked before that is asked again when it shows.
-class OuterBoundsRequest {
-public:
-    void Apply(QWidget *window, const QRect &bounds);
-    // Call from the window's showEvent.
-    void Shown(QWidget *window);
-
-private:
-    QRect wanted_;
-    bool pending_ = false;
-};

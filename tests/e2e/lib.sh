@@ -19,7 +19,8 @@ start_xvfb() {
     command -v Xvfb >/dev/null || fail "Xvfb is not installed (scripts/install-deps)"
     local fdfile
     fdfile=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
+    # -noreset: the server lives on when its last client leaves, as a desktop's does.
+    Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp -noreset 3>"$fdfile" >/dev/null 2>&1 &
     XVFB_PID=$!
     for _ in $(seq 1 100); do
         [ -s "$fdfile" ] && break
@@ -394,3 +395,81 @@ isolated_home() {
     unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_DOCUMENTS_DIR
 }
 
+# --- Under a window manager ---------------------------------------------------------------
+
+# start_window_manager: openbox on the test's X server, as a desktop has one, with
+# Debian's configuration and its own files under $scratch; waits until it manages
+# the screen. stop_window_manager stops it.
+WM_PID=""
+_window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+start_window_manager() {
+    command -v openbox >/dev/null || fail "openbox is not installed (scripts/install-deps)"
+    mkdir -p "$scratch/wm/config" "$scratch/wm/cache"
+    XDG_CONFIG_HOME="$scratch/wm/config" XDG_CACHE_HOME="$scratch/wm/cache" \
+        openbox --sm-disable >"$scratch/wm/openbox.log" 2>&1 &
+    WM_PID=$!
+    wait_for 20 _window_manager_running || { cat "$scratch/wm/openbox.log"; fail "openbox did not start"; }
+}
+stop_window_manager() {
+    [ -n "$WM_PID" ] || return 0
+    kill "$WM_PID" 2>/dev/null
+    wait "$WM_PID" 2>/dev/null || true
+    WM_PID=""
+}
+
+# begin_desktop_test <name> <path-to-vellomar> <scratch-dir>: begin_test, with
+# openbox managing the X server's windows.
+begin_desktop_test() {
+    begin_test "$@"
+    start_window_manager
+    trap 'stop_window_manager; stop_xvfb' EXIT
+}
+
+# activate <window>: raises the window and gives it the keyboard through the window manager.
+activate() { xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowactivate "$1"; sleep 0.3; }
+
+# client_geometry <window>: left top width height of the window's own area, on the screen.
+client_geometry() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
+        /^  Width:/ { w = $2 } /^  Height:/ { h = $2 } END { print x, y, w, h }'
+}
+# frame_extents <window>: left right top bottom of the frame the window manager put around it (0 0 0 0 for none).
+frame_extents() {
+    local e
+    e=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/^.* = \([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\)$/\1 \2 \3 \4/p')
+    echo "${e:-0 0 0 0}"
+}
+# outer_geometry <window>: left top width height of the window with its frame: the
+# bounds the settings file keeps.
+outer_geometry() {
+    local x y w h l r t b
+    read -r x y w h <<<"$(client_geometry "$1")"
+    read -r l r t b <<<"$(frame_extents "$1")"
+    echo $((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))
+}
+# framed <window>: the window manager has put its frame around the window.
+framed() { [ "$(frame_extents "$1")" != "0 0 0 0" ]; }
+# overlap <x y w h> <x y w h>: whether two rectangles share a pixel.
+overlap() { [ "$1" -lt $(($5 + $7)) ] && [ "$5" -lt $(($1 + $3)) ] && [ "$2" -lt $(($6 + $8)) ] && [ "$6" -lt $(($2 + $4)) ]; }
+# press_until <window> <key> <seconds> <command...>: the key in the window until the
+# command succeeds, three times at most: a key pressed while the window manager is
+# still handing the window the keyboard may be lost.
+press_until() {
+    local win=$1 key=$2 limit=$3 try
+    shift 3
+    for try in 1 2 3; do
+        activate "$win"
+        xdotool key "$key"
+        wait_for "$limit" "$@" && return 0
+    done
+    return 1
+}
+# quit_game: Esc in the main window until the program ends; fails unless its status is 0.
+_game_ended() { ! kill -0 "$GAME_PID" 2>/dev/null; }
+quit_game() {
+    local status
+    press_until "$MAIN_WIN" Escape 20 _game_ended || fail "Esc did not end the program"
+    wait "$GAME_PID"
+    status=$?
+    [ "$status" = 0 ] || fail "the program exited with status $status"
+}

@@ -36,6 +36,7 @@ depends_names=$(sed 's/, /\n/g' <<<"$depends" | sed 's/ .*//')
 for lib in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 libstdc++6; do
     grep -qxF "$lib" <<<"$depends_names" || fail "Depends does not name $lib (computed by dpkg-shlibdeps): $depends"
 done
+grep -qxF qt6-translations-l10n <<<"$depends_names" || fail "Depends does not name Qt's translations: $depends"
 grep -qx " Section: games" "$scratch/info.txt" || fail "the package is not in section games"
 grep -qx " Version: $version" "$scratch/info.txt" || fail "the package's version is not $version"
 dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's|^\./||' | grep -v '^$' | sort >"$scratch/control_files.txt"

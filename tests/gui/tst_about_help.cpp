@@ -62,6 +62,8 @@ private slots:
     void otherLinksAreIgnored_data();
     void otherLinksAreIgnored();
     void unreadableHelpFile();
+    void helpClosesWithKeys_data();
+    void helpClosesWithKeys();
 
     void helpCommandsSilentWithoutHelpFile();
     void f1WhileAMenuIsOpenDoesNotAsk();
@@ -471,6 +473,35 @@ void TestAboutHelp::otherLinksAreIgnored()
     QCOMPARE(help.Browser()->verticalScrollBar()->value(), 0);
     QVERIFY(!help.Browser()->openExternalLinks());
     QVERIFY(!help.Browser()->openLinks());
+}
+
+void TestAboutHelp::helpClosesWithKeys_data()
+{
+    QTest::addColumn<QKeyCombination>("keys");
+    QTest::addColumn<bool>("onTopics"); // where the focus is: the list of topics, or the page
+    QTest::newRow("Escape on the list") << QKeyCombination(Qt::Key_Escape) << true;
+    QTest::newRow("Escape in the page") << QKeyCombination(Qt::Key_Escape) << false;
+    QTest::newRow("Ctrl+W on the list") << QKeyCombination(Qt::CTRL | Qt::Key_W) << true;
+    QTest::newRow("Ctrl+W in the page") << QKeyCombination(Qt::CTRL | Qt::Key_W) << false;
+}
+
+void TestAboutHelp::helpClosesWithKeys()
+{
+    QFETCH(QKeyCombination, keys);
+    QFETCH(bool, onTopics);
+    HelpWindow help(HelpFile());
+    if (onTopics)
+        help.ShowTopics();
+    else
+        help.ShowTopic(MainWindowHelpContext);
+    QVERIFY(QTest::qWaitForWindowActive(&help));
+    QWidget *focused = onTopics ? static_cast<QWidget *>(help.Topics()) : help.Browser();
+    QCOMPARE(QApplication::focusWidget(), focused);
+    QTest::keyClick(focused, keys.key(), keys.keyboardModifiers());
+    QTRY_VERIFY(help.isHidden());
+    // And it opens again as before.
+    help.ShowTopics();
+    QVERIFY(QTest::qWaitForWindowExposed(&help));
 }
 
 void TestAboutHelp::unreadableHelpFile()

@@ -35,6 +35,8 @@ private slots:
     void transparentCornersOpaqueCentre();
     void deviceRatio_data();
     void deviceRatio();
+    void smallerRatioIsTheWholePicture_data();
+    void smallerRatioIsTheWholePicture();
     void spentReserveIsGreenWithBlackOutline();
     void redOnlyOnRedCards();
     void everyCardLooksDifferent();
@@ -92,7 +94,8 @@ void TestPictures::transparentCornersOpaqueCentre_data()
 {
     QTest::addColumn<int>("id");
     QTest::addColumn<qreal>("ratio");
-    for (qreal ratio : {1.0, 2.0}) {
+    // Below 1: the table drawn smaller than its design.
+    for (qreal ratio : {1.0, 2.0, 0.8}) {
         for (int id : {1, 10, 11, 25, 39, 40, 52, int(RedJoker), int(BlackJoker), int(SpentReserveCard),
                        HappyFacePicture, SadFacePicture})
             QTest::addRow("id %d at %gx", id, ratio) << id << ratio;
@@ -120,6 +123,8 @@ void TestPictures::deviceRatio_data()
     QTest::newRow("card 1x") << 27 << 1.0 << QSize(71, 96) << 1.0;
     QTest::newRow("card 2x") << 27 << 2.0 << QSize(142, 192) << 2.0;
     QTest::newRow("card 1.5x rounds") << 27 << 1.5 << QSize(107, 144) << 1.5;
+    QTest::newRow("card 0.8x") << 27 << 0.8 << QSize(57, 77) << 0.8;
+    QTest::newRow("tiny is raised to 0.5x") << 27 << 0.01 << QSize(36, 48) << 0.5;
     QTest::newRow("face 2x") << int(HappyFacePicture) << 2.0 << QSize(64, 64) << 2.0;
     QTest::newRow("title 2x") << int(TitlePicture) << 2.0 << QSize(210, 110) << 2.0;
     QTest::newRow("zero reads as 1x") << 27 << 0.0 << QSize(71, 96) << 1.0;
@@ -141,6 +146,35 @@ void TestPictures::deviceRatio()
     const QPixmap pixmap = PicturePixmap(id, ratio);
     QCOMPARE(pixmap.size(), pixels);
     QCOMPARE(pixmap.devicePixelRatio(), keptRatio);
+}
+
+void TestPictures::smallerRatioIsTheWholePicture_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<qreal>("ratio");
+    for (qreal ratio : {0.8, 0.65, 0.5})
+        for (int id : {1, 13, 25, 51, int(SpentReserveCard), HappyFacePicture, int(TitlePicture)})
+            QTest::addRow("id %d at %gx", id, ratio) << id << ratio;
+}
+
+// Below ratio 1 the picture is the full-size one made smaller, never its top left corner cut out.
+void TestPictures::smallerRatioIsTheWholePicture()
+{
+    QFETCH(int, id);
+    QFETCH(qreal, ratio);
+    const QImage small = PaintPicture(id, ratio).convertToFormat(QImage::Format_ARGB32);
+    const QImage shrunk = PaintPicture(id, 1.0)
+                              .scaled(small.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                              .convertToFormat(QImage::Format_ARGB32);
+    double sum = 0;
+    for (int y = 0; y < small.height(); ++y)
+        for (int x = 0; x < small.width(); ++x) {
+            const QRgb a = small.pixel(x, y), b = shrunk.pixel(x, y);
+            for (int d : {qRed(a) - qRed(b), qGreen(a) - qGreen(b), qBlue(a) - qBlue(b), qAlpha(a) - qAlpha(b)})
+                sum += double(d) * d;
+        }
+    const double rmse = std::sqrt(sum / (4.0 * small.width() * small.height())) / 255.0;
+    QVERIFY2(rmse < 0.12, qPrintable(QStringLiteral("RMSE %1").arg(rmse)));
 }
 
 void TestPictures::spentReserveIsGreenWithBlackOutline()

@@ -35,6 +35,7 @@ private slots:
     void twiceTheSize();
     void clicksReachTheirCards_data();
     void clicksReachTheirCards();
+    void smallerWindowKeepsEverythingInSight_data();
     void smallerWindowKeepsEverythingInSight();
     void belowTheMinimumRefused();
     void sameScaleAtTheNextStart();
@@ -136,11 +137,20 @@ void TestScaledTable::clicksReachTheirCards()
         QCOMPARE(f.Board.FirstSelectedSlot, slot);
 }
 
+void TestScaledTable::smallerWindowKeepsEverythingInSight_data()
+{
+    QTest::addColumn<QSize>("outer");
+    QTest::newRow("640 x 460: the minimum") << QSize(640, 460);
+    QTest::newRow("700 x 500") << QSize(700, 500);
+    QTest::newRow("700 x 520") << QSize(700, 520);
+}
+
 void TestScaledTable::smallerWindowKeepsEverythingInSight()
 {
+    QFETCH(QSize, outer);
     t_.Open();
     TForm1 &f = Form();
-    Resize(QRect(0, 0, 700, 520));
+    Resize(QRect(QPoint(0, 0), outer));
     const double scale = f.TableArea()->Scale().scale;
     QVERIFY(scale < 1.0 && scale >= MinimumTableScale);
     const QRect area = f.TableArea()->rect();
@@ -150,6 +160,28 @@ void TestScaledTable::smallerWindowKeepsEverythingInSight()
     for (QPushButton *b : Buttons())
         QVERIFY2(b->fontMetrics().horizontalAdvance(b->text().remove(QLatin1Char('&'))) < b->width(),
                  qPrintable(b->objectName()));
+    // The cards and the face are drawn whole at the smaller size, not full size and cut.
+    const auto drawnWhole = [](QWidget *w, int picture) {
+        const QImage drawn = w->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage whole = PaintPicture(picture, 1.0)
+                                 .scaled(drawn.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                 .convertToFormat(QImage::Format_ARGB32);
+        // Where the picture is opaque (the green shows through elsewhere), the two agree.
+        double sum = 0;
+        int count = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QRgb a = drawn.pixel(x, y), b = whole.pixel(x, y);
+                if (qAlpha(b) < 255)
+                    continue;
+                sum += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+                ++count;
+            }
+        return count > 0 && sum / count < 30;
+    };
+    for (int s : {6, 12, 48, 49, 52})
+        QVERIFY2(drawnWhole(f.Sprite(s), f.Board.nCardArray[s]), qPrintable(QString::number(s)));
+    QVERIFY(drawnWhole(f.tete, f.tete->PictureId()));
 }
 
 void TestScaledTable::belowTheMinimumRefused()

@@ -4,6 +4,7 @@
 #include "support/Files.h"
 #include "windows/TForm3.h"
 #include "windows/Unit4.h"
+#include "windows/WindowBounds.h"
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QFile>

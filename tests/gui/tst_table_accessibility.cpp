@@ -197,10 +197,11 @@ void TestTableAccessibility::changesAreTold_data()
                                            // the focus follows the click, then goes to the card the pair uncovers
                                            "focus Image_12", "focus Image_11"};
     QTest::newRow("the pair put back") << "undo" << QStringList{"Image_5", "Image_6", "Image_11", "Image_12"}
-                                       << QStringList{"show Image_12",       "show Image_6",
-                                                      "name Image_6",        "description Image_6",
-                                                      "description Image_5", "description Image_11",
-                                                      "name Image_12",       "description Image_12"};
+                                       << QStringList{"show Image_12", "show Image_6", "name Image_6",
+                                                      "description Image_6", "description Image_5",
+                                                      "description Image_11", "name Image_12", "description Image_12",
+                                                      // the focus leaves the card covered again for the free one
+                                                      "focus Image_12"};
 }
 
 // What changes on the table is told: the selection, the cards that go and come back,

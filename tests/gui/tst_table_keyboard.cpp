@@ -54,6 +54,8 @@ private slots:
     void sameAsAClick();
     void pairByKeyboardAlone();
     void ctrlZUndoes();
+    void undoLeavesTheFocusOnAFreeCard_data();
+    void undoLeavesTheFocusOnAFreeCard();
     void f11FullScreenAndBack();
     void keysOfTheGameKeepTheirMeaning();
 
@@ -270,6 +272,51 @@ void TestTableKeyboard::ctrlZUndoes()
     f.Board.Cgagne = 1;
     Key(Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(f.Board.nCardArray[6], NoCard);
+}
+
+void TestTableKeyboard::undoLeavesTheFocusOnAFreeCard_data()
+{
+    QTest::addColumn<bool>("byKeyboard"); // the pair played with the keyboard or the mouse
+    QTest::addColumn<int>("undoKey");     // Ctrl+Z, or the undo button
+    QTest::newRow("keyboard, Ctrl+Z") << true << int(Qt::Key_Z);
+    QTest::newRow("mouse, Ctrl+Z") << false << int(Qt::Key_Z);
+    QTest::newRow("keyboard, the button") << true << 0;
+}
+
+// The pair's removal leaves the focus on the card it uncovered; the undo lays the
+// pair back over that card, and the focus goes to the free card put back.
+void TestTableKeyboard::undoLeavesTheFocusOnAFreeCard()
+{
+    QFETCH(bool, byKeyboard);
+    QFETCH(int, undoKey);
+    Start(KnownBoard());
+    TForm1 &f = Form();
+    if (byKeyboard) {
+        Key(Qt::Key_Space);
+        Key(Qt::Key_Right);
+        Key(Qt::Key_Space);
+    } else {
+        Click(f, 6);
+        Click(f, 12);
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(f.Board.nCardArray[12], NoCard);
+    QCOMPARE(f.Keyboard()->FocusSlot(), 11);
+    QVERIFY(f.Board.sCarteLibre[11]);
+    if (undoKey)
+        Key(undoKey, Qt::ControlModifier);
+    else
+        f.BTannul->click();
+    QCoreApplication::processEvents();
+    QCOMPARE(f.Board.nCardArray[12], CardCode(14));
+    QCOMPARE(f.Keyboard()->FocusSlot(), 12);
+    QVERIFY(f.Board.sCarteLibre[12]);
+    // The ring, where the keyboard shows it, is around the whole card put back.
+    if (byKeyboard && undoKey) {
+        const int m = FocusRing::Margin;
+        QVERIFY(f.Keyboard()->Ring()->isVisible());
+        QCOMPARE(f.Keyboard()->Ring()->geometry(), f.Sprite(12)->geometry().adjusted(-m, -m, m, m));
+    }
 }
 
 void TestTableKeyboard::f11FullScreenAndBack()

@@ -46,6 +46,8 @@ private slots:
     void moves();
     void settle_data();
     void settle();
+    void afterChange_data();
+    void afterChange();
     void firstCard_data();
     void firstCard();
     void targets();
@@ -138,6 +140,38 @@ void TestKeyboardFocus::settle()
     Table t;
     Lay(t, removed, spent);
     QCOMPARE(SettleFocus(t.board, slot), settled);
+}
+
+void TestKeyboardFocus::afterChange_data()
+{
+    QTest::addColumn<QList<int>>("removed");
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<bool>("wasFree");
+    QTest::addColumn<int>("settled");
+    const QList<int> none;
+    QTest::newRow("free, then covered by an undo: the card put back") << none << 11 << true << 12;
+    QTest::newRow("two cards put back over it: the lower one") << none << 10 << true << 12;
+    QTest::newRow("covered before and after: it stays") << none << 11 << false << 11;
+    QTest::newRow("still free: it stays") << QList<int>{12} << 11 << true << 11;
+    QTest::newRow("removed: as when it settles") << QList<int>{12} << 12 << true << 11;
+    QTest::newRow("a reserve card: it stays") << none << 50 << true << 50;
+    QTest::newRow("no slot: the first card") << none << 0 << true << 6;
+}
+
+// After an undo the focus does not stay on a card it covered.
+void TestKeyboardFocus::afterChange()
+{
+    QFETCH(QList<int>, removed);
+    QFETCH(int, slot);
+    QFETCH(bool, wasFree);
+    QFETCH(int, settled);
+    Table t;
+    Lay(t, removed, {});
+    // The free cards: the bottom card in sight of each column, and the reserve.
+    for (int s = 1; s <= SlotCount; ++s)
+        t.board.sCarteLibre[s] =
+            SlotShown(t.board, s) && (IsReserveSlot(s) || IsColumnBottom(s) || !SlotShown(t.board, s + 1));
+    QCOMPARE(SettleFocusAfterChange(t.board, slot, wasFree), settled);
 }
 
 void TestKeyboardFocus::firstCard_data()

@@ -44,8 +44,8 @@ private slots:
     void flagsUseLowEightBits();
     void boardSectionsMissing();
     void windowPlaceInHex();
-    void solutionPlaceStored_data();
-    void solutionPlaceStored();
+    void windowPlaceStored_data();
+    void windowPlaceStored();
     void tempoBroughtIntoRange_data();
     void tempoBroughtIntoRange();
     void threeWindowsShareOneFile();
@@ -298,7 +298,7 @@ void TestSettings::windowPlaceInHex()
     QCOMPARE(LoadForm3Settings(path, {0, 0, 380, 380}), (WindowBounds{32, 0, 380, 380}));
 }
 
-void TestSettings::solutionPlaceStored_data()
+void TestSettings::windowPlaceStored_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<bool>("stored");
@@ -315,8 +315,9 @@ void TestSettings::solutionPlaceStored_data()
         << QByteArray("[Form3]\nGauche=loin\n") << true << QRect(0, 0, 380, 380);
 }
 
-// "No place stored" and "a place stored at 0, 0" read apart: only the first opens beside the table.
-void TestSettings::solutionPlaceStored()
+// "No place stored" and "a place stored at 0, 0" read apart, for the solution window and the
+// delay dialog: only the first opens beside the table.
+void TestSettings::windowPlaceStored()
 {
     QFETCH(QByteArray, content);
     QFETCH(bool, stored);
@@ -329,6 +330,14 @@ void TestSettings::solutionPlaceStored()
     const WindowBounds b = LoadForm3Settings(path, {0, 0, 380, 380}, &placeStored);
     QCOMPARE(placeStored, stored);
     QCOMPARE(QRect(b.left, b.top, b.width, b.height), bounds);
+    // The delay dialog's place reads apart the same way, from its own section.
+    QByteArray delay = content;
+    delay.replace("[Form3]", "[Temporise]").replace("[form3]", "[temporise]");
+    QVERIFY(WriteBytes(path, delay.isEmpty() ? QByteArray("[Form1]\n") : delay));
+    placeStored = !stored;
+    const TemporiseSettings t = LoadTemporiseSettings(path, &placeStored);
+    QCOMPARE(placeStored, stored);
+    QCOMPARE(QPoint(t.left, t.top), bounds.topLeft());
 }
 
 void TestSettings::tempoBroughtIntoRange_data()

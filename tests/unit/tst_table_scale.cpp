@@ -14,6 +14,8 @@ private slots:
     void everyCardTheSameSize_data();
     void everyCardTheSameSize();
     void designAndMinimumAreas();
+    void belowTheDesignSize_data();
+    void belowTheDesignSize();
 };
 
 void TestTableScale::fit_data()
@@ -103,6 +105,48 @@ void TestTableScale::designAndMinimumAreas()
     QCOMPARE(DesignTableArea(QSize(-4, -9)), QSize(800, 570)); // a frame cannot be negative
     QCOMPARE(DesignTableArea(QSize(5000, 5000)), QSize(1, 1)); // nor leave nothing of the table
     QCOMPARE(MinimumTableArea(QSize(800, 548)), QSize(640, 439));
+}
+
+void TestTableScale::belowTheDesignSize_data()
+{
+    // A window's outer size and what it puts around its table: a bare screen gives
+    // a menu bar only, a window manager a frame too.
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<QSize>("chrome");
+    QTest::addColumn<double>("scale");
+    const QSize bare(0, 22), framed(2, 47);
+    QTest::newRow("the design size, bare") << QSize(800, 570) << bare << 1.0;
+    QTest::newRow("the design size, framed") << QSize(800, 570) << framed << 1.0;
+    QTest::newRow("the minimum, bare") << QSize(640, 461) << bare << 0.8;
+    QTest::newRow("640 x 460, framed: the height decides") << QSize(640, 460) << framed << 413.0 / 523;
+    QTest::newRow("700 x 500, bare") << QSize(700, 500) << bare << 478.0 / 548;
+    QTest::newRow("700 x 500, framed") << QSize(700, 500) << framed << 453.0 / 523;
+    QTest::newRow("a pixel short of the design, framed") << QSize(799, 569) << framed << 522.0 / 523;
+    QTest::newRow("narrow and tall") << QSize(660, 700) << framed << 658.0 / 798;
+}
+
+// Below the design size the whole table is drawn smaller, as it is drawn larger above
+// it: every card, the face, the buttons and the solution line lie inside the area.
+void TestTableScale::belowTheDesignSize()
+{
+    QFETCH(QSize, window);
+    QFETCH(QSize, chrome);
+    QFETCH(double, scale);
+    const QSize area = window - chrome;
+    const TableScale t = FitTable(area, DesignTableArea(chrome));
+    QCOMPARE(t.scale, scale);
+    QList<QRect> design = {QRect(83, 416, 32, 32), QRect(131, 420, 75, 25), QRect(621, 420, 75, 25),
+                           QRect(131, 456, 565, 20)};
+    for (int s = 1; s <= SlotCount; ++s)
+        design << QRect(SlotGeometry(s).left, SlotGeometry(s).top, CardPixelWidth, CardPixelHeight);
+    for (const QRect &r : design) {
+        const QRect drawn = t.Map(r);
+        QVERIFY2(
+            QRect(QPoint(0, 0), area).contains(drawn),
+            qPrintable(
+                QStringLiteral("%1,%2 %3x%4").arg(drawn.x()).arg(drawn.y()).arg(drawn.width()).arg(drawn.height())));
+        QCOMPARE(drawn.size(), QSize(qRound(r.width() * scale), qRound(r.height() * scale)));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestTableScale)

@@ -1,0 +1,226 @@
+#include "windows/WindowPlacement.h"
+#include "windows/WindowBounds.h"
+#include "windows/dial.h"
+#include <QEvent>
+#include <QScreen>
+#include <QShowEvent>
+#include <QWidget>
+#include <algorithm>
+
+namespace {
+
+// How often, and for how long, a window shown but not framed yet is looked at.
+constexpr int FrameLookInterval = 50; // ms
+constexpr int FrameLooks = 60;
+
+void SetOuter(QWidget *w, const QRect &bounds)
+{
+    const QMargins m = FrameMarginsOf(w);
+    w->resize(std::max(1, bounds.width() - m.left() - m.right()), std::max(1, bounds.height() - m.top() - m.bottom()));
+    w->move(bounds.topLeft()); // a top-level window's place is that of its frame
+}
+
+// start brought inside [low, low + room - length], or to low when it cannot fit.
+int Inside(int start, int length, int low, int room) { return std::max(low, std::min(start, low + room - length)); }
+
+// The outer size a window will have once framed: a window not framed yet is
+// guessed to get a frame like the window it opens by.
+QSize ExpectedOuterSize(const QWidget *window, const QSize &outerNow, WindowPlacement::Kept kept,
+                        const QWidget *reference)
+{
+    // A window whose outer size is applied keeps it, framed or not.
+    if (kept == WindowPlacement::Kept::PlaceAndSize || !FrameMarginsOf(window).isNull() || !reference)
+        return outerNow;
+    return outerNow.grownBy(FrameMarginsOf(reference));
+}
+
+} // namespace
+
+WindowPlacement::WindowPlacement(QWidget *window, Kept kept) : window_(window), kept_(kept)
+{
+    window_->installEventFilter(this);
+    frameWatch_.setInterval(FrameLookInterval);
+    connect(&frameWatch_, &QTimer::timeout, this, [this] {
+        FrameMaybeKnown();
+        if (!awaitingFrame_ || --frameLooksLeft_ <= 0)
+            frameWatch_.stop();
+    });
+}
+
+void WindowPlacement::Restore(qint64 left, qint64 top, qint64 width, qint64 height, bool placeStored)
+{
+    placeStored_ = placeStored;
+    if (kept_ == Kept::PlaceAndSize) {
+        Apply(BoundedOnScreens(left, top, width, height, MinimumOuterSize(window_)));
+        return;
+    }
+    // Its size is fixed: only a place off every screen is moved.
+    const QSize size = OuterBounds().size();
+    Apply(BoundedOnScreens(left, top, size.width(), size.height(), size));
+}
+
+void WindowPlacement::OpenBeside(const QWidget *table, Qt::AlignmentFlag level, const WindowPlacement *clearOf)
+{
+    const QPointer<const QWidget> guard(table);
+    const QPointer<const WindowPlacement> other(clearOf);
+    const Kept kept = kept_;
+    QWidget *window = window_;
+    opening_ = [guard, other, level, kept, window](const QSize &outerNow) -> std::optional<QPoint> {
+        if (!guard || !guard->screen())
+            return std::nullopt;
+        const QSize size = ExpectedOuterSize(window, outerNow, kept, guard);
+        const QRect available = guard->screen()->availableGeometry();
+        QRect main = OuterBoundsOf(guard);
+        // Level with the table's bottom: the same rule with the table's top moved down.
+        if (level == Qt::AlignBottom)
+            main.moveTop(main.bottom() + 1 - size.height());
+        std::optional<QRect> place = BesideWindow(main, size, available);
+        if (!place)
+            return std::nullopt;
+        const QRect otherBounds = other ? other->BoundsToStore() : QRect();
+        if (place->intersects(otherBounds))
+            place->moveTop(
+                std::max(available.top(), std::min(otherBounds.bottom() + 1, available.bottom() + 1 - size.height())));
+        return place->topLeft();
+    };
+}
+
+void WindowPlacement::OpenCentredOver(const QWidget *table)
+{
+    const QPointer<const QWidget> guard(table);
+    const Kept kept = kept_;
+    QWidget *window = window_;
+    opening_ = [guard, kept, window](const QSize &outerNow) -> std::optional<QPoint> {
+        if (!guard)
+            return std::nullopt;
+        return CentreOver(OuterBoundsOf(guard), ExpectedOuterSize(window, outerNow, kept, guard));
+    };
+}
+
+QRect WindowPlacement::OuterBounds() const { return OuterBoundsOf(window_); }
+
+void WindowPlacement::SetOuterBounds(const QRect &bounds) { Apply(bounds); }
+
+QRect WindowPlacement::BoundsToStore() const
+{
+    if (!shownOnce_ && !placeStored_) {
+        const QRect opening = OpeningBounds();
+        if (opening.isValid())
+            return opening;
+    }
+    return OuterBounds();
+}
+
+QRect WindowPlacement::OpeningBounds() const
+{
+    if (!opening_)
+        return {};
+    // A window of its own size keeps the one asked, whatever frame it has got since.
+    const QSize size = kept_ == Kept::PlaceAndSize && wanted_.isValid() ? wanted_.size() : OuterBounds().size();
+    const std::optional<QPoint> place = opening_(size);
+    return place ? QRect(*place, size) : QRect();
+}
+
+void WindowPlacement::Apply(const QRect &bounds)
+{
+    if (kept_ == Kept::Place) {
+        window_->move(bounds.topLeft());
+        wanted_ = QRect(bounds.topLeft(), OuterBounds().size());
+        return;
+    }
+    wanted_ = bounds;
+    askAgainOnShow_ = !window_->isVisible();
+    SetOuter(window_, bounds);
+}
+
+bool WindowPlacement::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != window_)
+        return false;
+    switch (event->type()) {
+    case QEvent::Show:
+        // Restoring a minimised window is a spontaneous show: nothing to place then.
+        if (!static_cast<QShowEvent *>(event)->spontaneous())
+            FirstShow();
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+        // A window manager's frame comes with the window moved inside it.
+        FrameMaybeKnown();
+        break;
+    default: break;
+    }
+    return false;
+}
+
+void WindowPlacement::BeforeShow()
+{
+    if (openingDone_)
+        return;
+    openingDone_ = true;
+    if (placeStored_)
+        return;
+    const QRect opening = OpeningBounds();
+    if (opening.isValid()) {
+        Apply(opening);
+        openedAtOpeningPlace_ = true;
+    }
+}
+
+void WindowPlacement::FirstShow()
+{
+    BeforeShow();
+    shownOnce_ = true;
+    if (kept_ == Kept::PlaceAndSize && askAgainOnShow_) {
+        askAgainOnShow_ = false;
+        // The frame may be known now that the window exists on the screen.
+        SetOuter(window_, wanted_);
+    }
+    QTimer::singleShot(0, this, &WindowPlacement::FrameMaybeKnown);
+    if (awaitingFrame_ && !frameWatch_.isActive()) {
+        frameLooksLeft_ = FrameLooks;
+        frameWatch_.start();
+    }
+}
+
+void WindowPlacement::FrameMaybeKnown()
+{
+    if (!awaitingFrame_ || !shownOnce_ || !window_->isVisible() || FrameMarginsOf(window_).isNull())
+        return;
+    awaitingFrame_ = false;
+    // Asked once what the frame changes elsewhere (the room the table has, its minimum) is settled.
+    QTimer::singleShot(0, this, &WindowPlacement::ApplyFramed);
+}
+
+void WindowPlacement::ApplyFramed()
+{
+    // Minimised, maximised or full screen since: its normal bounds wait as they are.
+    if (!window_->isVisible() || (window_->windowState() & ~Qt::WindowActive) != Qt::WindowNoState)
+        return;
+    if (kept_ == Kept::PlaceAndSize) {
+        if (OuterBoundsOf(window_) == wanted_)
+            return;
+        SetOuter(window_, wanted_);
+    } else if (OuterBoundsOf(window_).topLeft() != wanted_.topLeft()) {
+        if (window_->geometry().topLeft() != wanted_.topLeft())
+            return;                       // moved since: the place is no longer ours to keep
+        window_->move(wanted_.topLeft()); // placed by its inside, once made on the screen
+    }
+    // Placed beside or over the table with a frame guessed: placed again with its own.
+    if (kept_ == Kept::Place && openedAtOpeningPlace_) {
+        const QRect again = OpeningBounds();
+        if (again.isValid() && again.topLeft() != wanted_.topLeft()) {
+            wanted_ = again;
+            window_->move(again.topLeft());
+        }
+    }
+    // A window the frame (known only now) or its minimum makes larger than asked
+    // stays whole on the screen it was put on whole.
+    const QScreen *screen = window_->screen();
+    const QRect outer = OuterBoundsOf(window_);
+    if (!screen || !screen->availableGeometry().contains(wanted_) || screen->availableGeometry().contains(outer))
+        return;
+    const QRect area = screen->availableGeometry();
+    window_->move(Inside(outer.left(), outer.width(), area.left(), area.width()),
+                  Inside(outer.top(), outer.height(), area.top(), area.height()));
+}
