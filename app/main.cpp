@@ -4,6 +4,7 @@
 #include "app/LazyIconStyle.h"
 #include "app/OpenApplication.h"
 #include "app/QtTranslations.h"
+#include "app/QuitOnSignal.h"
 #include "app/SingleInstance.h"
 #include "cli/CommandLine.h"
 #include "cli/SolveCommand.h"
@@ -67,16 +68,27 @@ int main(int argc, char **argv)
 
     int status = 0;
     {
-        // The four windows, in this order; each reads its settings as it is made and
-        // gives them back when it is destroyed, in the reverse order; the last one writes the file.
-        TForm1 form1;
+        // The settings file, read once here: each window takes its keys from this reading.
+        SettingsSession settings(SettingsFilePath());
+        // The four windows, in this order; each gives its keys back when it is destroyed,
+        // in the reverse order, and the last one writes the file.
+        TableSeams seams;
+        seams.settings = &settings;
+        TForm1 form1(seams);
         MarkFirstFrameOf(&form1);
         SetGameIconAfterFirstFrameOf(&form1);
         TForm2 form2(&form1);
-        TForm3 form3(form1.Board, form1.SettingsPath());
-        TTemporise temporise(form1.SettingsPath());
+        TForm3 form3(form1.Board, settings);
+        TTemporise temporise(settings);
         form1.SetOtherWindows(&form2, &form3, &temporise);
         instance.ServeTo(&form1);
+        // A logout, a shutdown or Ctrl+C end the game as Quitter does, and the desktop's
+        // own requests to save write what a quit would.
+        const QuitOnSignal onSignal([&form1](int) { form1.EndSession(); });
+        QObject::connect(app.get(), &QGuiApplication::commitDataRequest, &form1,
+                         [&settings] { settings.WriteNow(nullptr); });
+        QObject::connect(app.get(), &QGuiApplication::saveStateRequest, &form1,
+                         [&settings] { settings.WriteNow(nullptr); });
 
         // A saved game named on the command line opens once the table is up, as "&Ouvrir..." opens one.
         if (!command.gameFile.isEmpty())

@@ -88,7 +88,11 @@ QString GameFolder()
 
 MainWindowSettings LoadMainSettings(const QString &path, BoardState &board, const MainWindowSettings &current)
 {
-    const IniFile ini(path);
+    return LoadMainSettings(IniFile(path), board, current);
+}
+
+MainWindowSettings LoadMainSettings(const IniFile &ini, BoardState &board, const MainWindowSettings &current)
+{
     MainWindowSettings s;
     s.sauvAuto = ReadFlag(ini, Form1, QStringLiteral("SauvAuto"), 0);
     s.left = ini.ReadInteger(Form1, Gauche, 0);
@@ -155,7 +159,11 @@ void WriteMainSettings(IniFile &ini, const MainWindowSettings &s, const BoardSta
 
 WindowBounds LoadForm3Settings(const QString &path, const WindowBounds &current, bool *placeStored)
 {
-    const IniFile ini(path);
+    return LoadForm3Settings(IniFile(path), current, placeStored);
+}
+
+WindowBounds LoadForm3Settings(const IniFile &ini, const WindowBounds &current, bool *placeStored)
+{
     if (placeStored)
         *placeStored = ini.HasKey(Form3, Gauche) || ini.HasKey(Form3, Haut);
     WindowBounds b;
@@ -183,7 +191,11 @@ void WriteForm3Settings(IniFile &ini, const WindowBounds &bounds)
 
 TemporiseSettings LoadTemporiseSettings(const QString &path, bool *placeStored)
 {
-    const IniFile ini(path);
+    return LoadTemporiseSettings(IniFile(path), placeStored);
+}
+
+TemporiseSettings LoadTemporiseSettings(const IniFile &ini, bool *placeStored)
+{
     if (placeStored)
         *placeStored = ini.HasKey(Temporise, Gauche) || ini.HasKey(Temporise, Haut);
     TemporiseSettings s;

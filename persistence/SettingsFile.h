@@ -1,9 +1,10 @@
 #pragma once
 // The settings file: window places and sizes, the switches, the replay delay and,
-// with automatic save on, the game in progress. Each window reads its keys when
-// it is created and gives them to the one write at exit (SettingsSession); each
-// Load/Save routine here reads or writes the file once, and a write replaces the
-// file in one go. The Write routines put the same keys into a file already loaded.
+// with automatic save on, the game in progress. Each window reads its keys from the
+// settings session's one reading when it is created, and gives them to its writes
+// (SettingsSession). The Load routines given a path read the file once, the Save
+// routines write it in one go; the Write routines put the same keys into a file
+// already loaded.
 #include "cards/BoardState.h"
 #include "solution/ReplayDelay.h"
 #include "stats/GameStatistics.h"
@@ -56,6 +57,8 @@ struct MainWindowSettings {
 // are both on; with automatic save on, Cgagne into board.Cgagne and the board into
 // board.UndoCopy (never the live arrays: RestoreBoard brings it onto the table).
 MainWindowSettings LoadMainSettings(const QString &path, BoardState &board, const MainWindowSettings &current);
+// The same from a file already read (the settings session's reading).
+MainWindowSettings LoadMainSettings(const IniFile &ini, BoardState &board, const MainWindowSettings &current);
 // Writes "Form1" (SauvAuto, Gauche, Haut, Largeur, Hauteur, MnuSon, PartieGG,
 // IndicateurSolution, DonnesGagnables, and AnnulationsIllimitees once it was ever on),
 // the solution when PartieGG and automatic save are on, and with automatic save
@@ -72,6 +75,7 @@ struct WindowBounds {
 // placeStored (when given) tells whether the file holds its place at all ("Gauche"
 // or "Haut"), as against a place stored at 0, 0.
 WindowBounds LoadForm3Settings(const QString &path, const WindowBounds &current, bool *placeStored = nullptr);
+WindowBounds LoadForm3Settings(const IniFile &ini, const WindowBounds &current, bool *placeStored = nullptr);
 bool SaveForm3Settings(const QString &path, const WindowBounds &bounds, QString *error);
 void WriteForm3Settings(IniFile &ini, const WindowBounds &bounds);
 
@@ -84,5 +88,6 @@ struct TemporiseSettings {
 // The up-down control only holds 1..9, so tempo is brought to the nearer bound.
 // placeStored (when given) tells whether the file holds its place at all.
 TemporiseSettings LoadTemporiseSettings(const QString &path, bool *placeStored = nullptr);
+TemporiseSettings LoadTemporiseSettings(const IniFile &ini, bool *placeStored = nullptr);
 bool SaveTemporiseSettings(const QString &path, const TemporiseSettings &s, QString *error);
 void WriteTemporiseSettings(IniFile &ini, const TemporiseSettings &s);

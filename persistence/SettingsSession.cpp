@@ -1,51 +1,82 @@
 #include "persistence/SettingsSession.h"
-#include "persistence/IniFile.h"
-#include <QFileInfo>
-#include <map>
-#include <memory>
+#include "persistence/FilesLog.h"
 
 namespace {
-std::map<QString, std::unique_ptr<SettingsSession>> &Sessions()
-{
-    static std::map<QString, std::unique_ptr<SettingsSession>> sessions;
-    return sessions;
-}
 bool writeRefused = false;
 } // namespace
 
-SettingsSession::SettingsSession(QString path)
-    : path_(std::move(path)), id_(QFileInfo(path_).absoluteFilePath()), refused_(IniFile::TooLarge(path_))
+SettingsSession::SettingsSession(QString path) : path_(std::move(path)), read_(path_), refused_(read_.TooLarge())
 {
+    timer_.setSingleShot(true);
+    timer_.setInterval(1000);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { WriteInBackground(); });
 }
 
-SettingsSession *SettingsSession::Join(const QString &path)
+SettingsSession::~SettingsSession() { Settle(); }
+
+int SettingsSession::Join(Keys current)
 {
-    auto &sessions = Sessions();
-    const QString id = QFileInfo(path).absoluteFilePath();
-    auto it = sessions.find(id);
-    if (it == sessions.end())
-        it = sessions.emplace(id, std::unique_ptr<SettingsSession>(new SettingsSession(path))).first;
-    ++it->second->members_;
-    return it->second.get();
+    const int member = nextMember_++;
+    members_.emplace(member, std::move(current));
+    return member;
 }
 
-bool SettingsSession::Leave(Keys keys, QString *error)
+IniFile SettingsSession::Composed() const
 {
-    keys_.push_back(std::move(keys));
-    if (--members_ > 0)
+    IniFile ini(path_);
+    for (const Keys &k : left_)
+        k(ini);
+    for (auto it = members_.rbegin(); it != members_.rend(); ++it)
+        it->second(ini);
+    return ini;
+}
+
+void SettingsSession::Settle()
+{
+    if (writer_.joinable())
+        writer_.join();
+}
+
+void SettingsSession::WriteSoon()
+{
+    if (refused_ || timer_.isActive())
+        return;
+    timer_.start();
+}
+
+void SettingsSession::WriteInBackground()
+{
+    Settle();
+    if (refused_)
+        return;
+    // The keys are taken here, on the thread of the windows; only the write goes off it.
+    writer_ = std::thread([ini = Composed()]() mutable {
+        QString error;
+        if (!ini.Save(&error))
+            qCWarning(lcFiles, "settings not written during play: %s", qPrintable(error));
+    });
+}
+
+bool SettingsSession::WriteNow(QString *error)
+{
+    timer_.stop();
+    Settle();
+    if (refused_)
         return true;
-    bool written = true;
-    if (!refused_) {
-        IniFile ini(path_);
-        for (const Keys &k : keys_)
-            k(ini);
-        written = ini.Save(error);
-        if (!written)
-            writeRefused = true;
-    }
-    const QString id = id_;
-    Sessions().erase(id); // ends this session: nothing of it is used below
-    return written;
+    IniFile ini = Composed();
+    if (ini.Save(error))
+        return true;
+    writeRefused = true;
+    return false;
+}
+
+bool SettingsSession::Leave(int member, Keys last, QString *error)
+{
+    members_.erase(member);
+    left_.push_back(std::move(last));
+    if (!members_.empty())
+        return true;
+    return WriteNow(error);
 }
 
 bool SettingsSession::AnyWriteRefused() { return writeRefused; }

@@ -27,11 +27,13 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
+#include <QDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 const QColor TableGreen(0, 128, 0);
@@ -41,8 +43,11 @@ TForm1::TForm1(const TableSeams &seams, QWidget *parent)
     : QMainWindow(parent), clock_(seams.clock ? seams.clock : &systemClock_),
       random_(seams.random ? seams.random : &systemRandom_), game_(cardTable_, *random_, *clock_),
       cardTable_(game_.Board, *this, *clock_), Board(game_.Board), Statistics(game_.Statistics),
-      settingsPath_(seams.settingsPath.isEmpty() ? SettingsFilePath() : seams.settingsPath),
-      settings_(SettingsSession::Join(settingsPath_)), sounds_(seams.soundBackend, seams.soundFolder)
+      settingsPath_(seams.settings                     ? seams.settings->Path()
+                        : seams.settingsPath.isEmpty() ? SettingsFilePath()
+                                                       : seams.settingsPath),
+      ownSettings_(seams.settings ? nullptr : std::make_unique<SettingsSession>(settingsPath_)),
+      settings_(seams.settings ? seams.settings : ownSettings_.get()), sounds_(seams.soundBackend, seams.soundFolder)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Vellomar"));
@@ -162,6 +167,7 @@ void TForm1::FormCreate()
     UpdateControls();
     CreateCardSprites();
     LoadSettings();
+    settingsMember_ = settings_->Join([this](IniFile &ini) { WriteSettingsKeys(ini); });
     if (SauvAuto->isChecked())
         RestoreBoard();
     else
@@ -207,6 +213,30 @@ void TForm1::FormClose()
 
 // Closing the solution window ends the game too, without asking the table's close query.
 void TForm1::QuitFromSolutionWindow() { FormClose(); }
+
+void TForm1::EndSession()
+{
+    game_.StopReplay();
+    QTimer::singleShot(0, this, &TForm1::FinishEndingSession);
+}
+
+void TForm1::FinishEndingSession()
+{
+    // A modal window runs a loop of its own, which has to end before the game can.
+    if (QWidget *modal = QApplication::activeModalWidget()) {
+        if (auto *dialog = qobject_cast<QDialog *>(modal))
+            dialog->reject();
+        else
+            modal->close();
+    }
+    // The replay comes back to the deal once it has seen the stop.
+    if (Board.ReplayRunning || QApplication::activeModalWidget() || longOperationDepth_ > 0) {
+        game_.StopReplay();
+        QTimer::singleShot(20, this, &TForm1::FinishEndingSession);
+        return;
+    }
+    FormClose();
+}
 
 void TForm1::FormDestroy()
 {
@@ -266,6 +296,13 @@ void TForm1::Followed(const Outcome &outcome)
     UpdateControls();
     if (outcome.BoardChanged())
         ShowDealNumber();
+    // A crash costs at most the last move: with the automatic save, the game goes to
+    // the settings file soon after every change; a game counted goes there whatever the switch.
+    const bool counted = Statistics != statisticsWritten_;
+    if (settingsMember_ >= 0 && ((SauvAuto->isChecked() && outcome.BoardChanged()) || counted)) {
+        statisticsWritten_ = Statistics;
+        settings_->WriteSoon();
+    }
 }
 
 void TForm1::ShowDealNumber()
@@ -485,7 +522,7 @@ void TForm1::LoadSettings()
     MainWindowSettings now;
     now.width = current.width();
     now.height = current.height();
-    const MainWindowSettings s = LoadMainSettings(settingsPath_, Board, now);
+    const MainWindowSettings s = LoadMainSettings(settings_->Read(), Board, now);
     SauvAuto->setChecked(s.sauvAuto);
     placement_.Restore(s.left, s.top, s.width, s.height, true);
     MnuSon->setChecked(s.mnuSon);
@@ -495,11 +532,20 @@ void TForm1::LoadSettings()
     MnuAnnulationsIllimitees->setChecked(s.annulationsIllimitees);
     game_.unlimitedUndo = s.annulationsIllimitees;
     Statistics = s.statistics;
+    statisticsWritten_ = Statistics;
     statisticsPlace_ = s.statisticsPlace;
     UpdateControls();
 }
 
-void TForm1::SaveSettings()
+void TForm1::WriteSettingsKeys(IniFile &ini) const
+{
+    BoardState board = Board;
+    if (SauvAuto->isChecked())
+        board.UndoCopy = board.Slots(); // what the exit's SaveUndoCopy does to the live board
+    WriteMainSettings(ini, CurrentSettings(), board);
+}
+
+MainWindowSettings TForm1::CurrentSettings() const
 {
     const QRect bounds = OuterBounds();
     MainWindowSettings s;
@@ -515,7 +561,13 @@ void TForm1::SaveSettings()
     s.statistics = Statistics;
     // Never opened, it has no place of its own: the next start centres it again.
     s.statisticsPlace = statisticsWindow_ ? statisticsWindow_->Placement().BoundsToStore().topLeft() : statisticsPlace_;
-    LeaveSettings(settings_, [s, board = Board](IniFile &ini) { WriteMainSettings(ini, s, board); });
+    return s;
+}
+
+void TForm1::SaveSettings()
+{
+    LeaveSettings(settings_, settingsMember_,
+                  [s = CurrentSettings(), board = Board](IniFile &ini) { WriteMainSettings(ini, s, board); });
 }
 
 // --- Child windows ---------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "deals/Random.h"
 #include "game/Game.h"
 #include "game/SystemClock.h"
+#include "persistence/SettingsFile.h"
 #include "stats/GameStatistics.h"
 #include "table/CardTable.h"
 #include "table/ScaledTable.h"
@@ -16,10 +17,12 @@
 #include <QCursor>
 #include <QMainWindow>
 #include <QPoint>
+#include <memory>
 #include <optional>
 
 class CardSprite;
 class SettingsSession;
+class IniFile;
 class QAction;
 class QActionGroup;
 class QLabel;
@@ -43,6 +46,9 @@ struct TableSeams {
     QString settingsPath;                 // SettingsFilePath()
     SoundBackend *soundBackend = nullptr; // Qt Multimedia
     QString soundFolder;                  // DataFolder(): beside the program, or ../share/vellomar
+    // The game's settings session, shared with the other windows (main owns it); without
+    // one, the window keeps a session of its own on settingsPath.
+    SettingsSession *settings = nullptr;
 };
 
 class TForm1 : public QMainWindow, private TableHost {
@@ -115,6 +121,10 @@ public:
     // The window's keys go to the settings file's one write at exit (SettingsSession).
     void SaveSettings();
     void LoadSettings();
+    // The window's keys as a quit now would write them (the game from a copy, so the
+    // undo copy of the live board stays as it is).
+    void WriteSettingsKeys(IniFile &ini) const;
+    MainWindowSettings CurrentSettings() const;
     // The long-operation bracket's two states; UpdateControls picks the right one.
     void DisableGameControls();
     void EnableGameControls();
@@ -182,6 +192,11 @@ public:
     // A notice over the table, once the solution line and the screen reader have the board.
     void ShowNotice(const QString &text) override;
 
+    // The desktop's session ends (a logout, a shutdown, a signal): the game closes as
+    // Quitter closes it, and cannot refuse. A replay is stopped first, as F2 stops it,
+    // and the windows the player left open give way.
+    void EndSession();
+
     // Where the settings live.
     const QString &SettingsPath() const { return settingsPath_; }
 
@@ -193,6 +208,7 @@ private:
     bool FormCloseQuery();
     void FormClose();
     void FormDestroy();
+    void FinishEndingSession();
     void BuildMenus();
     void BuildControls();
     void HideSolutionWindow();
@@ -216,7 +232,10 @@ private:
     QRect boundsBeforeFullScreen_; // where F11 found the window
     QActionGroup *fichierGroup_ = nullptr, *optionsGroup_ = nullptr, *aideGroup_ = nullptr;
     QString settingsPath_;
+    std::unique_ptr<SettingsSession> ownSettings_;
     SettingsSession *settings_; // until SaveSettings leaves it
+    int settingsMember_ = -1;
+    GameStatistics statisticsWritten_; // as the settings last had them given
     SoundEffects sounds_;
     int longOperationDepth_ = 0;
     QCursor savedCursor_;

@@ -21,9 +21,19 @@ const QPoint ListingPlace(31, 49);
 constexpr int ContentMargin = 31; // room kept right of and below the listing
 } // namespace
 
+TForm3::TForm3(const BoardState &board, SettingsSession &settings, QWidget *parent)
+    : TForm3(board, nullptr, &settings, parent)
+{
+}
+
 TForm3::TForm3(const BoardState &board, const QString &settingsPath, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), board_(&board), settingsPath_(settingsPath),
-      settings_(SettingsSession::Join(settingsPath)), placement_(this, WindowPlacement::Kept::PlaceAndSize)
+    : TForm3(board, std::make_unique<SettingsSession>(settingsPath), nullptr, parent)
+{
+}
+
+TForm3::TForm3(const BoardState &board, std::unique_ptr<SettingsSession> own, SettingsSession *shared, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), board_(&board), ownSettings_(std::move(own)),
+      settings_(shared ? shared : ownSettings_.get()), placement_(this, WindowPlacement::Kept::PlaceAndSize)
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Solution"));
@@ -101,16 +111,23 @@ void TForm3::LoadSettings()
 {
     const QRect current = OuterBounds();
     bool placeStored = false;
-    const WindowBounds b = LoadForm3Settings(settingsPath_, {0, 0, current.width(), current.height()}, &placeStored);
+    const WindowBounds b =
+        LoadForm3Settings(settings_->Read(), {0, 0, current.width(), current.height()}, &placeStored);
     placement_.Restore(b.left, b.top, b.width, b.height, placeStored);
+    settingsMember_ = settings_->Join([this](IniFile &ini) { WriteForm3Settings(ini, StoredBounds()); });
+}
+
+WindowBounds TForm3::StoredBounds() const
+{
+    // Never shown, it keeps the place it would have opened at, not the defaults.
+    const QRect r = placement_.BoundsToStore();
+    return {r.left(), r.top(), r.width(), r.height()};
 }
 
 void TForm3::SaveSettings()
 {
-    // Never shown, it keeps the place it would have opened at, not the defaults.
-    const QRect r = placement_.BoundsToStore();
-    const WindowBounds bounds{r.left(), r.top(), r.width(), r.height()};
-    LeaveSettings(settings_, [bounds](IniFile &ini) { WriteForm3Settings(ini, bounds); });
+    LeaveSettings(settings_, settingsMember_,
+                  [bounds = StoredBounds()](IniFile &ini) { WriteForm3Settings(ini, bounds); });
 }
 
 QRect TForm3::OuterBounds() const { return placement_.OuterBounds(); }

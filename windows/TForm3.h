@@ -3,8 +3,10 @@
 // table while the player follows it. It reads the board; the main window acts
 // on its requests (reset, replay, quit).
 #include "cards/BoardState.h"
+#include "persistence/SettingsFile.h"
 #include "windows/WindowPlacement.h"
 #include <QWidget>
+#include <memory>
 
 class QAction;
 class SettingsSession;
@@ -15,13 +17,17 @@ class QScrollArea;
 class TForm3 : public QWidget {
     Q_OBJECT
 public:
-    // It keeps its place in the settings file at settingsPath (the main window's).
+    // It keeps its place in the game's settings (the main window's session).
+    TForm3(const BoardState &board, SettingsSession &settings, QWidget *parent = nullptr);
+    // With a settings session of its own on that file, written when it is destroyed.
     TForm3(const BoardState &board, const QString &settingsPath, QWidget *parent = nullptr);
     ~TForm3() override;
 
     // Its place and size in the settings file: read when it is made, given to the one write at exit when destroyed.
     void LoadSettings();
     void SaveSettings();
+    // The place and size the settings keep for it now.
+    WindowBounds StoredBounds() const;
 
     // Place and size including the window frame; for a minimised or maximised
     // window, the bounds it has when shown normally.
@@ -79,8 +85,11 @@ private:
     void Quitterlejeu1Click();
 
     const BoardState *board_;
-    QString settingsPath_;
+    TForm3(const BoardState &board, std::unique_ptr<SettingsSession> own, SettingsSession *shared, QWidget *parent);
+
+    std::unique_ptr<SettingsSession> ownSettings_;
     SettingsSession *settings_; // until SaveSettings leaves it
+    int settingsMember_ = -1;
     QWidget *content_ = nullptr;
     QString listing_;
     bool cameFromHidden_ = true;

@@ -90,8 +90,15 @@ void PlaceCentredLabel(QLabel *label, const QRect &designed)
 }
 } // namespace
 
+TTemporise::TTemporise(SettingsSession &settings, QWidget *parent) : TTemporise(nullptr, &settings, parent) { }
+
 TTemporise::TTemporise(const QString &settingsPath, QWidget *parent)
-    : QDialog(parent), settingsPath_(settingsPath), settings_(SettingsSession::Join(settingsPath)),
+    : TTemporise(std::make_unique<SettingsSession>(settingsPath), nullptr, parent)
+{
+}
+
+TTemporise::TTemporise(std::unique_ptr<SettingsSession> own, SettingsSession *shared, QWidget *parent)
+    : QDialog(parent), ownSettings_(std::move(own)), settings_(shared ? shared : ownSettings_.get()),
       placement_(this, WindowPlacement::Kept::Place)
 {
     setObjectName(QStringLiteral("Temporise"));
@@ -168,17 +175,23 @@ TTemporise::~TTemporise() { SaveSettings(); }
 void TTemporise::LoadSettings()
 {
     bool placeStored = false;
-    const TemporiseSettings s = LoadTemporiseSettings(settingsPath_, &placeStored);
+    const TemporiseSettings s = LoadTemporiseSettings(settings_->Read(), &placeStored);
     placement_.Restore(s.left, s.top, 0, 0, placeStored); // its size is fixed
     SetPosition(s.tempo);
+    settingsMember_ = settings_->Join([this](IniFile &ini) { WriteTemporiseSettings(ini, StoredKeys()); });
+}
+
+TemporiseSettings TTemporise::StoredKeys() const
+{
+    // Never shown, it keeps the place it would have opened at, not the defaults.
+    const QRect r = placement_.BoundsToStore();
+    return {r.left(), r.top(), Position()};
 }
 
 void TTemporise::SaveSettings()
 {
-    // Never shown, it keeps the place it would have opened at, not the defaults.
-    const QRect r = placement_.BoundsToStore();
-    const TemporiseSettings keys{r.left(), r.top(), Position()};
-    LeaveSettings(settings_, [keys](IniFile &ini) { WriteTemporiseSettings(ini, keys); });
+    LeaveSettings(settings_, settingsMember_,
+                  [keys = StoredKeys()](IniFile &ini) { WriteTemporiseSettings(ini, keys); });
 }
 
 void TTemporise::setVisible(bool visible)

@@ -1,7 +1,9 @@
 #pragma once
 // The delay dialog of the automatic replay: the seconds between two cards, 1 to 9.
+#include "persistence/SettingsFile.h"
 #include "windows/WindowPlacement.h"
 #include <QDialog>
+#include <memory>
 
 class QLabel;
 class SettingsSession;
@@ -40,7 +42,9 @@ private:
 class TTemporise : public QDialog {
     Q_OBJECT
 public:
-    // It keeps its place and delay in the settings file at settingsPath (the main window's).
+    // It keeps its place and delay in the game's settings (the main window's session).
+    explicit TTemporise(SettingsSession &settings, QWidget *parent = nullptr);
+    // With a settings session of its own on that file, written when it is destroyed.
     explicit TTemporise(const QString &settingsPath, QWidget *parent = nullptr);
     ~TTemporise() override;
 
@@ -71,7 +75,12 @@ public:
 private:
     void Button2Click();
 
-    QString settingsPath_;
+    TTemporise(std::unique_ptr<SettingsSession> own, SettingsSession *shared, QWidget *parent);
+    // The place and delay the settings keep now.
+    TemporiseSettings StoredKeys() const;
+
+    std::unique_ptr<SettingsSession> ownSettings_;
     SettingsSession *settings_; // until SaveSettings leaves it
+    int settingsMember_ = -1;
     WindowPlacement placement_;
 };

@@ -10,11 +10,11 @@ void ReportWriteError(const QString &message)
     box.exec();
 }
 
-void LeaveSettings(SettingsSession *&session, SettingsSession::Keys keys)
+void LeaveSettings(SettingsSession *&session, int member, SettingsSession::Keys keys)
 {
     if (!session)
         return;
     QString error;
-    if (!std::exchange(session, nullptr)->Leave(std::move(keys), &error))
+    if (!std::exchange(session, nullptr)->Leave(member, std::move(keys), &error))
         ReportWriteError(error);
 }

@@ -6,6 +6,6 @@
 // with the message followed by a period, and one "OK" button. The game goes on.
 void ReportWriteError(const QString &message);
 
-// A window leaves the settings file's session with its keys (nothing when it has
-// left already); when it is the last one and the write is refused, the error box.
-void LeaveSettings(SettingsSession *&session, SettingsSession::Keys keys);
+// A window leaves the settings file's session with its last keys (nothing when it
+// has left already); when it is the last one and the write is refused, the error box.
+void LeaveSettings(SettingsSession *&session, int member, SettingsSession::Keys keys);

@@ -217,16 +217,20 @@ void SettingsRoundTrip(const MainWindowSettings &main, const BoardState &board, 
 {
     if (!WriteFile(copy, bytes))
         std::abort();
-    SettingsSession *forMain = SettingsSession::Join(copy);
-    SettingsSession *forSolution = SettingsSession::Join(copy);
-    SettingsSession *forDelay = SettingsSession::Join(copy);
-    if (forMain != forSolution || forMain != forDelay || forMain->Refused())
+    SettingsSession session(copy);
+    const int forMain = session.Join([](IniFile &) {});
+    const int forSolution = session.Join([](IniFile &) {});
+    const int forDelay = session.Join([](IniFile &) {});
+    if (session.Refused())
         std::abort();
-    forDelay->Leave([&](IniFile &ini) { WriteTemporiseSettings(ini, delay); }, nullptr);
-    forSolution->Leave([&](IniFile &ini) { WriteForm3Settings(ini, solution); }, nullptr);
+    session.Leave(
+        forDelay, [&](IniFile &ini) { WriteTemporiseSettings(ini, delay); }, nullptr);
+    session.Leave(
+        forSolution, [&](IniFile &ini) { WriteForm3Settings(ini, solution); }, nullptr);
     if (ReadFile(copy) != bytes)
         std::abort(); // written once, by the last window
-    if (!forMain->Leave([&](IniFile &ini) { WriteMainSettings(ini, main, board); }, nullptr))
+    if (!session.Leave(
+            forMain, [&](IniFile &ini) { WriteMainSettings(ini, main, board); }, nullptr))
         std::abort();
 
     BoardState boardAgain;

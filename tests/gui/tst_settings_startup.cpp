@@ -32,6 +32,7 @@
 #include <functional>
 #include <memory>
 
+#include "persistence/SettingsSession.h"
 #include "support/Boards.h"
 #include "support/FileDialogs.h"
 #include "support/Files.h"
@@ -116,7 +117,8 @@ private slots:
     void hugeSettingsFileLeftAlone();
 
 private:
-    std::unique_ptr<TForm1> Start();
+    // The main window on settingsPath_: a settings session of its own, or the one given.
+    std::unique_ptr<TForm1> Start(SettingsSession *shared = nullptr);
     QRect AsToday(const QString &window, const QRect &bounds);
     QString SettingsFile() const { return dir_->filePath(QStringLiteral("vellomar.ini")); }
 
@@ -144,9 +146,10 @@ void TestSettingsStartup::cleanup()
     dir_.reset();
 }
 
-std::unique_ptr<TForm1> TestSettingsStartup::Start()
+std::unique_ptr<TForm1> TestSettingsStartup::Start(SettingsSession *shared)
 {
     TableSeams seams = SeamsFor(&clock_, &random_, settingsPath_);
+    seams.settings = shared;
     sounds_.Into(seams);
     auto f = std::make_unique<TForm1>(seams);
     if (!QTest::qWaitForWindowExposed(f.get()))
@@ -460,9 +463,10 @@ void TestSettingsStartup::refusedWriteAtExit()
     QVERIFY(WriteBytes(dir_->filePath("bloc"), "pas un dossier"));
     const QString path = dir_->filePath("bloc/vellomar.ini");
     settingsPath_ = path;
-    auto f = Start();
-    auto solution = std::make_unique<TForm3>(f->Board, path);
-    auto delay = std::make_unique<TTemporise>(path);
+    SettingsSession session(path); // the one main makes, shared by the three windows
+    auto f = Start(&session);
+    auto solution = std::make_unique<TForm3>(f->Board, session);
+    auto delay = std::make_unique<TTemporise>(session);
     QVERIFY(!f->SauvAuto->isChecked()); // nothing to read: the defaults
     f->SauvAuto->setChecked(true);
     Log.clear();

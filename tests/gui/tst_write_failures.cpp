@@ -20,6 +20,7 @@
 #include <memory>
 #include <unistd.h>
 
+#include "persistence/SettingsSession.h"
 #include "support/Boards.h"
 #include "support/FileDialogs.h"
 #include "support/Files.h"
@@ -167,14 +168,17 @@ void TestWriteFailures::refusedWrite()
     const QByteArray old = ReadBytes(path);
     const QString refused = QStringLiteral("box Vellomar|Ne peut écrire dans ") + path + QLatin1Char('.');
 
-    auto form = std::make_unique<TForm1>(
-        sounds_.SeamsFor(&clock_, &random_, settings ? path : dir_->filePath(QStringLiteral("vellomar.ini"))));
+    // The settings session main would make, shared by the three windows.
+    SettingsSession session(settings ? path : dir_->filePath(QStringLiteral("vellomar.ini")));
+    TableSeams seams = sounds_.SeamsFor(&clock_, &random_, session.Path());
+    seams.settings = &session;
+    auto form = std::make_unique<TForm1>(seams);
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     TForm1 &table = *form;
     if (settings) {
         // All three windows on the file, the automatic save switched on: the write would add the game.
-        auto solution = std::make_unique<TForm3>(table.Board, path);
-        auto delay = std::make_unique<TTemporise>(path);
+        auto solution = std::make_unique<TForm3>(table.Board, session);
+        auto delay = std::make_unique<TTemporise>(session);
         table.SauvAuto->setChecked(true);
         QVERIFY(Break(f, path));
         Log.clear();

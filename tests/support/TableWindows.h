@@ -2,6 +2,7 @@
 // The four windows of the program for a window test, made in the program's order
 // and destroyed in the reverse one, on a settings file of the test's own, a fake
 // clock, fixed random numbers and sounds only written down.
+#include "persistence/SettingsSession.h"
 #include "support/FakeSeams.h"
 #include "support/Files.h"
 #include "support/ModalAnswerer.h"
@@ -15,10 +16,18 @@
 
 struct Windows {
     explicit Windows(const TableSeams &seams)
-        : form1(seams), form2(&form1), form3(form1.Board, seams.settingsPath), temporise(seams.settingsPath)
+        : settings(seams.settingsPath), form1(Shared(seams)), form2(&form1), form3(form1.Board, settings),
+          temporise(settings)
     {
         form1.SetOtherWindows(&form2, &form3, &temporise);
     }
+    TableSeams Shared(TableSeams seams)
+    {
+        seams.settings = &settings;
+        return seams;
+    }
+    // The game's one settings session, as main makes it: the windows leave it at exit.
+    SettingsSession settings;
     TForm1 form1;
     TForm2 form2;
     TForm3 form3;

@@ -188,10 +188,12 @@ void TestRegularFile::readersTakeItAsNoFile()
         } else if (reader == "settings") {
             // As the windows read and write them: their keys at start, one write at the end.
             BoardState board;
-            SettingsSession *session = SettingsSession::Join(path);
-            const MainWindowSettings s = LoadMainSettings(path, board, MainWindowSettings{});
+            SettingsSession session(path);
+            const int member = session.Join([](IniFile &) {});
+            const MainWindowSettings s = LoadMainSettings(session.Read(), board, MainWindowSettings{});
             QString error;
-            const bool written = session->Leave(
+            const bool written = session.Leave(
+                member,
                 [&](IniFile &ini) {
                     MainWindowSettings changed = s;
                     changed.left = 40;

@@ -53,7 +53,7 @@ private slots:
     void withoutHomeSettingsStayBesideTheProgram();
     void oneWriteForEveryWindow();
     void sessionKeepsWhatWasWrittenMeanwhile();
-    void sessionPerFile();
+    void writeSoonHoldsWhatAQuitWould();
     void refusedWriteReportedOnce();
     void tooLargeFileNeverWritten();
 
@@ -441,17 +441,19 @@ void TestSettings::oneWriteForEveryWindow()
     const TemporiseSettings delay{5, 6, 4};
     const WindowBounds solution{10, 20, 300, 400};
 
-    SettingsSession *s1 = SettingsSession::Join(path);
-    SettingsSession *s3 = SettingsSession::Join(path);
-    SettingsSession *s4 = SettingsSession::Join(path);
-    QCOMPARE(s3, s1);
-    QCOMPARE(s4, s1);
-    QVERIFY(!s1->Refused());
+    SettingsSession session(path);
+    const int m1 = session.Join([](IniFile &) {});
+    const int m3 = session.Join([](IniFile &) {});
+    const int m4 = session.Join([](IniFile &) {});
+    QVERIFY(!session.Refused());
     QString error;
-    QVERIFY(s4->Leave([&](IniFile &ini) { WriteTemporiseSettings(ini, delay); }, &error));
-    QVERIFY(s3->Leave([&](IniFile &ini) { WriteForm3Settings(ini, solution); }, &error));
+    QVERIFY(session.Leave(
+        m4, [&](IniFile &ini) { WriteTemporiseSettings(ini, delay); }, &error));
+    QVERIFY(session.Leave(
+        m3, [&](IniFile &ini) { WriteForm3Settings(ini, solution); }, &error));
     QCOMPARE(ReadBytes(path), unknown); // nothing written before the last one leaves
-    QVERIFY(s1->Leave([&](IniFile &ini) { WriteMainSettings(ini, main, game); }, &error));
+    QVERIFY(session.Leave(
+        m1, [&](IniFile &ini) { WriteMainSettings(ini, main, game); }, &error));
     QVERIFY(error.isEmpty());
 
     QVERIFY(SaveTemporiseSettings(separate, delay, nullptr));
@@ -466,46 +468,88 @@ void TestSettings::sessionKeepsWhatWasWrittenMeanwhile()
     // A game saved onto the settings file during play stays: the file is read again for the write.
     const QString path = Ini(QStringLiteral("pendant.ini"));
     QFile::remove(path);
-    SettingsSession *session = SettingsSession::Join(path);
+    SettingsSession session(path);
+    const int member = session.Join([](IniFile &) {});
     const BoardState saved = GameInProgress(SavedGame::Level1);
     QVERIFY(WriteGameFile(path, saved, nullptr));
-    QVERIFY(session->Leave([](IniFile &ini) { WriteForm3Settings(ini, {1, 2, 300, 300}); }, nullptr));
+    QVERIFY(session.Leave(
+        member,
+        [](IniFile &ini) {
+            WriteForm3Settings(ini, {1, 2, 300, 300});
+        },
+        nullptr));
     BoardState read;
     QCOMPARE(ReadGameFile(path, read), GameFileContent::Game);
     QVERIFY(SameFrom1(read.UndoCopy.nCardArray, saved.nCardArray));
     QCOMPARE(LoadForm3Settings(path, {}), (WindowBounds{1, 2, 300, 300}));
 }
 
-void TestSettings::sessionPerFile()
+// A write during play holds what a quit at that moment would write: the windows'
+// keys as they stand, in the order they will leave; several changes, one write.
+void TestSettings::writeSoonHoldsWhatAQuitWould()
 {
-    const QString a = Ini(QStringLiteral("a.ini")), b = Ini(QStringLiteral("b.ini"));
-    SettingsSession *sa = SettingsSession::Join(a);
-    SettingsSession *sb = SettingsSession::Join(b);
-    QVERIFY(sa != sb);
-    // The same file under a relative name is the same session.
-    const QString saved = QDir::currentPath();
-    QDir::setCurrent(dir_.path());
-    SettingsSession *relative = SettingsSession::Join(QStringLiteral("a.ini"));
-    QDir::setCurrent(saved);
-    QCOMPARE(relative, sa);
-    QVERIFY(relative->Leave([](IniFile &) {}, nullptr));
-    QVERIFY(sa->Leave([](IniFile &) {}, nullptr));
-    QVERIFY(sb->Leave([](IniFile &) {}, nullptr));
-    // Ended: the next window starts a new session, which the file alone tells apart.
-    QVERIFY(QFile::exists(a) && QFile::exists(b));
+    const QString during = Ini(QStringLiteral("pendant-le-jeu.ini"));
+    const QString atExit = Ini(QStringLiteral("a-la-sortie.ini"));
+    for (const QString &p : {during, atExit})
+        QVERIFY(WriteBytes(p, "; notes\n[Perso]\nCle=1\n"));
+    int tempo = 3;
+    WindowBounds solution{10, 20, 300, 400};
+    const auto keys = [&](SettingsSession &s, int *delayMember, int *solutionMember) {
+        *solutionMember = s.Join([&](IniFile &ini) { WriteForm3Settings(ini, solution); });
+        *delayMember = s.Join([&](IniFile &ini) { WriteTemporiseSettings(ini, {5, 6, tempo}); });
+    };
+    SettingsSession session(during);
+    session.SetDelay(30);
+    int delayMember = 0, solutionMember = 0;
+    keys(session, &delayMember, &solutionMember);
+    session.WriteSoon();
+    tempo = 4; // a change before the write: it goes into the same one
+    session.WriteSoon();
+    QVERIFY(session.WritePending());
+    QVERIFY(!ReadBytes(during).contains("tempo")); // not at once
+    QTRY_VERIFY(!session.WritePending());
+    session.Settle();
+
+    SettingsSession quit(atExit);
+    int d = 0, f = 0;
+    keys(quit, &d, &f);
+    QVERIFY(quit.Leave(
+        d,
+        [&](IniFile &ini) {
+            WriteTemporiseSettings(ini, {5, 6, tempo});
+        },
+        nullptr));
+    QVERIFY(quit.Leave(
+        f, [&](IniFile &ini) { WriteForm3Settings(ini, solution); }, nullptr));
+    QCOMPARE(ReadBytes(during), ReadBytes(atExit));
+    QVERIFY(ReadBytes(during).contains("[Temporise]\nGauche=5\nHaut=6\ntempo=4\n[Form3]"));
+
+    // And at exit the same again, nothing doubled.
+    QVERIFY(session.Leave(
+        delayMember,
+        [&](IniFile &ini) {
+            WriteTemporiseSettings(ini, {5, 6, tempo});
+        },
+        nullptr));
+    QVERIFY(session.Leave(
+        solutionMember, [&](IniFile &ini) { WriteForm3Settings(ini, solution); }, nullptr));
+    QCOMPARE(ReadBytes(during), ReadBytes(atExit));
 }
 
 void TestSettings::refusedWriteReportedOnce()
 {
     QVERIFY(WriteBytes(Ini(QStringLiteral("bouche")), "x"));
     const QString path = Ini(QStringLiteral("bouche/vellomar.ini"));
-    SettingsSession *first = SettingsSession::Join(path);
-    SettingsSession *second = SettingsSession::Join(path);
+    SettingsSession session(path);
+    const int first = session.Join([](IniFile &) {});
+    const int second = session.Join([](IniFile &) {});
     QString error;
-    QVERIFY(second->Leave([](IniFile &ini) { WriteTemporiseSettings(ini, {}); }, &error));
+    QVERIFY(session.Leave(
+        second, [](IniFile &ini) { WriteTemporiseSettings(ini, {}); }, &error));
     QVERIFY(error.isEmpty());
     QVERIFY(!SettingsSession::AnyWriteRefused());
-    QVERIFY(!first->Leave([](IniFile &ini) { WriteForm3Settings(ini, {}); }, &error));
+    QVERIFY(!session.Leave(
+        first, [](IniFile &ini) { WriteForm3Settings(ini, {}); }, &error));
     QCOMPARE(error, QStringLiteral("Ne peut écrire dans ") + path);
     QVERIFY(SettingsSession::AnyWriteRefused());
 }
@@ -515,15 +559,20 @@ void TestSettings::tooLargeFileNeverWritten()
     const QString path = Ini(QStringLiteral("enorme.ini"));
     QVERIFY(WriteSparse(path, "[Form1]\nSauvAuto=1\nGauche=40\n", MaxIniFileSize + 1));
     const QDateTime stamp = QFileInfo(path).lastModified();
-    SettingsSession *session = SettingsSession::Join(path);
-    QVERIFY(session->Refused());
+    SettingsSession session(path);
+    const int member = session.Join([](IniFile &ini) { WriteMainSettings(ini, MainWindowSettings{}, BoardState{}); });
+    QVERIFY(session.Refused());
+    session.SetDelay(0);
+    session.WriteSoon();
+    QVERIFY(!session.WritePending()); // never during play either
     // Every window reads its defaults.
     BoardState board;
-    const MainWindowSettings s = LoadMainSettings(path, board, Current);
+    const MainWindowSettings s = LoadMainSettings(session.Read(), board, Current);
     QVERIFY(!s.sauvAuto);
     QCOMPARE(s.left, 0);
     QString error;
-    QVERIFY(session->Leave([](IniFile &ini) { WriteMainSettings(ini, MainWindowSettings{}, BoardState{}); }, &error));
+    QVERIFY(session.Leave(
+        member, [](IniFile &ini) { WriteMainSettings(ini, MainWindowSettings{}, BoardState{}); }, &error));
     QVERIFY(error.isEmpty());
     QCOMPARE(QFileInfo(path).size(), MaxIniFileSize + 1);
     QCOMPARE(QFileInfo(path).lastModified(), stamp);

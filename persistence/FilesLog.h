@@ -1,0 +1,6 @@
+#pragma once
+// What the game's files do, for a maintainer: off by default, on with
+// QT_LOGGING_RULES="vellomar.files.debug=true" (or "vellomar.*=true").
+#include <QLoggingCategory>
+
+Q_DECLARE_LOGGING_CATEGORY(lcFiles)
