@@ -1,5 +1,6 @@
 #include "cards/PairMoves.h"
 #include "cards/GameStatus.h"
+#include <QCoreApplication>
 
 namespace {
 
@@ -35,7 +36,7 @@ void FinishPairMove(BoardState &board, TablePort &table)
     board.Cgagne = AllTableauCleared(board) ? 1 : 0;
     if (board.Cgagne) {
         table.PlaySoundIfEnabled(SoundId::Won);
-        table.ShowNotice(QStringLiteral("Bravo, vous avez gagné !"));
+        table.ShowNotice(QCoreApplication::translate("PairMoves", "Bravo, vous avez gagné !"));
     } else {
         UpdateStatusFace(board, table);
     }

@@ -1,5 +1,6 @@
 #include "persistence/IniFile.h"
 #include "persistence/RegularFile.h"
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cstdint>
@@ -292,7 +293,7 @@ bool IniFile::Save(QString *error)
     const QFileInfo info(path_);
     const auto refuse = [&] {
         if (error)
-            *error = QStringLiteral("Ne peut écrire dans ") + info.absoluteFilePath();
+            *error = QCoreApplication::translate("IniFile", "Ne peut écrire dans %1").arg(info.absoluteFilePath());
         return false;
     };
     // A file we could not read, or left unread for its size, would lose its content;

@@ -71,6 +71,8 @@ public:
     // What the screen reader and the keyboard's focus follow of the board, brought
     // up to date once the operation under way has returned to the event loop.
     void ScheduleRefresh();
+    // The names the screen reader hears, again in the language installed: at once.
+    void Retranslate();
 
 private:
     void Refresh();
