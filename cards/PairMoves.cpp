@@ -15,6 +15,7 @@ void RejectPair(BoardState &board, TablePort &table, int t, int f)
 
 void RemoveTableauCard(BoardState &board, TablePort &table, int s)
 {
+    Q_ASSERT(IsTableauSlot(s));
     ShowSlot(board, table, s, false);
     board.sCVisible[s] = 0;
     board.nCardArray[s] = 0;
@@ -25,6 +26,7 @@ void RemoveTableauCard(BoardState &board, TablePort &table, int s)
 
 void SpendReserveCard(BoardState &board, TablePort &table, int s)
 {
+    Q_ASSERT(IsReserveSlot(s));
     board.nCardArray[s] = SpentReserveCard;
     table.DrawCard(s, SpentReserveCard);
     board.sCarteLibre[s] = 0;
