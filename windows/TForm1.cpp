@@ -18,6 +18,7 @@
 #include "windows/StatisticsWindow.h"
 #include "windows/TForm3.h"
 #include "windows/Unit4.h"
+#include "windows/WindowLook.h"
 #include "windows/WriteErrorBox.h"
 #include "windows/dial.h"
 #include <QAction>
@@ -62,6 +63,7 @@ TForm1::TForm1(const TableSeams &seams, QWidget *parent)
     // Until the window is framed, the menu bar is all there is around the table.
     table_->SetChrome(QSize(0, menuBar()->sizeHint().height()));
     BuildControls();
+    BuildLookMenu();
     SetNoticeAnchor(this);
     FormCreate();
 }
@@ -70,6 +72,7 @@ TForm1::~TForm1()
 {
     FormDestroy();
     delete fileCommands_;
+    delete windowLook_;
 }
 
 void TForm1::SetOtherWindows(TForm2 *about, TForm3 *solution, TTemporise *delay)
@@ -85,6 +88,7 @@ void TForm1::SetOtherWindows(TForm2 *about, TForm3 *solution, TTemporise *delay)
         connect(form3_, &TForm3::replayRequested, this, &TForm1::MnuRejouerClick);
         connect(form3_, &TForm3::quitRequested, this, &TForm1::QuitFromSolutionWindow);
     }
+    windowLook_->Refresh();
 }
 
 // --- Building the window -------------------------------------------------
@@ -99,6 +103,9 @@ void TForm1::BuildControls()
         return b;
     };
     cardTable_.Build(table_, [this](int slot, bool) { Image_0Click(Sprite(slot)); });
+    // A card dragged onto its pair plays as the two clicks would.
+    cardTable_.OnDrag([this](int from) { return game_.CanDrag(from); },
+                      [this](int from, int to) { game_.Drag(from, to); });
     Image_0 = cardTable_.Template();
     tete = cardTable_.Face();
     connect(tete, &FaceImage::clicked, this, &TForm1::teteClick);
@@ -247,7 +254,11 @@ void TForm1::UpdateControls()
         EnableGameControls();
 }
 
-void TForm1::Followed(const Outcome &) { UpdateControls(); }
+void TForm1::Followed(const Outcome &outcome)
+{
+    UpdateControls();
+    cardTable_.Follow(outcome);
+}
 
 void TForm1::BeginLongOperation()
 {
@@ -438,6 +449,9 @@ void TForm1::LoadSettings()
     MnuGagnables->setChecked(s.donnesGagnables);
     Statistics = s.statistics;
     statisticsPlace_ = s.statisticsPlace;
+    MnuAnimations->setChecked(s.animations);
+    MnuQuatreCouleurs->setChecked(s.quatreCouleurs);
+    SetLook(s.look);
     UpdateControls();
 }
 
@@ -455,6 +469,9 @@ void TForm1::SaveSettings()
     s.donnesGagnables = MnuGagnables->isChecked();
     s.statistics = Statistics;
     s.statisticsPlace = statisticsWindow_ ? statisticsWindow_->frameGeometry().topLeft() : statisticsPlace_;
+    s.look = CurrentLook();
+    s.animations = MnuAnimations->isChecked();
+    s.quatreCouleurs = MnuQuatreCouleurs->isChecked();
     LeaveSettings(settings_, [s, board = Board](IniFile &ini) { WriteMainSettings(ini, s, board); });
 }
 

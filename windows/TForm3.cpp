@@ -4,6 +4,7 @@
 #include "solution/SolutionListing.h"
 #include "windows/GameFont.h"
 #include "windows/WindowBounds.h"
+#include "windows/WindowLook.h"
 #include "windows/WriteErrorBox.h"
 #include <QAction>
 #include <QCloseEvent>
@@ -57,6 +58,7 @@ TForm3::TForm3(const BoardState &board, const QString &settingsPath, QWidget *pa
     QPalette panelPalette = Panel1->palette();
     panelPalette.setColor(QPalette::WindowText, Qt::blue);
     Panel1->setPalette(panelPalette);
+    WindowLook::MarkAccentText(Panel1);
 
     Label1 = new QLabel(content_);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -66,6 +68,7 @@ TForm3::TForm3(const BoardState &board, const QString &settingsPath, QWidget *pa
     QPalette labelPalette = Label1->palette();
     labelPalette.setColor(QPalette::WindowText, Qt::blue);
     Label1->setPalette(labelPalette);
+    WindowLook::MarkAccentText(Label1);
     Label1->move(ListingPlace);
     SetListing(QStringLiteral("Rien pour l'instant"));
 

@@ -4,6 +4,7 @@
 #include "solution/ReplayDelay.h"
 #include "windows/GameFont.h"
 #include "windows/WindowBounds.h"
+#include "windows/WindowLook.h"
 #include "windows/WriteErrorBox.h"
 #include <QKeyEvent>
 #include <QLabel>
@@ -105,6 +106,7 @@ TTemporise::TTemporise(const QString &settingsPath, QWidget *parent)
     QPalette bluePalette = Label1->palette();
     bluePalette.setColor(QPalette::WindowText, Qt::blue);
     Label1->setPalette(bluePalette);
+    WindowLook::MarkAccentText(Label1);
     PlaceCentredLabel(Label1, QRect(58, 7, 200, 26));
 
     Edit1 = new QLineEdit(QStringLiteral("2"), this);

@@ -165,7 +165,11 @@ void TestMainWindow::menus_data()
                                             "&Indice|Ctrl+I",
                                             "&Donnes gagnables seulement|",
                                             "-",
-                                            "S&tatistiques...|"};
+                                            "S&tatistiques...|",
+                                            "-",
+                                            "A&pparence|",
+                                            "Ani&mations|",
+                                            "&Quatre couleurs|"};
     QTest::newRow("Aide") << "&Aide" << QStringList{"&Comment jouer...|", "&A propos...|"};
 }
 
