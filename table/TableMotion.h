@@ -24,8 +24,8 @@ class TableMotion : public QWidget {
 public:
     // How long each motion lasts, in milliseconds.
     static constexpr int RemovalMs = 200;
-    static constexpr int DealFlightMs = 140;
-    static constexpr int DealStepMs = 10; // 52 cards: the last lands after 51 x 10 + 140 ms
+    static constexpr int DealFlightMs = 120;
+    static constexpr int DealStepMs = 12; // 52 cards: the last lands after 51 x 12 + 120 ms
     static constexpr int PutBackMs = 200;
     static constexpr int CelebrationMs = 1100;
     static constexpr int FrameMs = 16;
