@@ -106,46 +106,50 @@ void WindowLook::Resized()
     DressMenuBar();
 }
 
+void WindowLook::Undress(QPushButton *b)
+{
+    b->setStyleSheet(QString());
+    const Classic was = classic_.value(b);
+    b->setFont(was.font ? *was.font : QFont());
+    b->setPalette(was.palette ? *was.palette : QPalette());
+}
+
 void WindowLook::DressButtons()
 {
-    if (!IsModernLook(look_)) {
-        for (QPushButton *b : buttons_) {
-            if (!b || b->styleSheet().isEmpty())
-                continue;
-            b->setStyleSheet(QString());
-            const Classic was = classic_.value(b);
-            b->setFont(was.font ? *was.font : QFont());
-            b->setPalette(was.palette ? *was.palette : QPalette());
-        }
-        return;
+    const bool modern = IsModernLook(look_);
+    QString css;
+    if (modern) {
+        const LookColours &c = ModernLookColours(look_ == Look::Dark);
+        const qreal scale = table_->Scale().scale;
+        const int radius = std::max(2, int(std::lround(6 * scale)));
+        const int border = std::max(1, int(std::lround(scale)));
+        css = QStringLiteral("QPushButton { color: %1; background-color: %2; border: %3px solid %4;"
+                             " border-radius: %5px; padding: 0px; }"
+                             " QPushButton:hover { background-color: %6; }"
+                             " QPushButton:pressed { background-color: %7; }"
+                             " QPushButton:focus { border-color: %8; }"
+                             " QPushButton:disabled { color: %9; }")
+                  .arg(Css(c.buttonText), Css(c.buttonFill))
+                  .arg(border)
+                  .arg(Css(c.buttonBorder))
+                  .arg(radius)
+                  .arg(Css(c.buttonHover), Css(c.buttonPressed), Css(c.selectedOutline), Css(c.buttonDisabledText));
     }
-    const LookColours &c = ModernLookColours(look_ == Look::Dark);
-    const qreal scale = table_->Scale().scale;
-    const int radius = std::max(2, int(std::lround(6 * scale)));
-    const int border = std::max(1, int(std::lround(scale)));
-    const QString css =
-        QStringLiteral("QPushButton { color: %1; background-color: %2; border: %3px solid %4;"
-                       " border-radius: %5px; padding: 0px; }"
-                       " QPushButton:hover { background-color: %6; }"
-                       " QPushButton:pressed { background-color: %7; }"
-                       " QPushButton:focus { border-color: %8; }"
-                       " QPushButton:disabled { color: %9; }")
-            .arg(Css(c.buttonText), Css(c.buttonFill))
-            .arg(border)
-            .arg(Css(c.buttonBorder))
-            .arg(radius)
-            .arg(Css(c.buttonHover), Css(c.buttonPressed), Css(c.selectedOutline), Css(c.buttonDisabledText));
     for (QPushButton *b : buttons_) {
         if (!b || b->styleSheet() == css)
             continue;
-        if (b->styleSheet().isEmpty()) {
-            Classic was;
-            if (b->testAttribute(Qt::WA_SetFont))
-                was.font = b->font();
-            if (b->testAttribute(Qt::WA_SetPalette))
-                was.palette = b->palette();
-            classic_.insert(b, was);
-        }
+        // One style sheet put in place of another resolves the font against the
+        // application's instead of the parent's: the button goes back to its own first.
+        if (!b->styleSheet().isEmpty())
+            Undress(b);
+        if (!modern)
+            continue;
+        Classic was;
+        if (b->testAttribute(Qt::WA_SetFont))
+            was.font = b->font();
+        if (b->testAttribute(Qt::WA_SetPalette))
+            was.palette = b->palette();
+        classic_.insert(b, was);
         b->setStyleSheet(css);
     }
 }

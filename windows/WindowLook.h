@@ -37,6 +37,7 @@ public:
 
 private:
     void DressButtons();
+    void Undress(QPushButton *button);
     void DressMenuBar();
     void DressAccentTexts();
 

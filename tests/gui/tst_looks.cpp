@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(Look)
@@ -119,9 +120,13 @@ void TestLooks::classicAsItWas()
     TForm1 &f = Form();
     QVERIFY(!f.Felt()); // nothing of the modern looks is made for a classic table
     const QImage before = f.grab().toImage();
+    const QFont font = f.BTnouvelle->font();
 
-    for (QAction *look : {f.MnuModerne, f.MnuSombre, f.MnuClassique})
+    // From one look to the next, the buttons keep the table's font.
+    for (QAction *look : {f.MnuModerne, f.MnuSombre, f.MnuModerne, f.MnuClassique}) {
         look->trigger();
+        QCOMPARE(f.BTnouvelle->font(), font);
+    }
     QCoreApplication::processEvents();
     QCOMPARE(f.CurrentLook(), Look::Classic);
     QVERIFY(!f.MnuAnimations->isEnabled());
