@@ -37,7 +37,7 @@ void FinishPairMove(BoardState &board, TablePort &table)
     board.Cgagne = AllTableauCleared(board) ? 1 : 0;
     if (board.Cgagne) {
         table.PlaySoundIfEnabled(SoundId::Won);
-        table.ShowNotice(QStringLiteral("Bravo, vous avez gagné !"));
+        table.ShowNotice(WonNoticeText());
     } else {
         UpdateStatusFace(board, table);
     }
@@ -79,6 +79,8 @@ Outcome SecondClick(const BoardState &board, int t, int f)
 }
 
 } // namespace
+
+QString WonNoticeText() { return QStringLiteral("Bravo, vous avez gagné !"); }
 
 ClickResult ClickCard(BoardState &board, TablePort &table, int t)
 {

@@ -37,6 +37,9 @@ class HelpWindow;
 class SolverStatus;
 class TableKeyboard;
 class StatisticsWindow;
+class TableFelt;
+class TableMotion;
+class WindowLook;
 
 // What the main window takes from outside. Every field left empty gives the
 // real thing; tests give their own.
@@ -98,6 +101,11 @@ public:
     QAction *MnuRetablir = nullptr, *MnuAnnulationsIllimitees = nullptr, *MnuRevenir = nullptr;
     // "Donne n° 1 234 567", on the solution line's row; empty for a game without a number.
     QLabel *NumeroDonne = nullptr;
+    // The looks (windows/LookMenu.cpp): "Apparence" and its three looks, the motion
+    // of the modern looks and their four-colour deck.
+    QMenu *MnuApparence = nullptr;
+    QAction *MnuClassique = nullptr, *MnuModerne = nullptr, *MnuSombre = nullptr, *MnuAnimations = nullptr,
+            *MnuQuatreCouleurs = nullptr;
 
     // The save and open commands with their dialogs (SaveDialog1, OpenDialog1).
     GameFileCommands &FileCommands() const { return *fileCommands_; }
@@ -112,6 +120,13 @@ public:
     TableKeyboard *Keyboard() const { return cardTable_.Keyboard(); }
     // The solution line under the buttons and the hint.
     SolverStatus *Indicateur() const { return solverStatus_; }
+    // The look ticked in "Apparence"; choosing one applies it at once.
+    Look CurrentLook() const;
+    void SetLook(Look look);
+    // The table's look as drawn, its motion and modern felt (none until needed).
+    const TableLook &TableLookNow() const { return cardTable_.CurrentLook(); }
+    TableMotion *Motion() const { return cardTable_.Motion(); }
+    TableFelt *Felt() const { return cardTable_.Felt(); }
 
     // Plain methods of the main window.
     void ReplaySolution();
@@ -211,6 +226,9 @@ private:
     void FinishEndingSession();
     void BuildMenus();
     void BuildControls();
+    // The looks' items, after the other options, and the windows' dress (windows/LookMenu.cpp).
+    void BuildLookMenu();
+    void ApplyLook();
     void HideSolutionWindow();
     void QuitFromSolutionWindow();
     HelpWindow *Help();
@@ -250,4 +268,5 @@ private:
     StatisticsWindow *statisticsWindow_ = nullptr; // made on first use
     std::optional<QPoint> statisticsPlace_;        // its place, as stored
     bool helpAvailable_ = false;                   // a help file was beside the program at start
+    WindowLook *windowLook_ = nullptr;
 };
