@@ -47,9 +47,10 @@ test: build-test
 
 bench: deps
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELLOMAR_TESTS=OFF -DVELLOMAR_BENCH=ON
-	cmake --build build/bench -j $(JOBS) --target bench_deals bench_table bench_solver bench_files bench_bare_window vellomar
+	cmake --build build/bench -j $(JOBS) --target bench_deals bench_table bench_motion bench_solver bench_files bench_bare_window vellomar
 	build/bench/bench/bench_deals
 	build/bench/bench/bench_table
+	build/bench/bench/bench_motion
 	build/bench/bench/bench_solver
 	build/bench/bench/bench_files
 	bench/startup.sh build/bench/bin/vellomar build/bench/bench/bench_bare_window

@@ -1,4 +1,5 @@
 #include "app/LocalChannel.h"
+#include "app/InstanceLog.h"
 #include <QFile>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -145,6 +146,7 @@ bool LocalListener::Listen(const QString &address)
             ::unlink(a.un.sun_path);
     }
     if (::bind(fd, reinterpret_cast<sockaddr *>(&a.un), a.size) != 0 || ::listen(fd, 16) != 0) {
+        qCWarning(lcInstance, "cannot listen at %s: %s", qPrintable(address), std::strerror(errno));
         ::close(fd);
         return false;
     }
@@ -175,6 +177,7 @@ void LocalListener::Accept()
         }
         // Another user's program, or one connection too many: closed before a byte is read.
         if (int(connections_.size()) >= limits_.connections || !PeerIsSameUser(fd)) {
+            qCInfo(lcInstance, "a connection refused: one too many, or another user's");
             ::close(fd);
             continue;
         }

@@ -433,18 +433,28 @@ const QPainterPath &SuitShape(Suit suit)
 
 void PaintPip(QPainter &painter, Suit suit, QPointF centre, qreal height, bool upsideDown)
 {
+    PaintPip(painter, suit, centre, height, upsideDown, SuitInk(suit));
+}
+
+void PaintPip(QPainter &painter, Suit suit, QPointF centre, qreal height, bool upsideDown, const QColor &ink)
+{
     painter.save();
     painter.translate(centre);
     if (upsideDown)
         painter.rotate(180);
     painter.scale(height, height);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(SuitInk(suit));
+    painter.setBrush(ink);
     painter.drawPath(SuitShape(suit));
     painter.restore();
 }
 
 void PaintCourtFigure(QPainter &painter, Suit suit, int rank, const QRectF &frame)
+{
+    PaintCourtFigure(painter, suit, rank, frame, SuitInk(suit));
+}
+
+void PaintCourtFigure(QPainter &painter, Suit suit, int rank, const QRectF &frame, const QColor &ink)
 {
     // Designed in a 42 x 84 box: the upper half is painted, then the same half
     // turned about the centre, so the card reads the same both ways up.
@@ -468,12 +478,12 @@ void PaintCourtFigure(QPainter &painter, Suit suit, int rank, const QRectF &fram
         case 12: PaintQueen(painter, pal); break;
         default: PaintKing(painter, pal); break;
         }
-        PaintPip(painter, suit, QPointF(5.0, 6.5), 7.0);
+        PaintPip(painter, suit, QPointF(5.0, 6.5), 7.0, false, ink);
         painter.restore();
     }
     painter.setPen(QPen(OutlineInk, 0.6));
     painter.drawLine(QPointF(0, 42), QPointF(42, 42));
-    painter.setPen(QPen(SuitInk(suit), 0.9));
+    painter.setPen(QPen(ink, 0.9));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(0, 0, 42, 84));
     painter.restore();

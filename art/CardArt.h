@@ -26,9 +26,13 @@ const QPainterPath &SuitShape(Suit suit);
 // A pip `height` logical pixels tall centred on `centre`; upside down for the
 // lower half of a card, as printed decks do.
 void PaintPip(QPainter &painter, Suit suit, QPointF centre, qreal height, bool upsideDown = false);
+// The same in another ink (the modern deck's four colours).
+void PaintPip(QPainter &painter, Suit suit, QPointF centre, qreal height, bool upsideDown, const QColor &ink);
 
 // The framed, double-headed figure of a jack (11), queen (12) or king (13).
 void PaintCourtFigure(QPainter &painter, Suit suit, int rank, const QRectF &frame);
+// The same, its pips and frame in another ink.
+void PaintCourtFigure(QPainter &painter, Suit suit, int rank, const QRectF &frame, const QColor &ink);
 
 // The jester of a joker card: colourful for the red joker, black and grey for the other.
 void PaintJester(QPainter &painter, const QRectF &area, bool red);

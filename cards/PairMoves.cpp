@@ -16,6 +16,7 @@ void RejectPair(BoardState &board, TablePort &table, int t, int f)
 
 void RemoveTableauCard(BoardState &board, TablePort &table, int s)
 {
+    Q_ASSERT(IsTableauSlot(s));
     ShowSlot(board, table, s, false);
     board.sCVisible[s] = 0;
     board.nCardArray[s] = 0;
@@ -26,6 +27,7 @@ void RemoveTableauCard(BoardState &board, TablePort &table, int s)
 
 void SpendReserveCard(BoardState &board, TablePort &table, int s)
 {
+    Q_ASSERT(IsReserveSlot(s));
     board.nCardArray[s] = SpentReserveCard;
     table.DrawCard(s, SpentReserveCard);
     board.sCarteLibre[s] = 0;
@@ -36,7 +38,7 @@ void FinishPairMove(BoardState &board, TablePort &table)
     board.Cgagne = AllTableauCleared(board) ? 1 : 0;
     if (board.Cgagne) {
         table.PlaySoundIfEnabled(SoundId::Won);
-        table.ShowNotice(QCoreApplication::translate("PairMoves", "Bravo, vous avez gagné !"));
+        table.ShowNotice(WonNoticeText());
     } else {
         UpdateStatusFace(board, table);
     }
@@ -78,6 +80,8 @@ Outcome SecondClick(const BoardState &board, int t, int f)
 }
 
 } // namespace
+
+QString WonNoticeText() { return QCoreApplication::translate("PairMoves", "Bravo, vous avez gagné !"); }
 
 ClickResult ClickCard(BoardState &board, TablePort &table, int t)
 {

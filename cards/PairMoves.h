@@ -16,3 +16,6 @@ enum class ClickResult {
 // A click on the sprite of slot T (its tag). Anything outside 1..52 is ignored.
 // Returns after all drawing and flashing, and on a win after the notice was closed.
 ClickResult ClickCard(BoardState &board, TablePort &table, int slot);
+
+// The notice of a won game, shown once the last pair has left the table.
+QString WonNoticeText();

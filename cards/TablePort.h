@@ -22,6 +22,9 @@ public:
     virtual void DrawCardInverted(int slot, CardCode code) = 0;
     // Inverted, repaint, 100 ms, normal, repaint, 100 ms.
     virtual void FlashCard(int slot, CardCode code) = 0;
+    // A card the undo has just brought back: flashed as above, unless the table
+    // shows its return its own way in the same time.
+    virtual void PutBackCard(int slot, CardCode code) { FlashCard(slot, code); }
 
     // The status face: HappyFacePicture or SadFacePicture.
     virtual void SetFace(int picture) = 0;

@@ -15,7 +15,7 @@ void UndoLastMove(BoardState &board, TablePort &table)
         if (!IsSlot(s) || board.nCardArray[s] == NoCard)
             continue;
         ShowSlot(board, table, s, board.sCVisible[s] != 0);
-        table.FlashCard(s, board.nCardArray[s]);
+        table.PutBackCard(s, board.nCardArray[s]);
     }
     table.PlaySoundIfEnabled(SoundId::Click);
     board.LastMove = {0, 0};

@@ -368,6 +368,25 @@ Outcome Game::BackToLastWinnable()
     return Finish(outcome);
 }
 
+bool Game::CanDrag(int from) const
+{
+    return !Board.ReplayRunning && !Board.Cgagne && IsSlot(from) && SlotShown(Board, from) && Board.sCarteLibre[from]
+        && IsPlayingCard(Board.nCardArray[from]);
+}
+
+Outcome Game::Drag(int from, int to)
+{
+    if (from == to || !CanDrag(from) || !CanDrag(to))
+        return Finish(Outcome{});
+    if (Board.SelectionActive && Board.FirstSelectedSlot != from && IsSlot(Board.FirstSelectedSlot)) {
+        table_.DrawCard(Board.FirstSelectedSlot, Board.nCardArray[Board.FirstSelectedSlot]);
+        ClearSelection(Board);
+    }
+    if (!Board.SelectionActive)
+        Click(from);
+    return Click(to);
+}
+
 void Game::HintAsked()
 {
     // A game won after asking is a helped one, whatever the hint could show.

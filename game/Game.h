@@ -70,6 +70,15 @@ public:
     // The hint was asked for: a game won after it is a helped one.
     void HintAsked();
 
+    // A free card dragged onto another card (its slot; 0 for no card): played as
+    // the two clicks it stands for, refusals included, from nothing selected (a card
+    // selected before is let go, unless it is the one dragged). A drop on no card,
+    // on the card itself, or on a card that cannot be taken changes nothing, and a
+    // drag is refused during the replay and in a won game.
+    Outcome Drag(int from, int to);
+    // Whether a drag may start from that slot: a free card in sight, and no replay.
+    bool CanDrag(int from) const;
+
     // The move that lost a game that can no longer be won: the first of the history
     // after which no solution exists. None while the game can still be won, when it
     // could not be won from its start, or when the solver cannot tell within its budget.

@@ -27,6 +27,7 @@ public:
     void DrawCard(int slot, CardCode code) override { t_.DrawCard(slot, code); }
     void DrawCardInverted(int slot, CardCode code) override { t_.DrawCardInverted(slot, code); }
     void FlashCard(int slot, CardCode code) override { t_.FlashCard(slot, code); }
+    void PutBackCard(int slot, CardCode code) override { t_.PutBackCard(slot, code); }
     void SetFace(int picture) override
     {
         if (outcome_)

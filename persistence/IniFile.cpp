@@ -1,4 +1,5 @@
 #include "persistence/IniFile.h"
+#include "persistence/FilesLog.h"
 #include "persistence/RegularFile.h"
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -89,13 +90,20 @@ IniFile::IniFile(QString path) : path_(std::move(path))
     switch (file.status) {
     case FileReadStatus::Read: break;
     case FileReadStatus::Absent: noFile_ = true; return;
-    case FileReadStatus::TooLarge: tooLarge_ = true; return;
+    case FileReadStatus::TooLarge:
+        qCInfo(lcFiles, "%s is over %lld bytes: left unread", qPrintable(path_), MaxIniFileSize);
+        tooLarge_ = true;
+        return;
     case FileReadStatus::NotRegular:
         // A folder, a FIFO or a device: nothing to read, and nothing to replace with a file of ours.
+        qCInfo(lcFiles, "%s is not a regular file: read as empty", qPrintable(path_));
         noFile_ = true;
         unreadable_ = true;
         return;
-    case FileReadStatus::Unreadable: unreadable_ = true; return;
+    case FileReadStatus::Unreadable:
+        qCWarning(lcFiles, "%s could not be read", qPrintable(path_));
+        unreadable_ = true;
+        return;
     }
     const QByteArray bytes = std::move(file.bytes);
     const QString text = QString::fromLatin1(bytes);
@@ -292,6 +300,7 @@ bool IniFile::Save(QString *error)
 {
     const QFileInfo info(path_);
     const auto refuse = [&] {
+        qCWarning(lcFiles, "%s not written", qPrintable(info.absoluteFilePath()));
         if (error)
             *error = QCoreApplication::translate("IniFile", "Ne peut écrire dans %1").arg(info.absoluteFilePath());
         return false;

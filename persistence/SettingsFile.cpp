@@ -21,6 +21,9 @@ const QString Haut = QStringLiteral("Haut");
 const QString Largeur = QStringLiteral("Largeur");
 const QString Hauteur = QStringLiteral("Hauteur");
 const QString AnnulationsIllimitees = QStringLiteral("AnnulationsIllimitees");
+const QString Apparence = QStringLiteral("Apparence");
+const QString Animations = QStringLiteral("Animations");
+const QString QuatreCouleurs = QStringLiteral("QuatreCouleurs");
 const QString Langue = QStringLiteral("Langue");
 
 // The extension of the file name (not of a folder) replaced, or appended when there is none.
@@ -114,6 +117,9 @@ MainWindowSettings LoadMainSettings(const IniFile &ini, BoardState &board, const
         ReadBoardKeys(ini, board.UndoCopy);
     }
     s.statistics = ReadStatistics(ini, board.PartieGG ? 1 : 2);
+    s.look = LookFromKey(ini.ReadString(Form1, Apparence, LookKey(Look::Classic)));
+    s.animations = ReadFlag(ini, Form1, Animations, 1);
+    s.quatreCouleurs = ReadFlag(ini, Form1, QuatreCouleurs, 0);
     constexpr int Missing = std::numeric_limits<int>::min();
     const int left = ini.ReadInteger(FormStatistiques, Gauche, Missing);
     const int top = ini.ReadInteger(FormStatistiques, Haut, Missing);
@@ -156,6 +162,13 @@ void WriteMainSettings(IniFile &ini, const MainWindowSettings &s, const BoardSta
     // Nothing counted yet and nothing stored: the file stays as it always was.
     if (!s.statistics.IsEmpty() || ini.HasSection(StatisticsSection))
         WriteStatistics(ini, s.statistics);
+    // A file that never had the looks' keys keeps its lines until a look other than the default is chosen.
+    if (s.look != Look::Classic || ini.HasKey(Form1, Apparence))
+        ini.WriteString(Form1, Apparence, LookKey(s.look));
+    if (!s.animations || ini.HasKey(Form1, Animations))
+        ini.WriteInteger(Form1, Animations, s.animations ? 1 : 0);
+    if (s.quatreCouleurs || ini.HasKey(Form1, QuatreCouleurs))
+        ini.WriteInteger(Form1, QuatreCouleurs, s.quatreCouleurs ? 1 : 0);
     if (s.statisticsPlace) {
         ini.WriteInteger(FormStatistiques, Gauche, s.statisticsPlace->x());
         ini.WriteInteger(FormStatistiques, Haut, s.statisticsPlace->y());

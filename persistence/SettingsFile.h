@@ -8,6 +8,7 @@
 #include "cards/BoardState.h"
 #include "solution/ReplayDelay.h"
 #include "stats/GameStatistics.h"
+#include "view/Look.h"
 #include <QPoint>
 #include <QString>
 #include <optional>
@@ -52,6 +53,12 @@ struct MainWindowSettings {
     // Section "FormStatistiques", "Gauche" and "Haut": where the statistics window
     // was last; nothing while it has never been opened.
     std::optional<QPoint> statisticsPlace;
+    // The table's look ("Apparence", by name: Classique unless the file says otherwise),
+    // the motion of the modern looks ("Animations") and their four-colour deck
+    // ("QuatreCouleurs"). Written once they differ from the default or the file has them.
+    Look look = Look::Classic;
+    bool animations = true;
+    bool quatreCouleurs = false;
 };
 
 // Section "Form1" and, with automatic save on, the saved game. Defaults: left and

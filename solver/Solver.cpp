@@ -1,4 +1,5 @@
 #include "solver/Solver.h"
+#include "solver/SolverLog.h"
 #include <bit>
 #include <cstdint>
 #include <memory>
@@ -178,6 +179,8 @@ public:
         } else {
             result.verdict = stopped_ ? Verdict::Unknown : Verdict::Lost;
             result.cancelled = cancelled_;
+            if (stopped_ && !cancelled_)
+                qCDebug(lcSolver, "no verdict within %ld positions", limits_.maxPositions);
         }
         return result;
     }

@@ -1,5 +1,6 @@
 #include "table/CardSprite.h"
 #include "art/PictureSet.h"
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -14,7 +15,7 @@ void CardSprite::CopyPictureFrom(const CardSprite &other)
 {
     picture_ = other.picture_;
     pictureId_ = other.pictureId_;
-    inverted_ = other.inverted_;
+    mark_ = other.mark_;
     update();
 }
 
@@ -28,10 +29,10 @@ void CardSprite::SetScale(qreal scale)
 
 qreal CardSprite::PictureRatio() const { return scale_ * devicePixelRatioF(); }
 
-void CardSprite::Put(CardCode code, bool inverted)
+void CardSprite::Put(CardCode code, CardMark mark)
 {
     const qreal ratio = PictureRatio();
-    QImage image = PicturePixmap(code, ratio).toImage();
+    QImage image = deck_ ? ModernPicture(code, ratio, *deck_, mark) : PicturePixmap(code, ratio).toImage();
     if (image.isNull()) {
         // A code without a picture (only a damaged file holds one): a blank card-sized surface.
         image = QImage(QSize(qRound(CardPixelWidth * ratio), qRound(CardPixelHeight * ratio)),
@@ -39,19 +40,37 @@ void CardSprite::Put(CardCode code, bool inverted)
         image.setDevicePixelRatio(ratio);
         image.fill(Qt::transparent);
         code = 0;
-    } else if (inverted) {
+    } else if (mark != CardMark::None && !deck_) {
         image = image.convertToFormat(QImage::Format_ARGB32);
         image.invertPixels(QImage::InvertRgb); // alpha kept: the corners stay transparent
     }
     picture_ = image;
     pictureId_ = code;
-    inverted_ = inverted && code != 0;
+    mark_ = code != 0 ? mark : CardMark::None;
     update();
 }
 
-void CardSprite::LoadCardPicture(CardCode code) { Put(code, false); }
-void CardSprite::DrawCard(CardCode code) { Put(code, false); }
-void CardSprite::DrawCardInverted(CardCode code) { Put(code, true); }
+void CardSprite::LoadCardPicture(CardCode code) { Put(code, CardMark::None); }
+void CardSprite::DrawCard(CardCode code) { Put(code, CardMark::None); }
+void CardSprite::DrawCardInverted(CardCode code) { Put(code, CardMark::Selected); }
+void CardSprite::DrawCardMarked(CardCode code, CardMark mark) { Put(code, mark); }
+
+void CardSprite::SetModernDeck(std::optional<ModernDeck> deck)
+{
+    if (deck == deck_)
+        return;
+    deck_ = deck;
+    if (pictureId_ != 0)
+        Put(pictureId_, mark_);
+}
+
+void CardSprite::SetConcealed(bool concealed)
+{
+    if (concealed == concealed_)
+        return;
+    concealed_ = concealed;
+    update();
+}
 
 void CardSprite::paintEvent(QPaintEvent *)
 {
@@ -59,23 +78,51 @@ void CardSprite::paintEvent(QPaintEvent *)
         return;
     // Moved to a screen of another pixel ratio, or the table scaled: paint the picture again, sharp there.
     if (pictureId_ != 0 && !qFuzzyCompare(picture_.devicePixelRatio(), PictureRatio()))
-        Put(pictureId_, inverted_);
+        Put(pictureId_, mark_);
+    if (concealed_)
+        return;
     QPainter p(this);
     p.drawImage(QRect(QPoint(0, 0), size()), picture_);
 }
 
 void CardSprite::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton)
-        pressed_ = true;
+    if (event->button() != Qt::LeftButton)
+        return;
+    pressed_ = true;
+    dragging_ = false;
+    pressedAt_ = event->position().toPoint();
+}
+
+void CardSprite::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!pressed_ || !(event->buttons() & Qt::LeftButton))
+        return;
+    const QPoint at = event->position().toPoint();
+    // A hand that shakes a little while clicking still clicks.
+    if (!dragging_ && (at - pressedAt_).manhattanLength() < QApplication::startDragDistance())
+        return;
+    const QPoint inParent = mapToParent(at);
+    if (!dragging_) {
+        dragging_ = true;
+        emit dragStarted(this, mapToParent(pressedAt_));
+    }
+    emit dragMoved(this, inParent);
 }
 
 void CardSprite::mouseReleaseEvent(QMouseEvent *event)
 {
-    // A click is a press and a release of the left button on the same sprite.
-    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const QPoint at = event->position().toPoint();
+    const bool wasPressed = pressed_;
+    const bool dragged = dragging_;
     pressed_ = false;
-    if (click)
+    dragging_ = false;
+    if (dragged) {
+        emit dragEnded(this, mapToParent(at));
+        return;
+    }
+    // A click is a press and a release of the left button on the same sprite.
+    if (wasPressed && event->button() == Qt::LeftButton && rect().contains(at))
         emit clicked(this);
 }
 

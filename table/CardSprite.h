@@ -1,10 +1,16 @@
 #pragma once
 // A card sprite: a transparent image control that shows one picture of the
 // picture set, plainly or colour-inverted. The table's 52 sprites are named
-// "Image_" + slot and carry the slot as their tag.
+// "Image_" + slot and carry the slot as their tag. In a modern look it shows the
+// modern deck's pictures, and its marks are outlines instead of inverted colours.
+// A press on it that moves far enough becomes a drag: the table is told where it
+// goes and where it ends; a press and release without that is still a click.
+#include "art/CardMark.h"
+#include "art/ModernCardArt.h"
 #include "cards/Ucartes.h"
 #include <QImage>
 #include <QWidget>
+#include <optional>
 
 class CardSprite : public QWidget {
     Q_OBJECT
@@ -16,7 +22,9 @@ public:
 
     // The picture on the sprite's surface (logical size 71 x 96, or none yet).
     const QImage &Picture() const { return picture_; }
-    bool Inverted() const { return inverted_; }
+    // Whether the card carries a mark: drawn inverted in the classic look.
+    bool Inverted() const { return mark_ != CardMark::None; }
+    CardMark Mark() const { return mark_; }
     // The picture id last put on the sprite; 0 when none.
     int PictureId() const { return pictureId_; }
     void CopyPictureFrom(const CardSprite &other);
@@ -47,22 +55,43 @@ public:
     void LoadCardPicture(CardCode code);
     void DrawCard(CardCode code);
     void DrawCardInverted(CardCode code);
+    // The card with a mark: inverted in the classic look, an outline in a modern one.
+    void DrawCardMarked(CardCode code, CardMark mark);
+
+    // The deck of a modern look, or none for the classic pictures; the picture is painted again.
+    void SetModernDeck(std::optional<ModernDeck> deck);
+    const std::optional<ModernDeck> &Deck() const { return deck_; }
+
+    // While the motion carries a picture of the card elsewhere, the sprite paints nothing;
+    // it is still there, and still takes clicks.
+    void SetConcealed(bool concealed);
+    bool Concealed() const { return concealed_; }
 
 signals:
     void clicked(CardSprite *sprite);
+    // A drag: begun once the press has moved far enough, then each move, then the
+    // release, each at a point of the sprite's parent.
+    void dragStarted(CardSprite *sprite, QPoint at);
+    void dragMoved(CardSprite *sprite, QPoint at);
+    void dragEnded(CardSprite *sprite, QPoint at);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    void Put(CardCode code, bool inverted);
+    void Put(CardCode code, CardMark mark);
 
     QImage picture_;
     int pictureId_ = 0;
-    bool inverted_ = false;
+    CardMark mark_ = CardMark::None;
+    std::optional<ModernDeck> deck_;
+    bool concealed_ = false;
     bool pressed_ = false;
+    bool dragging_ = false;
+    QPoint pressedAt_;
     int tag_ = 0;
     qreal scale_ = 1.0;
     Spoken spoken_;

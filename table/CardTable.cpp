@@ -1,11 +1,21 @@
 #include "table/CardTable.h"
+#include "cards/PairMoves.h"
 #include "table/CardSprite.h"
 #include "table/FaceImage.h"
 #include "table/ScaledTable.h"
 #include "table/TableAccessibility.h"
+#include "table/TableFelt.h"
 #include "table/TableKeyboard.h"
+#include "table/TableMotion.h"
 #include <QCoreApplication>
 #include <QTimer>
+
+std::optional<ModernDeck> ModernDeckOf(const TableLook &look)
+{
+    if (!IsModernLook(look.look))
+        return std::nullopt;
+    return ModernDeck{look.look == Look::Dark, look.fourColours};
+}
 
 CardTable::CardTable(const BoardState &board, TableHost &host, Clock &clock) : board_(board), host_(host), clock_(clock)
 {
@@ -43,6 +53,8 @@ void CardTable::CreateCardSprites(BoardState &board)
             keyboard_->MouseClicked(s->Tag());
             pressed_(s->Tag(), true);
         });
+        ConnectDrag(sprite);
+        sprite->SetModernDeck(ModernDeckOf(look_));
         sprite->CopyPictureFrom(*template_);
         sprite->SetTag(board.SpriteCount);
         sprite->raise();
@@ -121,7 +133,38 @@ void CardTable::FlashCard(int slot, CardCode code)
     CardSprite *s = Sprite(slot);
     if (!s)
         return;
-    s->DrawCardInverted(code);
+    // Inverted in the classic look; a red outline in a modern one.
+    if (IsModernLook(look_.look))
+        s->DrawCardMarked(code, CardMark::Refused);
+    else
+        s->DrawCardInverted(code);
+    s->repaint();
+    clock_.Wait(100);
+    s->DrawCard(code);
+    s->repaint();
+    clock_.Wait(100);
+}
+
+void CardTable::PutBackCard(int slot, CardCode code)
+{
+    Q_ASSERT(IsSlot(slot));
+    if (!IsModernLook(look_.look)) {
+        FlashCard(slot, code);
+        return;
+    }
+    CardSprite *s = Sprite(slot);
+    if (!s)
+        return;
+    if (MotionOn()) {
+        // The card slides back from the pile in the time the flash takes.
+        s->DrawCard(code);
+        EnsureMotion()->PutBack(slot, code);
+        clock_.Wait(100);
+        clock_.Wait(100);
+        motion_->Land();
+        return;
+    }
+    s->DrawCardMarked(code, CardMark::PutBack);
     s->repaint();
     clock_.Wait(100);
     s->DrawCard(code);
@@ -142,6 +185,14 @@ void CardTable::ShowNotice(const QString &text)
 {
     host_.BoardSettled();
     ScheduleRefresh();
+    // With motion, a won game first has its burst on the table; the notice follows.
+    if (MotionOn() && board_.Cgagne && text == WonNoticeText()) {
+        EnsureMotion()->Celebrate([this, text] {
+            if (area_->window()->isVisible())
+                host_.ShowNotice(text);
+        });
+        return;
+    }
     host_.ShowNotice(text);
 }
 
@@ -170,7 +221,140 @@ void CardTable::Retranslate()
 void CardTable::Refresh()
 {
     refreshPending_ = false;
+    if (felt_)
+        felt_->BoardChanged();
     RefreshSpokenTable(
         board_, [this](int slot) { return Sprite(slot); }, face_);
     keyboard_->Refresh();
+}
+
+// --- Looks and motion ----------------------------------------------------------
+
+void CardTable::SetLook(const TableLook &look)
+{
+    look_ = look;
+    const std::optional<ModernDeck> deck = ModernDeckOf(look_);
+    if (motion_) {
+        motion_->Finish();
+        motion_->SetDeck(deck);
+    }
+    // The felt is made the first time a modern look is chosen: a classic table never reads it.
+    if (deck && !felt_)
+        felt_ = new TableFelt(area_, board_);
+    if (felt_)
+        felt_->SetDeck(deck);
+    if (template_)
+        template_->SetModernDeck(deck);
+    for (int slot = 1; slot <= board_.SpriteCount; ++slot)
+        if (CardSprite *s = Sprite(slot))
+            s->SetModernDeck(deck);
+    if (face_)
+        face_->SetModernDeck(deck);
+}
+
+bool CardTable::MotionOn() const { return IsModernLook(look_.look) && look_.motion && area_ && area_->isVisible(); }
+
+TableMotion *CardTable::EnsureMotion()
+{
+    if (!motion_) {
+        motion_ = new TableMotion(
+            area_, [this](int slot) { return Sprite(slot); }, clock_, TableFelt::PileRect());
+        motion_->SetDeck(ModernDeckOf(look_));
+        QObject::connect(motion_, &TableMotion::pileChanged, area_, [this] {
+            if (felt_)
+                felt_->SetCardsFlyingToPile(motion_->FlyingToPile());
+        });
+    }
+    return motion_;
+}
+
+void CardTable::Follow(const Outcome &outcome)
+{
+    if (!MotionOn()) {
+        if (motion_)
+            motion_->Land();
+        return;
+    }
+    switch (outcome.event) {
+    case GameEvent::PairRemoved: {
+        EnsureMotion()->Land();
+        // The pair is off the board already; the cards were those of the board before the move.
+        std::vector<TableMotion::Leaving> cards;
+        for (const int slot : {outcome.pair.first, outcome.pair.second}) {
+            if (!IsSlot(slot))
+                continue;
+            TableMotion::Leaving card{slot, board_.UndoCopy.nCardArray[slot], std::nullopt};
+            if (drop_ && drop_->first == slot)
+                card.from = drop_->second;
+            cards.push_back(card);
+        }
+        motion_->Remove(cards);
+        break;
+    }
+    case GameEvent::Dealt:
+    case GameEvent::Reset:
+    case GameEvent::Restarted: {
+        EnsureMotion()->Finish();
+        std::vector<int> dealt;
+        for (int slot = 1; slot <= SlotCount; ++slot)
+            if (SlotShown(board_, slot))
+                dealt.push_back(slot);
+        motion_->Deal(dealt);
+        break;
+    }
+    default:
+        if (outcome.BoardChanged() && motion_)
+            motion_->Land();
+        break;
+    }
+}
+
+void CardTable::OnDrag(std::function<bool(int from)> canDrag, std::function<void(int from, int to)> dropped)
+{
+    canDrag_ = std::move(canDrag);
+    dropped_ = std::move(dropped);
+}
+
+void CardTable::ConnectDrag(CardSprite *sprite)
+{
+    QObject::connect(sprite, &CardSprite::dragStarted, area_, [this](CardSprite *s, QPoint at) { DragStarted(s, at); });
+    QObject::connect(sprite, &CardSprite::dragMoved, area_, [this](CardSprite *, QPoint at) {
+        if (motion_)
+            motion_->MoveDrag(at);
+    });
+    QObject::connect(sprite, &CardSprite::dragEnded, area_, [this](CardSprite *s, QPoint at) { DragEnded(s, at); });
+}
+
+void CardTable::DragStarted(CardSprite *sprite, QPoint at)
+{
+    // Refused (during the replay, or a card that cannot be taken): nothing is picked up.
+    if (!canDrag_ || !dropped_ || !canDrag_(sprite->Tag()))
+        return;
+    EnsureMotion()->BeginDrag(sprite, at);
+}
+
+void CardTable::DragEnded(CardSprite *sprite, QPoint at)
+{
+    if (!motion_ || !motion_->Dragging())
+        return;
+    drop_ = std::make_pair(sprite->Tag(), motion_->EndDrag());
+    const int target = CardAt(at, sprite);
+    if (target != 0)
+        keyboard_->MouseClicked(target);
+    dropped_(sprite->Tag(), target);
+    drop_.reset();
+}
+
+int CardTable::CardAt(QPoint at, const CardSprite *except) const
+{
+    if (!area_)
+        return 0;
+    // Children are kept in their stacking order: the last one is on top.
+    const QObjectList &children = area_->children();
+    for (auto it = children.crbegin(); it != children.crend(); ++it) {
+        const auto *card = qobject_cast<const CardSprite *>(*it);
+        if (card && card != except && card != template_ && !card->isHidden() && card->geometry().contains(at))
+            return card->Tag();
+    }
+    return 0;
 }

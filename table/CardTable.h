@@ -4,15 +4,33 @@
 // screen reader hears of them. It is the table the game draws on (TablePort):
 // the cards and the face are its own; sound, notices, the long operations and the
 // solution window belong to the window around it, its host.
+#include "art/ModernCardArt.h"
 #include "cards/BoardState.h"
 #include "cards/Clock.h"
 #include "cards/TablePort.h"
+#include "game/Outcome.h"
+#include "view/Look.h"
+#include <QPoint>
+#include <QRectF>
 #include <functional>
+#include <optional>
 
 class CardSprite;
 class FaceImage;
 class ScaledTable;
+class TableFelt;
 class TableKeyboard;
+class TableMotion;
+
+// How the table is drawn: its look, the four-colour deck and the motion of the modern looks.
+struct TableLook {
+    Look look = Look::Classic;
+    bool fourColours = false;
+    bool motion = true;
+    bool operator==(const TableLook &) const = default;
+};
+// The deck a look paints its cards with; none for the classic pictures.
+std::optional<ModernDeck> ModernDeckOf(const TableLook &look);
 
 // What the table asks of the window that holds it.
 class TableHost {
@@ -58,6 +76,7 @@ public:
     void DrawCard(int slot, CardCode code) override;
     void DrawCardInverted(int slot, CardCode code) override;
     void FlashCard(int slot, CardCode code) override;
+    void PutBackCard(int slot, CardCode code) override;
     void SetFace(int picture) override;
     void PlaySoundIfEnabled(SoundId id) override { host_.PlaySoundIfEnabled(id); }
     void ShowNotice(const QString &text) override;
@@ -74,8 +93,28 @@ public:
     // The names the screen reader hears, again in the language installed: at once.
     void Retranslate();
 
+    // The look: the cards, the face and the felt are drawn again at once.
+    void SetLook(const TableLook &look);
+    const TableLook &CurrentLook() const { return look_; }
+    // Motion: in a modern look with its motion on, once the table is on screen.
+    bool MotionOn() const;
+    // A command of the game has changed the board: the motion follows what it did.
+    void Follow(const Outcome &outcome);
+    // Dragging: canDrag says whether a card may be picked up from a slot; dropped is
+    // told the slot picked up and the free card it was let go on (0 for none).
+    void OnDrag(std::function<bool(int from)> canDrag, std::function<void(int from, int to)> dropped);
+    // The motion over the table and the modern felt; none until a look or a drag needs them.
+    TableMotion *Motion() const { return motion_; }
+    TableFelt *Felt() const { return felt_; }
+    // The topmost card shown under a point of the table, other than `except`; 0 when none.
+    int CardAt(QPoint at, const CardSprite *except = nullptr) const;
+
 private:
     void Refresh();
+    TableMotion *EnsureMotion();
+    void ConnectDrag(CardSprite *sprite);
+    void DragStarted(CardSprite *sprite, QPoint at);
+    void DragEnded(CardSprite *sprite, QPoint at);
 
     const BoardState &board_;
     TableHost &host_;
@@ -86,4 +125,10 @@ private:
     TableKeyboard *keyboard_ = nullptr;
     std::function<void(int, bool)> pressed_;
     bool refreshPending_ = false;
+    TableLook look_;
+    TableFelt *felt_ = nullptr;
+    TableMotion *motion_ = nullptr;
+    std::function<bool(int)> canDrag_;
+    std::function<void(int, int)> dropped_;
+    std::optional<std::pair<int, QRectF>> drop_; // the card just let go and where
 };

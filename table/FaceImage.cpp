@@ -19,11 +19,26 @@ void FaceImage::SetScale(qreal scale)
     update();
 }
 
+void FaceImage::SetModernDeck(std::optional<ModernDeck> deck)
+{
+    if (deck == deck_)
+        return;
+    deck_ = deck;
+    update();
+}
+
 void FaceImage::paintEvent(QPaintEvent *)
 {
     if (!pictureId_)
         return;
-    const QPixmap pixmap = PicturePixmap(pictureId_, scale_ * devicePixelRatioF());
+    const qreal ratio = scale_ * devicePixelRatioF();
+    if (deck_) {
+        const QImage image = ModernPicture(pictureId_, ratio, *deck_);
+        if (!image.isNull())
+            QPainter(this).drawImage(QRect(QPoint(0, 0), size()), image);
+        return;
+    }
+    const QPixmap pixmap = PicturePixmap(pictureId_, ratio);
     if (pixmap.isNull())
         return;
     QPainter p(this);

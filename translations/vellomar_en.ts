@@ -750,6 +750,30 @@ Press &apos;Ok&apos; then &apos;F2&apos; to stop it.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>A&amp;pparence</source>
+        <translation>A&amp;ppearance</translation>
+    </message>
+    <message>
+        <source>&amp;Classique</source>
+        <translation>&amp;Classic</translation>
+    </message>
+    <message>
+        <source>&amp;Moderne</source>
+        <translation>&amp;Modern</translation>
+    </message>
+    <message>
+        <source>&amp;Sombre</source>
+        <translation>&amp;Dark</translation>
+    </message>
+    <message>
+        <source>Ani&amp;mations</source>
+        <translation>&amp;Animations</translation>
+    </message>
+    <message>
+        <source>&amp;Quatre couleurs</source>
+        <translation>&amp;Four colours</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

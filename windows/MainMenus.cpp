@@ -89,23 +89,6 @@ void TForm1::BuildMenus()
     MnuGagnables->setChecked(false);
     MnuOptions->addSeparator()->setObjectName(QStringLiteral("N6"));
     MnuStatistiques = addItem(MnuOptions, optionsGroup_, "MnuStatistiques", QT_TR_NOOP("S&tatistiques..."));
-    // Each language named in its own language: a player who cannot read the other finds it.
-    MnuOptions->addSeparator()->setObjectName(QStringLiteral("N7"));
-    MnuLangue = MnuOptions->addMenu(QString());
-    MnuLangue->setObjectName(QStringLiteral("MnuLangue"));
-    texts_.Title(MnuLangue, QT_TR_NOOP("Lang&ue"));
-    optionsGroup_->addAction(MnuLangue->menuAction());
-    auto addLanguage = [this](const char *name, Language language) {
-        QAction *a = MnuLangue->addAction(u'&' + LanguageName(language));
-        a->setObjectName(QLatin1String(name));
-        a->setCheckable(true);
-        optionsGroup_->addAction(a);
-        connect(a, &QAction::triggered, this, [this, language] { ChooseLanguage(language); });
-        return a;
-    };
-    MnuFrancais = addLanguage("MnuFrancais", Language::French);
-    MnuEnglish = addLanguage("MnuEnglish", Language::English);
-
     MnuAide = menuBar()->addMenu(QString());
     texts_.Title(MnuAide, QT_TR_NOOP("&Aide"));
     MnuAide->setObjectName(QStringLiteral("MnuAide"));
@@ -165,4 +148,25 @@ void TForm1::BuildMenus()
     connect(ctrlZ, &QShortcut::activated, Annulerderniercoup1, &QAction::trigger);
     auto *f11 = new QShortcut(QKeySequence(Qt::Key_F11), this);
     connect(f11, &QShortcut::activated, this, &TForm1::ToggleFullScreen);
+}
+
+// Options, Langue: last of the menu, after the looks.
+void TForm1::BuildLanguageMenu()
+{
+    // Each language named in its own language: a player who cannot read the other finds it.
+    MnuOptions->addSeparator()->setObjectName(QStringLiteral("N8"));
+    MnuLangue = MnuOptions->addMenu(QString());
+    MnuLangue->setObjectName(QStringLiteral("MnuLangue"));
+    texts_.Title(MnuLangue, QT_TR_NOOP("Lang&ue"));
+    optionsGroup_->addAction(MnuLangue->menuAction());
+    auto addLanguage = [this](const char *name, Language language) {
+        QAction *a = MnuLangue->addAction(u'&' + LanguageName(language));
+        a->setObjectName(QLatin1String(name));
+        a->setCheckable(true);
+        optionsGroup_->addAction(a);
+        connect(a, &QAction::triggered, this, [this, language] { ChooseLanguage(language); });
+        return a;
+    };
+    MnuFrancais = addLanguage("MnuFrancais", Language::French);
+    MnuEnglish = addLanguage("MnuEnglish", Language::English);
 }

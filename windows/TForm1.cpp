@@ -21,6 +21,7 @@
 #include "windows/StatisticsWindow.h"
 #include "windows/TForm3.h"
 #include "windows/Unit4.h"
+#include "windows/WindowLook.h"
 #include "windows/WriteErrorBox.h"
 #include "windows/dial.h"
 #include <QAction>
@@ -71,6 +72,8 @@ TForm1::TForm1(const TableSeams &seams, QWidget *parent)
     // Until the window is framed, the menu bar is all there is around the table.
     table_->SetChrome(QSize(0, menuBar()->sizeHint().height()));
     BuildControls();
+    BuildLookMenu();
+    BuildLanguageMenu();
     SetNoticeAnchor(this);
     FormCreate();
 }
@@ -79,6 +82,7 @@ TForm1::~TForm1()
 {
     FormDestroy();
     delete fileCommands_;
+    delete windowLook_;
 }
 
 void TForm1::SetOtherWindows(TForm2 *about, TForm3 *solution, TTemporise *delay)
@@ -98,6 +102,7 @@ void TForm1::SetOtherWindows(TForm2 *about, TForm3 *solution, TTemporise *delay)
     // Level with the table's bottom, clear of the solution window beside its top (kept on top of it).
     if (temporise_)
         temporise_->Placement().OpenBeside(this, Qt::AlignBottom, form3_ ? &form3_->Placement() : nullptr);
+    windowLook_->Refresh();
 }
 
 // --- Building the window -------------------------------------------------
@@ -113,6 +118,9 @@ void TForm1::BuildControls()
         return b;
     };
     cardTable_.Build(table_, [this](int slot, bool) { Image_0Click(Sprite(slot)); });
+    // A card dragged onto its pair plays as the two clicks would.
+    cardTable_.OnDrag([this](int from) { return game_.CanDrag(from); },
+                      [this](int from, int to) { game_.Drag(from, to); });
     Image_0 = cardTable_.Template();
     tete = cardTable_.Face();
     connect(tete, &FaceImage::clicked, this, &TForm1::teteClick);
@@ -306,6 +314,7 @@ void TForm1::UpdateControls()
 void TForm1::Followed(const Outcome &outcome)
 {
     UpdateControls();
+    cardTable_.Follow(outcome);
     if (outcome.BoardChanged())
         ShowDealNumber();
     // A crash costs at most the last move: with the automatic save, the game goes to
@@ -550,6 +559,9 @@ void TForm1::LoadSettings()
     Statistics = s.statistics;
     statisticsWritten_ = Statistics;
     statisticsPlace_ = s.statisticsPlace;
+    MnuAnimations->setChecked(s.animations);
+    MnuQuatreCouleurs->setChecked(s.quatreCouleurs);
+    SetLook(s.look);
     UpdateControls();
 }
 
@@ -578,6 +590,9 @@ MainWindowSettings TForm1::CurrentSettings() const
     s.statistics = Statistics;
     // Never opened, it has no place of its own: the next start centres it again.
     s.statisticsPlace = statisticsWindow_ ? statisticsWindow_->Placement().BoundsToStore().topLeft() : statisticsPlace_;
+    s.look = CurrentLook();
+    s.animations = MnuAnimations->isChecked();
+    s.quatreCouleurs = MnuQuatreCouleurs->isChecked();
     return s;
 }
 

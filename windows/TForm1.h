@@ -39,6 +39,9 @@ class HelpWindow;
 class SolverStatus;
 class TableKeyboard;
 class StatisticsWindow;
+class TableFelt;
+class TableMotion;
+class WindowLook;
 
 // What the main window takes from outside. Every field left empty gives the
 // real thing; tests give their own.
@@ -106,6 +109,11 @@ public:
     // Options, "Langue": "Français" and "English", each in its own language.
     QMenu *MnuLangue = nullptr;
     QAction *MnuFrancais = nullptr, *MnuEnglish = nullptr;
+    // The looks (windows/LookMenu.cpp): "Apparence" and its three looks, the motion
+    // of the modern looks and their four-colour deck.
+    QMenu *MnuApparence = nullptr;
+    QAction *MnuClassique = nullptr, *MnuModerne = nullptr, *MnuSombre = nullptr, *MnuAnimations = nullptr,
+            *MnuQuatreCouleurs = nullptr;
 
     // The save and open commands with their dialogs (SaveDialog1, OpenDialog1).
     GameFileCommands &FileCommands() const { return *fileCommands_; }
@@ -120,6 +128,13 @@ public:
     TableKeyboard *Keyboard() const { return cardTable_.Keyboard(); }
     // The solution line under the buttons and the hint.
     SolverStatus *Indicateur() const { return solverStatus_; }
+    // The look ticked in "Apparence"; choosing one applies it at once.
+    Look CurrentLook() const;
+    void SetLook(Look look);
+    // The table's look as drawn, its motion and modern felt (none until needed).
+    const TableLook &TableLookNow() const { return cardTable_.CurrentLook(); }
+    TableMotion *Motion() const { return cardTable_.Motion(); }
+    TableFelt *Felt() const { return cardTable_.Felt(); }
 
     // Plain methods of the main window.
     void ReplaySolution();
@@ -228,6 +243,10 @@ private:
     void FinishEndingSession();
     void BuildMenus();
     void BuildControls();
+    // The looks' items, after the other options, and the windows' dress (windows/LookMenu.cpp).
+    void BuildLookMenu();
+    void BuildLanguageMenu();
+    void ApplyLook();
     void HideSolutionWindow();
     void QuitFromSolutionWindow();
     HelpWindow *Help();
@@ -272,4 +291,5 @@ private:
     // The key "Langue" as read, or as the player last chose it; empty while it was never set.
     QString storedLanguage_;
     TranslatedTexts texts_{staticMetaObject.className()};
+    WindowLook *windowLook_ = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "persistence/SettingsSession.h"
 #include "solution/SolutionListing.h"
 #include "windows/GameFont.h"
+#include "windows/WindowLook.h"
 #include "windows/WriteErrorBox.h"
 #include <QAction>
 #include <QCloseEvent>
@@ -64,6 +65,7 @@ TForm3::TForm3(const BoardState &board, std::unique_ptr<SettingsSession> own, Se
     QPalette panelPalette = Panel1->palette();
     panelPalette.setColor(QPalette::WindowText, Qt::blue);
     Panel1->setPalette(panelPalette);
+    WindowLook::MarkAccentText(Panel1);
 
     Label1 = new QLabel(content_);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -73,6 +75,7 @@ TForm3::TForm3(const BoardState &board, std::unique_ptr<SettingsSession> own, Se
     QPalette labelPalette = Label1->palette();
     labelPalette.setColor(QPalette::WindowText, Qt::blue);
     Label1->setPalette(labelPalette);
+    WindowLook::MarkAccentText(Label1);
     Label1->move(ListingPlace);
 
     PopupMenu1 = new QMenu(this);

@@ -3,6 +3,7 @@
 #include "persistence/SettingsSession.h"
 #include "solution/ReplayDelay.h"
 #include "windows/GameFont.h"
+#include "windows/WindowLook.h"
 #include "windows/WriteErrorBox.h"
 #include <QEvent>
 #include <QKeyEvent>
@@ -112,6 +113,7 @@ TTemporise::TTemporise(std::unique_ptr<SettingsSession> own, SettingsSession *sh
     QPalette bluePalette = Label1->palette();
     bluePalette.setColor(QPalette::WindowText, Qt::blue);
     Label1->setPalette(bluePalette);
+    WindowLook::MarkAccentText(Label1);
 
     Edit1 = new QLineEdit(QStringLiteral("2"), this);
     Edit1->setObjectName(QStringLiteral("Edit1"));

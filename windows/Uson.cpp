@@ -2,6 +2,7 @@
 #include "persistence/InstallLayout.h"
 #include "windows/BoitDial.h"
 
+#include "windows/SoundLog.h"
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -113,12 +114,17 @@ SoundPlayer *QtSoundBackend::Player()
         // The module stays loaded for the life of the program: its player's code lives there.
         QLibrary module(path);
         auto create = reinterpret_cast<CreateSoundPlayerFunction *>(module.resolve(CreateSoundPlayerSymbol));
-        if (!create)
+        if (!create) {
+            qCWarning(lcSound, "sound module %s not loaded: %s", qPrintable(path), qPrintable(module.errorString()));
             continue;
+        }
         own_.reset(create());
         player_ = own_.get();
+        qCDebug(lcSound, "sound module %s loaded", qPrintable(path));
         break;
     }
+    if (!player_)
+        qCWarning(lcSound, "no sound module among %s: the game stays silent", qPrintable(paths.join(u' ')));
     if (player_)
         ReportFailuresOf(player_);
     return player_;

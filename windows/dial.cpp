@@ -4,6 +4,7 @@
 #include "windows/GameFont.h"
 #include "windows/Nompas.h"
 #include "windows/WindowBounds.h"
+#include "windows/WindowLook.h"
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -41,6 +42,7 @@ TForm2::TForm2(QWidget *mainWindow)
     QPalette blue = Label1->palette();
     blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
     Label1->setPalette(blue);
+    WindowLook::MarkAccentText(Label1);
 
     Image1 = new FaceImage(this);
     Image1->setObjectName(QStringLiteral("Image1"));

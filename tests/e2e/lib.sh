@@ -140,6 +140,24 @@ find_table_top() {
     fail "the green table never showed"
 }
 
+# find_table_top_any <scratch-png>: the same for a table of any look: the first row
+# on the left edge that is no longer the menu bar's colour (taken at its top row).
+find_table_top_any() {
+    local i y
+    for i in $(seq 1 150); do
+        if shot "$1"; then
+            y=$(convert "$1" -crop 1x120+5+0 +repage -depth 8 txt:- 2>/dev/null |
+                awk -F'[,: ]+' 'NR == 2 { bar = $6 } NR > 2 && $6 != bar { print $2; exit }')
+            if [ -n "$y" ] && [ "$y" -gt 5 ]; then
+                TABLE_Y=$y
+                return 0
+            fi
+        fi
+        sleep 0.2
+    done
+    fail "the table never showed"
+}
+
 # click_table <x> <y>: a left click at a point of the table area.
 click_table() {
     xdotool mousemove "$1" $((TABLE_Y + $2)) click 1

@@ -5,6 +5,9 @@
 #   solution.png  a level-1 table with its solution window beside it
 #   replay.png    an automatic replay in progress, a pair shown selected
 #   sad.png       a table with no pair left to play: the sad face
+#   look-classique.png, look-moderne.png, look-sombre.png
+#                 one winnable level-2 deal in each look (Options, Apparence)
+#   motion.png    Moderne while a new deal flies from the stack
 # Usage: make_screenshots.sh <path-to-vellomar> <output-folder>
 # (Not a test: CTest runs only the test_*.sh scripts.)
 set -u
@@ -86,4 +89,38 @@ find_table_top "$work/sad.png"
 sad() { table_shot "$out/sad.png" && face_is_sad "$out/sad.png"; }
 wait_for 30 sad || fail "no sad face on a board without a pair"
 finish_game 60
-echo "pictures in $out: table.png selected.png solution.png replay.png sad.png"
+# --- The looks: one winnable deal, kept by the automatic save, shown in each look ------
+ini="$work/game/vellomar.ini"
+printf '[Form1]\r\nSauvAuto=1\r\nMnuSon=0\r\nDonnesGagnables=1\r\n' >"$ini"
+start_game "$work/game" "$work/out3.log"
+find_table_top_any "$work/empty.png"
+focus "$MAIN_WIN"
+xdotool key ctrl+n
+sleep 1
+finish_game 60
+for look in Classique Moderne Sombre; do
+    if grep -q '^Apparence=' "$ini"; then
+        sed -i "s/^Apparence=.*\r$/Apparence=$look\r/" "$ini"
+    else
+        sed -i "s/^SauvAuto=1\r$/SauvAuto=1\r\nApparence=$look\r/" "$ini"
+    fi
+    start_game "$work/game" "$work/$look.log"
+    find_table_top_any "$work/$look.png"
+    focus "$MAIN_WIN"
+    sleep 1.5
+    table_shot "$out/look-$(tr '[:upper:]' '[:lower:]' <<<"$look").png"
+    finish_game 60
+done
+# A new deal on its way from the stack, caught in flight.
+sed -i "s/^Apparence=.*\r$/Apparence=Moderne\r/" "$ini"
+start_game "$work/game" "$work/motion.log"
+find_table_top_any "$work/motion.png"
+focus "$MAIN_WIN"
+sleep 1
+xdotool key ctrl+n
+sleep 0.3
+table_shot "$out/motion.png"
+sleep 1
+finish_game 60
+echo "pictures in $out: table.png selected.png solution.png replay.png sad.png" \
+    "look-classique.png look-moderne.png look-sombre.png motion.png"

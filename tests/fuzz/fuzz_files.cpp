@@ -264,7 +264,7 @@ void Play(BoardState &board, const std::uint8_t *data, std::size_t size)
     CheckSolver(board, port);
     UndoLastMove(board, port);
     CopyUndoIntoBoard(board);
-    HasPairAvailable(board, port);
+    HasPairAvailable(board);
     // A loaded solution, however damaged, is listed, reset to and replayed without harm.
     BuildSolutionListing(board);
     ResetToDeal(board, port);

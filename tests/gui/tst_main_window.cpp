@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -23,6 +24,8 @@ private slots:
     void cleanup();
     void windowAtStart();
     void windowIconIsTheInstalledIcon();
+    void smallIconsOnThePixelGrid_data();
+    void smallIconsOnThePixelGrid();
     void buttons_data();
     void buttons();
     void focusOrder();
@@ -95,6 +98,31 @@ void TestMainWindow::windowIconIsTheInstalledIcon()
         QCOMPARE(installed.size(), QSize(side, side));
         QCOMPARE(icon.pixmap(QSize(side, side), 1.0).toImage(), installed.toImage());
     }
+}
+
+void TestMainWindow::smallIconsOnThePixelGrid_data()
+{
+    QTest::addColumn<int>("side");
+    QTest::newRow("16") << 16;
+    QTest::newRow("24") << 24;
+}
+
+void TestMainWindow::smallIconsOnThePixelGrid()
+{
+    // Drawn by hand at their size: each pixel one of a few inks, none half covered,
+    // where the large drawing scaled down would blur the aces into many shades.
+    QFETCH(int, side);
+    const QImage icon = GameIcon().pixmap(QSize(side, side), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(icon.size(), QSize(side, side));
+    QSet<QRgb> inks;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            const QRgb pixel = icon.pixel(x, y);
+            QVERIFY2(qAlpha(pixel) == 0 || qAlpha(pixel) == 255, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+            if (qAlpha(pixel) == 255)
+                inks.insert(pixel);
+        }
+    QVERIFY2(inks.size() <= 12, qPrintable(QString::number(inks.size())));
 }
 
 void TestMainWindow::buttons_data()
@@ -171,7 +199,11 @@ void TestMainWindow::menus_data()
                                             "&Indice|Ctrl+I",
                                             "&Donnes gagnables seulement|",
                                             "-",
-                                            "S&tatistiques...|"};
+                                            "S&tatistiques...|",
+                                            "-",
+                                            "A&pparence|",
+                                            "Ani&mations|",
+                                            "&Quatre couleurs|"};
     QTest::newRow("Aide") << "&Aide" << QStringList{"&Comment jouer...|", "&A propos...|"};
 }
 

@@ -1,0 +1,30 @@
+#pragma once
+// The palettes of the modern looks: Moderne on a calm green felt, Sombre on a dark
+// one. The table, its buttons, menu bar and solution line, and the windows and
+// dialogs around it take their colours from here. (The classic look has no palette
+// of its own: it is the game's pictures and the desktop's colours, as always.)
+#include <QColor>
+
+struct LookColours {
+    // The felt: lighter in the middle, darker towards the edges.
+    QColor feltCentre, feltEdge;
+    // A place with no card (a spent reserve cell, an emptied column, the empty pile).
+    QColor placeLine, placeFill;
+    // The cards: face, edge, the back of the dealing stack and the pile.
+    QColor cardFace, cardEdge, backFill, backLine;
+    // The marks: the selected card's gold and the refused pair's red.
+    QColor selectedOutline, refusedOutline;
+    // The table's text (solution line) and buttons.
+    QColor tableText;
+    QColor buttonFill, buttonHover, buttonPressed, buttonBorder, buttonText, buttonDisabledText;
+    // The menu bar over the table.
+    QColor menuBar, menuBarText, menuBarHighlight;
+    // The windows and dialogs.
+    QColor window, windowText, base, alternateBase, text, button, buttonTextInWindow, highlight, highlightedText, light,
+        midlight, mid, dark, shadow, link, placeholderText, disabledText;
+    // The blue captions of the solution window, the delay dialog and the About box.
+    QColor accentText;
+};
+
+// Moderne (dark false) or Sombre (dark true).
+const LookColours &ModernLookColours(bool dark);

@@ -1,0 +1,4 @@
+#include "windows/SoundLog.h"
+
+// Off until QT_LOGGING_RULES turns it on: a player's terminal stays quiet.
+Q_LOGGING_CATEGORY(lcSound, "vellomar.sound", QtCriticalMsg)
