@@ -767,7 +767,7 @@ Press &apos;Ok&apos; then &apos;F2&apos; to stop it.</translation>
         <translation>&amp;Dark</translation>
     </message>
     <message>
-        <source>Ani&amp;mations</source>
+        <source>A&amp;nimations</source>
         <translation>&amp;Animations</translation>
     </message>
     <message>

@@ -48,7 +48,7 @@ void TForm1::BuildLookMenu()
         connect(a, &QAction::triggered, this, &TForm1::ApplyLook);
         return a;
     };
-    MnuAnimations = toggle("MnuAnimations", QT_TR_NOOP("Ani&mations"), true);
+    MnuAnimations = toggle("MnuAnimations", QT_TR_NOOP("A&nimations"), true);
     MnuQuatreCouleurs = toggle("MnuQuatreCouleurs", QT_TR_NOOP("&Quatre couleurs"), false);
     ApplyLook();
 }

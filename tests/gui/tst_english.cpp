@@ -137,7 +137,7 @@ const FrenchTexts &Catalogue()
                 stripped.remove(QRegularExpression(QStringLiteral("&(?=\\S)")));
                 englishStripped.remove(QRegularExpression(QStringLiteral("&(?=\\S)")));
                 if (stripped == englishStripped)
-                    continue; // the same word, its shortcut elsewhere ("Ani&mations", "&Animations")
+                    continue; // the same word, its shortcut elsewhere ("A&nimations", "&Animations")
                 if (source.contains(QRegularExpression(QStringLiteral("%\\d")))) {
                     QString pattern = QRegularExpression::escape(stripped);
                     pattern.replace(QRegularExpression(QStringLiteral("%\\d")), QStringLiteral(".+"));
