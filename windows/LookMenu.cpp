@@ -45,7 +45,7 @@ void TForm1::BuildLookMenu()
         connect(a, &QAction::triggered, this, &TForm1::ApplyLook);
         return a;
     };
-    MnuAnimations = toggle("MnuAnimations", QStringLiteral("Ani&mations"), true);
+    MnuAnimations = toggle("MnuAnimations", QStringLiteral("A&nimations"), true);
     MnuQuatreCouleurs = toggle("MnuQuatreCouleurs", QStringLiteral("&Quatre couleurs"), false);
     ApplyLook();
 }

@@ -202,7 +202,7 @@ void TestMainWindow::menus_data()
                                             "S&tatistiques...|",
                                             "-",
                                             "A&pparence|",
-                                            "Ani&mations|",
+                                            "A&nimations|",
                                             "&Quatre couleurs|"};
     QTest::newRow("Aide") << "&Aide" << QStringList{"&Comment jouer...|", "&A propos...|"};
 }
