@@ -10,8 +10,8 @@
 
 void TForm1::BuildMenus()
 {
-    auto addItem = [this](QMenu *menu, QActionGroup *group, const char *name, const QString &caption,
-                          const QKeySequence &shortcut = {}) {
+    auto addItem = [](QMenu *menu, QActionGroup *group, const char *name, const QString &caption,
+                      const QKeySequence &shortcut = {}) {
         QAction *a = menu->addAction(caption);
         a->setObjectName(QLatin1String(name));
         a->setShortcut(shortcut);
