@@ -4,7 +4,7 @@ TEST_DIR    := build/test
 JOBS        ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test build-release build-test deps bench fuzz format clean install package
+.PHONY: run test build-release build-test deps bench fuzz format tidy clean install package
 
 deps:
 	@scripts/install-deps
@@ -40,8 +40,10 @@ build-test: deps
 	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELLOMAR_SANITIZE=ON -DVELLOMAR_WERROR=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
 
-# The tests, after a bounded run of the file fuzzer over its seed corpus.
+# The tests, after clang-tidy over the program's sources (.clang-tidy) and a bounded
+# run of the file fuzzer over its seed corpus.
 test: build-test
+	scripts/tidy $(TEST_DIR)
 	tests/fuzz/run_fuzz.sh $(FUZZ_SECONDS)
 	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)
 
@@ -62,6 +64,10 @@ fuzz: deps
 # Formats the sources with clang-format; make test checks that nothing is left to do.
 format: deps
 	scripts/format
+
+# clang-tidy alone, over the test build's sources.
+tidy: build-test
+	scripts/tidy $(TEST_DIR)
 
 clean:
 	rm -rf build

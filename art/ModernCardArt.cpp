@@ -323,7 +323,7 @@ QImage Kept(int id, qreal devicePixelRatio, ModernDeck deck, CardMark mark)
     const auto found = cache.constFind(key);
     if (found != cache.constEnd())
         return found.value();
-    const QImage image = Paint(id, ratio, deck, mark);
+    QImage image = Paint(id, ratio, deck, mark);
     if (!image.isNull())
         cache.insert(key, image);
     return image;

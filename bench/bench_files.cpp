@@ -66,7 +66,9 @@ int main(int argc, char **argv)
                 return 1;
             file.close();
             const auto start = std::chrono::steady_clock::now();
-            if (!SaveMainSettings(path, settings, board, nullptr))
+            IniFile ini(path);
+            WriteMainSettings(ini, settings, board);
+            if (!ini.Save(nullptr))
                 return 1;
             ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         }

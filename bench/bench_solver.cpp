@@ -1,5 +1,7 @@
 // The solver on real deals and on positions reached in play, against its goals:
-// median 1 ms and maximum 50 ms per position on one core.
+// median 1 ms and maximum 50 ms per position on one core; then the search for the
+// move that lost a game, on lost games played to their end, against the same goals
+// per game (the status line runs it on the painting thread, with the same budget).
 // Usage: bench_solver [positions of each kind, default 100000]
 #include "bench/SteadyClock.h"
 #include "cards/BoardState.h"
@@ -7,6 +9,8 @@
 #include "cards/PairMoves.h"
 #include "deals/DealLevel2.h"
 #include "deals/Random.h"
+#include "game/LosingMove.h"
+#include "game/MoveHistory.h"
 #include "solver/Solver.h"
 #include <algorithm>
 #include <chrono>
@@ -58,8 +62,9 @@ bool Report(const char *what, Figures f)
     return met;
 }
 
-// A pair the table takes, drawn at random; false when none is left.
-bool RandomPair(BoardState &board, HeadlessTable &table, std::mt19937 &rng)
+// A pair the table takes, drawn at random and added to the history when there is
+// one; false when none is left.
+bool RandomPair(BoardState &board, HeadlessTable &table, std::mt19937 &rng, MoveHistory *history = nullptr)
 {
     std::vector<std::pair<int, int>> pairs;
     auto clickable = [&](int s) {
@@ -74,7 +79,44 @@ bool RandomPair(BoardState &board, HeadlessTable &table, std::mt19937 &rng)
     const auto [a, b] = pairs[rng() % pairs.size()];
     ClickCard(board, table, a);
     ClickCard(board, table, b);
+    if (history)
+        history->Add({a, b});
     return true;
+}
+
+// Level-2 deals played at random until no pair is left; the lost ones, by the
+// time the losing move's search takes over the whole game's history.
+void LosingMoves(int games, BoardState &board, HeadlessTable &table, Random &random, Clock &clock, std::mt19937 &rng)
+{
+    std::vector<double> micros;
+    std::vector<int> moves, calls;
+    while (static_cast<int>(micros.size()) < games) {
+        DealLevel2(board, table, random, clock);
+        MoveHistory history;
+        history.Begin(board);
+        while (!board.Cgagne && RandomPair(board, table, rng, &history)) { }
+        if (board.Cgagne)
+            continue;
+        int verdicts = 0;
+        const auto start = std::chrono::steady_clock::now();
+        const auto losing = FindLosingMove(history, [&verdicts](const BoardState &b) {
+            ++verdicts;
+            return Solve(PositionFromBoard(b), SolverLimits{ForegroundPositionBudget, nullptr}).verdict;
+        });
+        const auto end = std::chrono::steady_clock::now();
+        if (!losing)
+            continue; // lost from its deal: nothing to name
+        micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+        moves.push_back(static_cast<int>(history.Moves().size()));
+        calls.push_back(verdicts);
+    }
+    std::sort(micros.begin(), micros.end());
+    std::sort(moves.begin(), moves.end());
+    std::sort(calls.begin(), calls.end());
+    std::printf("the move that lost the game: %d lost games of %d to %d moves\n", games, moves.front(), moves.back());
+    std::printf("  time:      median %.3f ms, p99 %.3f ms, max %.3f ms\n", At(micros, 0.5) / 1000,
+                At(micros, 0.99) / 1000, micros.back() / 1000);
+    std::printf("  verdicts:  median %d, max %d\n", At(calls, 0.5), calls.back());
 }
 
 } // namespace
@@ -103,5 +145,6 @@ int main(int argc, char **argv)
     }
     const bool a = Report("fresh level-2 deals", std::move(deals));
     const bool b = Report("mid-game positions (1 to 20 random pairs)", std::move(midGame));
+    LosingMoves(std::max(1, count / 10), board, table, random, clock, rng);
     return a && b ? 0 : 1;
 }

@@ -138,7 +138,7 @@ Outcome Game::Redo()
     }
     redoing_ = true;
     Click(move.first);
-    const Outcome played = Click(move.second);
+    Outcome played = Click(move.second);
     redoing_ = false;
     if (played.event != GameEvent::PairRemoved)
         undone_.clear(); // the table no longer takes it: nothing more to play again

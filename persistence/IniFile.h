@@ -25,7 +25,7 @@
 #include <utility>
 #include <vector>
 
-inline constexpr qint64 MaxIniFileSize = 1024 * 1024;
+inline constexpr qint64 MaxIniFileSize = qint64(1024) * 1024;
 
 class IniFile {
 public:

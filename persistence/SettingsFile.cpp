@@ -128,13 +128,6 @@ MainWindowSettings LoadMainSettings(const IniFile &ini, BoardState &board, const
     return s;
 }
 
-bool SaveMainSettings(const QString &path, const MainWindowSettings &s, const BoardState &board, QString *error)
-{
-    IniFile ini(path);
-    WriteMainSettings(ini, s, board);
-    return ini.Save(error);
-}
-
 void WriteMainSettings(IniFile &ini, const MainWindowSettings &s, const BoardState &board)
 {
     ini.WriteInteger(Form1, QStringLiteral("SauvAuto"), s.sauvAuto ? 1 : 0);
@@ -175,11 +168,6 @@ void WriteMainSettings(IniFile &ini, const MainWindowSettings &s, const BoardSta
     }
 }
 
-WindowBounds LoadForm3Settings(const QString &path, const WindowBounds &current, bool *placeStored)
-{
-    return LoadForm3Settings(IniFile(path), current, placeStored);
-}
-
 WindowBounds LoadForm3Settings(const IniFile &ini, const WindowBounds &current, bool *placeStored)
 {
     if (placeStored)
@@ -192,24 +180,12 @@ WindowBounds LoadForm3Settings(const IniFile &ini, const WindowBounds &current, 
     return b;
 }
 
-bool SaveForm3Settings(const QString &path, const WindowBounds &bounds, QString *error)
-{
-    IniFile ini(path);
-    WriteForm3Settings(ini, bounds);
-    return ini.Save(error);
-}
-
 void WriteForm3Settings(IniFile &ini, const WindowBounds &bounds)
 {
     ini.WriteInteger(Form3, Gauche, bounds.left);
     ini.WriteInteger(Form3, Haut, bounds.top);
     ini.WriteInteger(Form3, Largeur, bounds.width);
     ini.WriteInteger(Form3, Hauteur, bounds.height);
-}
-
-TemporiseSettings LoadTemporiseSettings(const QString &path, bool *placeStored)
-{
-    return LoadTemporiseSettings(IniFile(path), placeStored);
 }
 
 TemporiseSettings LoadTemporiseSettings(const IniFile &ini, bool *placeStored)
@@ -222,13 +198,6 @@ TemporiseSettings LoadTemporiseSettings(const IniFile &ini, bool *placeStored)
     s.tempo = std::clamp(ini.ReadInteger(Temporise, QStringLiteral("tempo"), DefaultReplayDelay), MinReplayDelay,
                          MaxReplayDelay);
     return s;
-}
-
-bool SaveTemporiseSettings(const QString &path, const TemporiseSettings &s, QString *error)
-{
-    IniFile ini(path);
-    WriteTemporiseSettings(ini, s);
-    return ini.Save(error);
 }
 
 void WriteTemporiseSettings(IniFile &ini, const TemporiseSettings &s)

@@ -74,7 +74,6 @@ MainWindowSettings LoadMainSettings(const IniFile &ini, BoardState &board, const
 // Langue once it was ever set),
 // the solution when PartieGG and automatic save are on, and with automatic save
 // on "Cgagne" and the board from board.UndoCopy (the caller refreshes it first).
-bool SaveMainSettings(const QString &path, const MainWindowSettings &s, const BoardState &board, QString *error);
 void WriteMainSettings(IniFile &ini, const MainWindowSettings &s, const BoardState &board);
 
 struct WindowBounds {
@@ -85,9 +84,7 @@ struct WindowBounds {
 // Section "Form3", the solution window: defaults 0, 0 and the size of `current`.
 // placeStored (when given) tells whether the file holds its place at all ("Gauche"
 // or "Haut"), as against a place stored at 0, 0.
-WindowBounds LoadForm3Settings(const QString &path, const WindowBounds &current, bool *placeStored = nullptr);
 WindowBounds LoadForm3Settings(const IniFile &ini, const WindowBounds &current, bool *placeStored = nullptr);
-bool SaveForm3Settings(const QString &path, const WindowBounds &bounds, QString *error);
 void WriteForm3Settings(IniFile &ini, const WindowBounds &bounds);
 
 struct TemporiseSettings {
@@ -98,7 +95,5 @@ struct TemporiseSettings {
 // Section "Temporise", the delay dialog: "Gauche", "Haut", "tempo" (defaults 0, 0, 2).
 // The up-down control only holds 1..9, so tempo is brought to the nearer bound.
 // placeStored (when given) tells whether the file holds its place at all.
-TemporiseSettings LoadTemporiseSettings(const QString &path, bool *placeStored = nullptr);
 TemporiseSettings LoadTemporiseSettings(const IniFile &ini, bool *placeStored = nullptr);
-bool SaveTemporiseSettings(const QString &path, const TemporiseSettings &s, QString *error);
 void WriteTemporiseSettings(IniFile &ini, const TemporiseSettings &s);

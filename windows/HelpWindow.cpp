@@ -16,7 +16,7 @@
 namespace {
 
 // A help file is a few dozen kilobytes; anything far larger is not ours.
-constexpr qint64 MaxHelpFileSize = 4 * 1024 * 1024;
+constexpr qint64 MaxHelpFileSize = qint64(4) * 1024 * 1024;
 
 // The help is one self-contained document: it never pulls in other files or
 // addresses, whatever a tag in it asks for.

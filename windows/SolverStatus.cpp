@@ -151,8 +151,7 @@ void SolverStatus::StartWorker(const Wanted &w)
             found.emplace_back(*w.before, std::move(r));
         }
         QMetaObject::invokeMethod(
-            this, [this, job, found = std::move(found)]() mutable { WorkerDone(job, std::move(found)); },
-            Qt::QueuedConnection);
+            this, [this, job, found = std::move(found)] { WorkerDone(job, found); }, Qt::QueuedConnection);
     });
 }
 
@@ -165,7 +164,7 @@ void SolverStatus::StopWorker()
     workerWants_.reset();
 }
 
-void SolverStatus::WorkerDone(int job, Found found)
+void SolverStatus::WorkerDone(int job, const Found &found)
 {
     for (auto &[position, result] : found)
         Remember(position, std::move(result));

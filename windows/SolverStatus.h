@@ -72,7 +72,7 @@ private:
     bool Answer(const Wanted &w, SolverResult *now, std::optional<Verdict> *before);
     void StartWorker(const Wanted &w);
     void StopWorker();
-    void WorkerDone(int job, Found found);
+    void WorkerDone(int job, const Found &found);
     void Show(SolutionStatus status);
     void ShowHintNow(const SolverResult &now, std::optional<Verdict> before);
 

@@ -60,7 +60,8 @@ void SetTextColour(QLabel *label, const QColor &colour)
 
 } // namespace
 
-WindowLook::WindowLook(QMainWindow *window, ScaledTable *table, QList<QPushButton *> buttons, QLabel *solutionLine)
+WindowLook::WindowLook(QMainWindow *window, ScaledTable *table, const QList<QPushButton *> &buttons,
+                       QLabel *solutionLine)
     : window_(window), table_(table), solutionLine_(solutionLine)
 {
     for (QPushButton *b : buttons)

@@ -20,7 +20,7 @@ class ScaledTable;
 
 class WindowLook {
 public:
-    WindowLook(QMainWindow *window, ScaledTable *table, QList<QPushButton *> buttons, QLabel *solutionLine);
+    WindowLook(QMainWindow *window, ScaledTable *table, const QList<QPushButton *> &buttons, QLabel *solutionLine);
     ~WindowLook();
     WindowLook(const WindowLook &) = delete;
     WindowLook &operator=(const WindowLook &) = delete;

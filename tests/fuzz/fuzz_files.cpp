@@ -20,6 +20,7 @@
 #include "solution/SolutionListing.h"
 #include "solver/Solver.h"
 #include "support/Boards.h"
+#include "support/SettingsFiles.h"
 #include <QCoreApplication>
 #include <QFile>
 #include <QSet>

@@ -4,6 +4,7 @@
 // a click; and no card is picked up during the replay.
 #include "persistence/SettingsFile.h"
 #include "support/Boards.h"
+#include "support/SettingsFiles.h"
 #include "support/TableClicks.h"
 #include "support/TableWindows.h"
 #include "table/CardSprite.h"

@@ -451,6 +451,7 @@ void TestEnglish::helpFollowsTheLanguage()
     QCOMPARE(help.windowTitle(), QStringLiteral("Aide de Vellomar"));
     const QString french = help.Browser()->toPlainText();
     QVERIFY(french.contains(QStringLiteral("Comment jouer")));
+    const QStringList anchors = help.TopicAnchors();
 
     SetGameLanguage(Language::English);
     QCoreApplication::processEvents();
@@ -458,8 +459,8 @@ void TestEnglish::helpFollowsTheLanguage()
     help.SetHelpFile(HelpFile(QStringLiteral("vellomar_en.HLP")));
     QCOMPARE(help.CurrentAnchor(), QStringLiteral("t105"));
     // The same topics, in the same order, each in English.
-    QCOMPARE(help.Topics()->count(), help.TopicAnchors().size());
-    QCOMPARE(help.TopicAnchors().first(), QStringLiteral("t100"));
+    QCOMPARE(help.TopicAnchors(), anchors);
+    QCOMPARE(help.Topics()->count(), anchors.size());
     QCOMPARE(help.Topics()->item(help.TopicAnchors().indexOf(QStringLiteral("t105")))->text(),
              QStringLiteral("How to play"));
     const QString english = help.Browser()->toPlainText();

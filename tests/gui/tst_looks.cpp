@@ -7,6 +7,7 @@
 #include "persistence/IniFile.h"
 #include "persistence/SettingsFile.h"
 #include "support/Boards.h"
+#include "support/SettingsFiles.h"
 #include "support/TableClicks.h"
 #include "support/TableWindows.h"
 #include "table/CardSprite.h"

@@ -9,6 +9,7 @@
 #include "support/FileDialogs.h"
 #include "support/Files.h"
 #include "support/ModalAnswerer.h"
+#include "support/SettingsFiles.h"
 #include "support/SolverBoards.h"
 #include "support/TableClicks.h"
 #include "support/TableWindows.h"

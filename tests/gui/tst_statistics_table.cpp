@@ -17,6 +17,7 @@
 #include "support/FileDialogs.h"
 #include "support/Files.h"
 #include "support/ModalAnswerer.h"
+#include "support/SettingsFiles.h"
 #include "support/TableClicks.h"
 
 namespace {

@@ -3,6 +3,7 @@
 // that let a change be spoken.
 #include "persistence/SettingsFile.h"
 #include "support/Boards.h"
+#include "support/SettingsFiles.h"
 #include "support/SolverBoards.h"
 #include "support/TableClicks.h"
 #include "support/TableWindows.h"

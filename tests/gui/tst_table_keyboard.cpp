@@ -3,6 +3,7 @@
 // does, and the keys the game already had.
 #include "persistence/SettingsFile.h"
 #include "support/Boards.h"
+#include "support/SettingsFiles.h"
 #include "support/TableClicks.h"
 #include "support/TableWindows.h"
 #include "table/CardSprite.h"

@@ -15,6 +15,7 @@
 #include "support/FakeSeams.h"
 #include "support/Files.h"
 #include "support/RecordingPort.h"
+#include "support/SettingsFiles.h"
 #include <QTemporaryDir>
 #include <QtTest>
 #include <random>

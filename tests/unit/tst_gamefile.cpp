@@ -9,6 +9,7 @@
 
 #include "support/Boards.h"
 #include "support/Files.h"
+#include "support/SettingsFiles.h"
 
 namespace {
 

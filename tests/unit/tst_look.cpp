@@ -4,6 +4,7 @@
 #include "persistence/IniFile.h"
 #include "persistence/SettingsFile.h"
 #include "support/Files.h"
+#include "support/SettingsFiles.h"
 #include "view/Look.h"
 #include <QTemporaryDir>
 #include <QtTest>

@@ -7,6 +7,7 @@
 #include <climits>
 
 #include "support/Files.h"
+#include "support/SettingsFiles.h"
 
 namespace {
 

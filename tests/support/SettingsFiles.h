@@ -1,0 +1,15 @@
+#pragma once
+// One window's part of a settings file, read or written on its own, as a test
+// sets up a file before the windows start or reads what they left. The game
+// itself reads the file once and writes every window's part together.
+#include "persistence/SettingsFile.h"
+
+// The window's keys written into the file at path, the rest of the file kept;
+// false when the write was refused, with *error the notice's text.
+bool SaveMainSettings(const QString &path, const MainWindowSettings &s, const BoardState &board, QString *error);
+bool SaveForm3Settings(const QString &path, const WindowBounds &bounds, QString *error);
+bool SaveTemporiseSettings(const QString &path, const TemporiseSettings &s, QString *error);
+
+// The window's keys read from the file at path.
+WindowBounds LoadForm3Settings(const QString &path, const WindowBounds &current, bool *placeStored = nullptr);
+TemporiseSettings LoadTemporiseSettings(const QString &path, bool *placeStored = nullptr);
