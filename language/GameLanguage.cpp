@@ -51,7 +51,7 @@ QString TranslateWithoutApplication(Language language, const char *context, cons
     if (language == Language::English) {
         QTranslator translator;
         if (translator.load(EnglishCatalogue)) {
-            const QString text = translator.translate(context, source);
+            QString text = translator.translate(context, source);
             if (!text.isEmpty())
                 return text;
         }

@@ -7,6 +7,7 @@
 #include "language/GameLanguage.h"
 #include "persistence/IniFile.h"
 #include "support/Boards.h"
+#include "support/SettingsFiles.h"
 #include "support/TableWindows.h"
 #include "table/CardSprite.h"
 #include "windows/ChooseDealDialog.h"
