@@ -66,7 +66,8 @@ void DealByNumber(BoardState &board, TablePort &table, std::uint32_t number, int
 std::uint32_t DayDealNumber(const QDate &date)
 {
     // The day as yyyymmdd, mixed so that neighbouring days are far apart.
-    const auto day = static_cast<std::uint64_t>(std::int64_t{date.year()} * 10000 + date.month() * 100 + date.day());
+    const auto day =
+        static_cast<std::uint64_t>(std::int64_t{date.year()} * 10000 + std::int64_t{date.month()} * 100 + date.day());
     const auto number = static_cast<std::uint32_t>(Mix(day * GoldenGamma) >> 32);
     return number == 0 ? FirstDealNumber : number;
 }

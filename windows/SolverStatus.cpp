@@ -158,7 +158,7 @@ void SolverStatus::StopWorker()
 void SolverStatus::WorkerDone(int job, const Found &found)
 {
     for (auto &[position, result] : found)
-        Remember(position, std::move(result));
+        Remember(position, result);
     if (job == job_ && worker_.joinable()) {
         worker_.join(); // it has nothing left to do but return
         workerWants_.reset();
