@@ -604,4 +604,41 @@ void PaintJester(QPainter &painter, const QRectF &area, bool red)
     painter.restore();
 }
 
+QList<QPointF> PipPositions(int rank, const PipGrid &grid)
+{
+    const qreal left = grid.left, centre = grid.centre, right = grid.right;
+    const qreal top = grid.top, bottom = grid.bottom, middle = grid.middle;
+    const qreal third = (bottom - top) / 3.0;
+    const qreal upperFour = top + third, lowerFour = bottom - third;
+    switch (rank) {
+    case 2: return {{centre, top}, {centre, bottom}};
+    case 3: return {{centre, top}, {centre, middle}, {centre, bottom}};
+    case 4: return {{left, top}, {right, top}, {left, bottom}, {right, bottom}};
+    case 5: return {{left, top}, {right, top}, {centre, middle}, {left, bottom}, {right, bottom}};
+    case 6: return {{left, top}, {right, top}, {left, middle}, {right, middle}, {left, bottom}, {right, bottom}};
+    case 7:
+        return {{left, top},    {right, top},   {centre, (top + middle) / 2}, {left, middle}, {right, middle},
+                {left, bottom}, {right, bottom}};
+    case 8:
+        return {{left, top},    {right, top},    {centre, (top + middle) / 2},
+                {left, middle}, {right, middle}, {centre, (middle + bottom) / 2},
+                {left, bottom}, {right, bottom}};
+    case 9:
+        return {{left, top},       {right, top},       {left, upperFour}, {right, upperFour}, {centre, middle},
+                {left, lowerFour}, {right, lowerFour}, {left, bottom},    {right, bottom}};
+    case 10:
+        return {{left, top},
+                {right, top},
+                {centre, (top + upperFour) / 2},
+                {left, upperFour},
+                {right, upperFour},
+                {left, lowerFour},
+                {right, lowerFour},
+                {centre, (lowerFour + bottom) / 2},
+                {left, bottom},
+                {right, bottom}};
+    default: return {};
+    }
+}
+
 } // namespace CardArt

@@ -3,6 +3,7 @@
 // the court figures and the jester. Everything works in logical pixels on a
 // painter the caller has prepared; nothing here keeps state but the pip shapes.
 #include <QColor>
+#include <QList>
 #include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
@@ -28,6 +29,15 @@ const QPainterPath &SuitShape(Suit suit);
 void PaintPip(QPainter &painter, Suit suit, QPointF centre, qreal height, bool upsideDown = false);
 // The same in another ink (the modern deck's four colours).
 void PaintPip(QPainter &painter, Suit suit, QPointF centre, qreal height, bool upsideDown, const QColor &ink);
+
+// Where a number card's pips go: three columns and three rows of the card's body.
+struct PipGrid {
+    qreal left = 0, centre = 0, right = 0;
+    qreal top = 0, middle = 0, bottom = 0;
+};
+// The pip centres of a number card 2..10 on that grid, in rows as printed decks
+// lay them out; none for any other rank (an ace has one large pip of its own).
+QList<QPointF> PipPositions(int rank, const PipGrid &grid);
 
 // The framed, double-headed figure of a jack (11), queen (12) or king (13).
 void PaintCourtFigure(QPainter &painter, Suit suit, int rank, const QRectF &frame);

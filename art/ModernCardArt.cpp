@@ -97,43 +97,6 @@ void PaintCornerIndex(QPainter &p, const QRectF &body, int rank, Suit suit, Mode
     CardArt::PaintPip(p, suit, QPointF(body.left() + 8.0, body.top() + 21.8), 8.5, false, ink);
 }
 
-QList<QPointF> PipPositions(int rank, const QRectF &body)
-{
-    const qreal left = body.left() + 22.5, centre = body.center().x(), right = body.right() - 22.5;
-    const qreal top = body.top() + 17.0, bottom = body.bottom() - 17.0, middle = body.center().y();
-    const qreal third = (bottom - top) / 3.0;
-    const qreal upperFour = top + third, lowerFour = bottom - third;
-    switch (rank) {
-    case 2: return {{centre, top}, {centre, bottom}};
-    case 3: return {{centre, top}, {centre, middle}, {centre, bottom}};
-    case 4: return {{left, top}, {right, top}, {left, bottom}, {right, bottom}};
-    case 5: return {{left, top}, {right, top}, {centre, middle}, {left, bottom}, {right, bottom}};
-    case 6: return {{left, top}, {right, top}, {left, middle}, {right, middle}, {left, bottom}, {right, bottom}};
-    case 7:
-        return {{left, top},    {right, top},   {centre, (top + middle) / 2}, {left, middle}, {right, middle},
-                {left, bottom}, {right, bottom}};
-    case 8:
-        return {{left, top},    {right, top},    {centre, (top + middle) / 2},
-                {left, middle}, {right, middle}, {centre, (middle + bottom) / 2},
-                {left, bottom}, {right, bottom}};
-    case 9:
-        return {{left, top},       {right, top},       {left, upperFour}, {right, upperFour}, {centre, middle},
-                {left, lowerFour}, {right, lowerFour}, {left, bottom},    {right, bottom}};
-    case 10:
-        return {{left, top},
-                {right, top},
-                {centre, (top + upperFour) / 2},
-                {left, upperFour},
-                {right, upperFour},
-                {left, lowerFour},
-                {right, lowerFour},
-                {centre, (lowerFour + bottom) / 2},
-                {left, bottom},
-                {right, bottom}};
-    default: return {};
-    }
-}
-
 void PaintOutline(QPainter &p, const QRectF &body, const QColor &colour)
 {
     p.save();
@@ -165,7 +128,9 @@ void PaintCard(QPainter &p, int code, ModernDeck deck, CardMark mark)
     } else if (rank == 1) {
         CardArt::PaintPip(p, suit, body.center(), suit == Suit::Spades ? 34 : 28, false, ink);
     } else {
-        for (const QPointF &at : PipPositions(rank, body))
+        const CardArt::PipGrid grid{body.left() + 22.5, body.center().x(), body.right() - 22.5,
+                                    body.top() + 17.0,  body.center().y(), body.bottom() - 17.0};
+        for (const QPointF &at : CardArt::PipPositions(rank, grid))
             CardArt::PaintPip(p, suit, at, 12, at.y() > body.center().y() + 0.5, ink);
     }
 

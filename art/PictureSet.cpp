@@ -88,45 +88,6 @@ void PaintCornerIndex(QPainter &p, int rank, Suit suit)
     CardArt::PaintPip(p, suit, QPointF(7.6, 21.0), 9.0);
 }
 
-// Pip centres of the number cards, in rows as printed decks lay them out.
-QList<QPointF> PipPositions(int rank)
-{
-    const qreal left = 22.5, centre = 35.5, right = 48.5;
-    const qreal top = 18.0, bottom = 78.0, middle = 48.0;
-    const qreal third = (bottom - top) / 3.0;
-    const qreal upperFour = top + third, lowerFour = bottom - third;
-    switch (rank) {
-    case 1: return {{centre, middle}};
-    case 2: return {{centre, top}, {centre, bottom}};
-    case 3: return {{centre, top}, {centre, middle}, {centre, bottom}};
-    case 4: return {{left, top}, {right, top}, {left, bottom}, {right, bottom}};
-    case 5: return {{left, top}, {right, top}, {centre, middle}, {left, bottom}, {right, bottom}};
-    case 6: return {{left, top}, {right, top}, {left, middle}, {right, middle}, {left, bottom}, {right, bottom}};
-    case 7:
-        return {{left, top},    {right, top},   {centre, (top + middle) / 2}, {left, middle}, {right, middle},
-                {left, bottom}, {right, bottom}};
-    case 8:
-        return {{left, top},    {right, top},    {centre, (top + middle) / 2},
-                {left, middle}, {right, middle}, {centre, (middle + bottom) / 2},
-                {left, bottom}, {right, bottom}};
-    case 9:
-        return {{left, top},       {right, top},       {left, upperFour}, {right, upperFour}, {centre, middle},
-                {left, lowerFour}, {right, lowerFour}, {left, bottom},    {right, bottom}};
-    case 10:
-        return {{left, top},
-                {right, top},
-                {centre, (top + upperFour) / 2},
-                {left, upperFour},
-                {right, upperFour},
-                {left, lowerFour},
-                {right, lowerFour},
-                {centre, (lowerFour + bottom) / 2},
-                {left, bottom},
-                {right, bottom}};
-    default: return {};
-    }
-}
-
 void PaintCard(QPainter &p, int code)
 {
     const Suit suit = CardArt::SuitOfCode(code);
@@ -138,7 +99,7 @@ void PaintCard(QPainter &p, int code)
     } else if (rank == 1) {
         CardArt::PaintPip(p, suit, QPointF(35.5, 48), suit == Suit::Spades ? 36 : 30);
     } else {
-        for (const QPointF &at : PipPositions(rank))
+        for (const QPointF &at : CardArt::PipPositions(rank, {22.5, 35.5, 48.5, 18.0, 48.0, 78.0}))
             CardArt::PaintPip(p, suit, at, 12, at.y() > 48.5);
     }
 

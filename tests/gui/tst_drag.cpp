@@ -18,16 +18,6 @@ Q_DECLARE_METATYPE(Look)
 
 namespace {
 
-// Codes 1..52 in slot order but for the aces of clubs and diamonds at the bottom of
-// columns 1 and 2 (slots 6 and 12). Free: the column bottoms 6 (ace of clubs), 12
-// (ace of diamonds), 18 (5 of diamonds), 24 (jack of diamonds), 36 (10 of hearts)
-// and the reserve 49 (10 of spades), 50 (jack of spades), 51, 52.
-BoardState KnownBoard()
-{
-    RecordingPort port;
-    return FreshBoard(port, {{1, 6}, {6, 1}, {12, 14}, {14, 12}});
-}
-
 // Everything a click may change.
 struct Played {
     SlotArrays board;
@@ -63,7 +53,7 @@ private slots:
     void refusedDuringTheReplay();
 
 private:
-    void Start(Look look, const BoardState &board = KnownBoard());
+    void Start(Look look, const BoardState &board = AcesPairBoard());
     Played Now();
     // Presses on the card of `from`, moves past the drag distance, then to `to` (a point
     // of the table) and lets go there. The moves go to the card pressed, as the mouse's

@@ -28,19 +28,10 @@ namespace {
 
 const QString WonNotice = QStringLiteral("box Information|Bravo, vous avez gagné !");
 
-// Codes 1..52 in slot order but for the aces of clubs and diamonds, at the bottom of
-// columns 1 and 2 (slots 6 and 12): a pair of free cards. Slot 18 (5 of diamonds) is
-// free and pairs with neither.
-BoardState KnownBoard()
-{
-    RecordingPort port;
-    return FreshBoard(port, {{1, 6}, {6, 1}, {12, 14}, {14, 12}});
-}
-
 // The known board with every tableau card gone but the two aces: one pair from a win.
 BoardState LastPairBoard()
 {
-    BoardState b = KnownBoard();
+    BoardState b = AcesPairBoard();
     for (int s = 1; s <= TableauSlotCount; ++s) {
         if (s == 6 || s == 12)
             continue;
@@ -117,7 +108,7 @@ void TestLooks::Start(const BoardState &board, Look look, bool animations, bool 
 void TestLooks::classicAsItWas()
 {
     const QPalette desktop = QApplication::palette();
-    Start(KnownBoard());
+    Start(AcesPairBoard());
     TForm1 &f = Form();
     QVERIFY(!f.Felt()); // nothing of the modern looks is made for a classic table
     const QImage before = f.grab().toImage();
@@ -187,7 +178,7 @@ void TestLooks::selectionMark_data()
 void TestLooks::selectionMark()
 {
     QFETCH(Look, look);
-    Start(KnownBoard(), look);
+    Start(AcesPairBoard(), look);
     TForm1 &f = Form();
     Click(f, 6);
     const CardSprite *s = f.Sprite(6);
@@ -219,7 +210,7 @@ void TestLooks::refusalKeepsItsTiming()
 {
     QFETCH(Look, look);
     QFETCH(CardMark, flash);
-    Start(KnownBoard(), look);
+    Start(AcesPairBoard(), look);
     TForm1 &f = Form();
     f.MnuSon->setChecked(true);
     QList<CardMark> seen; // the card clicked second, then the first, at each wait
@@ -238,7 +229,7 @@ void TestLooks::refusalKeepsItsTiming()
 
 void TestLooks::motionRunsOnTheClock()
 {
-    Start(KnownBoard(), Look::Modern);
+    Start(AcesPairBoard(), Look::Modern);
     TForm1 &f = Form();
     f.DealLevel1();
     QVERIFY(f.Motion());
@@ -262,7 +253,7 @@ void TestLooks::motionRunsOnTheClock()
 
 void TestLooks::pairRemovedDuringMotion()
 {
-    Start(KnownBoard(), Look::Modern);
+    Start(AcesPairBoard(), Look::Modern);
     TForm1 &f = Form();
     f.DealLevel1();
     QVERIFY(f.Motion()->Busy());
@@ -288,7 +279,7 @@ void TestLooks::pairRemovedDuringMotion()
 
 void TestLooks::clickDuringMotionIsTaken()
 {
-    Start(KnownBoard(), Look::Dark);
+    Start(AcesPairBoard(), Look::Dark);
     TForm1 &f = Form();
     f.DealLevel1();
     const int first = f.Board.nSolution[2 * PairCount(f.Board)];
@@ -316,7 +307,7 @@ void TestLooks::nothingMovesWithoutMotion()
     QFETCH(Look, look);
     QFETCH(bool, animations);
     QFETCH(CardMark, putBack);
-    Start(KnownBoard(), look, animations);
+    Start(AcesPairBoard(), look, animations);
     TForm1 &f = Form();
     const auto still = [&f] { return !f.Motion() || (!f.Motion()->Busy() && ConcealedSprites(f) == 0); };
     f.DealLevel1();
@@ -338,7 +329,7 @@ void TestLooks::nothingMovesWithoutMotion()
 
 void TestLooks::undoSlidesThePairBack()
 {
-    Start(KnownBoard(), Look::Modern);
+    Start(AcesPairBoard(), Look::Modern);
     TForm1 &f = Form();
     Click(f, 6);
     Click(f, 12);
@@ -414,7 +405,7 @@ void TestLooks::fourColours()
     QFETCH(bool, four);
     QFETCH(int, slot);
     QFETCH(QString, ink);
-    Start(KnownBoard(), Look::Modern, true, four);
+    Start(AcesPairBoard(), Look::Modern, true, four);
     TForm1 &f = Form();
     QCOMPARE(f.MnuQuatreCouleurs->isChecked(), four);
     const QColor c = PixelOf(f.Sprite(slot), ModernCardBody().center());
@@ -435,7 +426,7 @@ void TestLooks::fourColours()
 void TestLooks::windowsInTheLook()
 {
     const QPalette desktop = QApplication::palette();
-    Start(KnownBoard(), Look::Dark);
+    Start(AcesPairBoard(), Look::Dark);
     TForm1 &f = Form();
     // The solution window was made after the look was applied: its listing follows it too.
     auto *listing = t_.w->form3.findChild<QLabel *>(QStringLiteral("Label1"));

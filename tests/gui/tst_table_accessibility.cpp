@@ -24,12 +24,6 @@
 
 namespace {
 
-BoardState KnownBoard()
-{
-    RecordingPort port;
-    return FreshBoard(port, {{1, 6}, {6, 1}, {12, 14}, {14, 12}});
-}
-
 // The events Qt hands to the platform, as "<event> <object name>".
 QStringList Events;
 QAccessible::UpdateHandler PreviousHandler = nullptr;
@@ -112,7 +106,7 @@ private:
 
 void TestTableAccessibility::cardsNamedPlacedAndStated()
 {
-    BoardState b = KnownBoard();
+    BoardState b = AcesPairBoard();
     b.nCardArray[52] = SpentReserveCard;
     b.sCarteLibre[52] = 0;
     SaveUndoCopy(b);
@@ -158,7 +152,7 @@ void TestTableAccessibility::cardsNamedPlacedAndStated()
 
 void TestTableAccessibility::faceLineAndControls()
 {
-    Start(KnownBoard());
+    Start(AcesPairBoard());
     TForm1 &f = Form();
     QAccessibleInterface *face = Of(f.tete);
     QCOMPARE(face->role(), QAccessible::Graphic);
@@ -212,7 +206,7 @@ void TestTableAccessibility::changesAreTold()
     QFETCH(QString, change);
     QFETCH(QStringList, objects);
     QFETCH(QStringList, told);
-    Start(KnownBoard());
+    Start(AcesPairBoard());
     TForm1 &f = Form();
     if (change == "undo") {
         Click(f, 6);
@@ -238,7 +232,7 @@ void TestTableAccessibility::changesAreTold()
 
 void TestTableAccessibility::keyboardFocusIsTold()
 {
-    Start(KnownBoard());
+    Start(AcesPairBoard());
     TForm1 &f = Form();
     QAccessibleInterface *table = Of(f.TableArea());
     QCOMPARE(table->focusChild(), Of(f.Sprite(6)));
@@ -257,7 +251,7 @@ void TestTableAccessibility::keyboardFocusIsTold()
 
 void TestTableAccessibility::pressIsAClick()
 {
-    Start(KnownBoard());
+    Start(AcesPairBoard());
     TForm1 &f = Form();
     QAccessibleActionInterface *action = Of(f.Sprite(6))->actionInterface();
     QVERIFY(action);

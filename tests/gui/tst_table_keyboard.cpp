@@ -18,14 +18,6 @@
 
 namespace {
 
-// Codes 1..52 in slot order but for the aces of clubs and diamonds, which lie at the
-// bottom of columns 1 and 2 (slots 6 and 12) and make a pair of free cards.
-BoardState KnownBoard()
-{
-    RecordingPort port;
-    return FreshBoard(port, {{1, 6}, {6, 1}, {12, 14}, {14, 12}});
-}
-
 // Everything a click may change, to compare a keyboard game with a mouse game.
 struct Played {
     SlotArrays board;
@@ -96,7 +88,7 @@ void TestTableKeyboard::focusAtOpen()
 {
     QFETCH(QList<int>, emptied);
     QFETCH(int, focus);
-    BoardState b = KnownBoard();
+    BoardState b = AcesPairBoard();
     for (int s : emptied) {
         b.nCardArray[s] = NoCard;
         b.sCVisible[s] = b.sCarteLibre[s] = 0;
@@ -112,7 +104,7 @@ void TestTableKeyboard::focusAtOpen()
 
 void TestTableKeyboard::tableBeforeTheButtons()
 {
-    Start(KnownBoard());
+    Start(AcesPairBoard());
     Key(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), Form().BTQuitter);
     QVERIFY(!Form().Keyboard()->Ring()->isVisible());
@@ -125,7 +117,7 @@ void TestTableKeyboard::tableBeforeTheButtons()
 
 void TestTableKeyboard::arrowsMoveTheRing()
 {
-    Start(KnownBoard());
+    Start(AcesPairBoard());
     TForm1 &f = Form();
     FocusRing *ring = f.Keyboard()->Ring();
     QList<QImage> pictures;
@@ -164,7 +156,7 @@ void TestTableKeyboard::arrowsMoveTheRing()
 
 void TestTableKeyboard::ringOnlyWhileTheKeyboardIsUsed()
 {
-    Start(KnownBoard());
+    Start(AcesPairBoard());
     TForm1 &f = Form();
     FocusRing *ring = f.Keyboard()->Ring();
     Key(Qt::Key_Right);
@@ -202,7 +194,7 @@ void TestTableKeyboard::sameAsAClick_data()
 
 Played TestTableKeyboard::Play(const QList<int> &cards, int key, bool keyboard, bool won)
 {
-    BoardState b = KnownBoard();
+    BoardState b = AcesPairBoard();
     b.Cgagne = won;
     Start(b);
     TForm1 &f = Form();
@@ -238,7 +230,7 @@ void TestTableKeyboard::sameAsAClick()
 // The arrows and Space alone: a pair removed, and the focus on the card it uncovered.
 void TestTableKeyboard::pairByKeyboardAlone()
 {
-    Start(KnownBoard());
+    Start(AcesPairBoard());
     TForm1 &f = Form();
     Key(Qt::Key_Space); // the ace of clubs, where the focus rests at open
     QVERIFY(f.Sprite(6)->Inverted());
@@ -254,7 +246,7 @@ void TestTableKeyboard::pairByKeyboardAlone()
 
 void TestTableKeyboard::ctrlZUndoes()
 {
-    Start(KnownBoard());
+    Start(AcesPairBoard());
     TForm1 &f = Form();
     QVERIFY(f.Annulerderniercoup1->shortcut().isEmpty()); // the menu item looks as it did
     const SlotArrays dealt = f.Board.Slots();
@@ -290,7 +282,7 @@ void TestTableKeyboard::undoLeavesTheFocusOnAFreeCard()
 {
     QFETCH(bool, byKeyboard);
     QFETCH(int, undoKey);
-    Start(KnownBoard());
+    Start(AcesPairBoard());
     TForm1 &f = Form();
     if (byKeyboard) {
         Key(Qt::Key_Space);
@@ -322,7 +314,7 @@ void TestTableKeyboard::undoLeavesTheFocusOnAFreeCard()
 
 void TestTableKeyboard::f11FullScreenAndBack()
 {
-    Start(KnownBoard());
+    Start(AcesPairBoard());
     TForm1 &f = Form();
     const QRect normal = f.OuterBounds();
     Key(Qt::Key_F11);
@@ -338,7 +330,7 @@ void TestTableKeyboard::f11FullScreenAndBack()
 
 void TestTableKeyboard::keysOfTheGameKeepTheirMeaning()
 {
-    Start(KnownBoard());
+    Start(AcesPairBoard());
     TForm1 &f = Form();
     int level2Deals = 0;
     connect(f.Nouvellepartie1, &QAction::triggered, this, [&] { ++level2Deals; });

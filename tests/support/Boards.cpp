@@ -23,6 +23,12 @@ BoardState FreshBoard(RecordingPort &port, std::initializer_list<std::pair<int, 
 // With reservePartners, the last two pairs send their partners to the reserve, as
 // a real deal does: the queen of spades goes to cell 49 and a king, put down on
 // slot 48 in its place, gets its partner in cell 50: 25 pairs.
+BoardState AcesPairBoard()
+{
+    RecordingPort port;
+    return FreshBoard(port, {{1, 6}, {6, 1}, {12, 14}, {14, 12}});
+}
+
 BoardState HandDealtLevel1Board(bool reservePartners)
 {
     BoardState b;

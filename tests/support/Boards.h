@@ -10,6 +10,13 @@
 // sprite shown, undo copy taken, then the given slots overridden: {slot, code}.
 BoardState FreshBoard(RecordingPort &port, std::initializer_list<std::pair<int, CardCode>> cards = {});
 
+// FreshBoard but for the aces of clubs and diamonds, at the bottom of columns 1 and 2
+// (slots 6 and 12): a pair of free cards. The other column bottoms are 18 (5 of
+// diamonds), 24 (jack of diamonds), 30 (4 of hearts), 36 (10 of hearts), 42 (3 of
+// spades) and 48 (9 of spades); the reserve 49..52 holds the 10, jack, queen and
+// king of spades, so 24 and 50, 36 and 49 are pairs too.
+BoardState AcesPairBoard();
+
 // A level-1 deal laid out by hand, with its solution: 24 pairs, the kings left
 // over in the reserve; with reservePartners the last two pairs send their
 // partners to reserve cells 49 and 50, as a real deal does (25 pairs).
