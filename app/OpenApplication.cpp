@@ -1,4 +1,5 @@
 #include "app/OpenApplication.h"
+#include "language/GameLanguage.h"
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -14,6 +15,7 @@ struct HeldMessage {
 QtMessageHandler previousHandler = nullptr;
 std::mutex heldMutex; // Qt's own threads may speak while the application object is made
 QList<HeldMessage> heldMessages;
+Language messageLanguage = Language::French;
 
 QString RequestedDisplay()
 {
@@ -23,7 +25,7 @@ QString RequestedDisplay()
 
 [[noreturn]] void ExitWithoutDisplay()
 {
-    std::fputs(NoDisplayMessage(RequestedDisplay()).toLocal8Bit().constData(), stderr);
+    std::fputs(NoDisplayMessage(RequestedDisplay(), messageLanguage).toLocal8Bit().constData(), stderr);
     std::fflush(stderr);
     std::_Exit(NoDisplayStatus); // the application object is half made: nothing to tidy
 }
@@ -67,17 +69,26 @@ void HoldMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
 
 } // namespace
 
-QString NoDisplayMessage(const QString &display)
+QString NoDisplayMessage(const QString &display, Language language)
 {
     if (display.isEmpty())
-        return QStringLiteral("vellomar : aucun affichage graphique (ni DISPLAY ni WAYLAND_DISPLAY n'est défini) ; "
-                              "lancez le jeu depuis une session de bureau.\n");
-    return QStringLiteral("vellomar : impossible d'ouvrir l'affichage graphique « ") + display
-        + QStringLiteral(" » ; lancez le jeu depuis une session de bureau.\n");
+        return TranslateWithoutApplication(language, "OpenApplication",
+                                           QT_TRANSLATE_NOOP("OpenApplication",
+                                                             "vellomar : aucun affichage graphique (ni DISPLAY ni "
+                                                             "WAYLAND_DISPLAY n'est défini) ; lancez le jeu depuis "
+                                                             "une session de bureau."))
+            + u'\n';
+    return TranslateWithoutApplication(language, "OpenApplication",
+                                       QT_TRANSLATE_NOOP("OpenApplication",
+                                                         "vellomar : impossible d'ouvrir l'affichage graphique « %1 » "
+                                                         "; lancez le jeu depuis une session de bureau."))
+               .arg(display)
+        + u'\n';
 }
 
-std::unique_ptr<QApplication> OpenApplication(int &argc, char **argv)
+std::unique_ptr<QApplication> OpenApplication(int &argc, char **argv, Language language)
 {
+    messageLanguage = language;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && RequestedDisplay().isEmpty())
         ExitWithoutDisplay();
     previousHandler = qInstallMessageHandler(HoldMessage);

@@ -1,6 +1,7 @@
 #include "app/SingleInstance.h"
 #include "app/LocalChannel.h"
 #include "windows/TForm1.h"
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QDeadlineTimer>
@@ -30,16 +31,19 @@ QStringList SocketAddressesFor(const QString &settingsPath)
 
 } // namespace
 
-QString UnreachableNotice() { return QStringLiteral("Vellomar est déjà ouvert, mais ne répond pas."); }
+QString UnreachableNotice()
+{
+    return QCoreApplication::translate("SingleInstance", "Vellomar est déjà ouvert, mais ne répond pas.");
+}
 
 QString HandOverRefusals(const QStringList &refusals)
 {
     QStringList lines = refusals.mid(0, RefusalsNamed);
     const qsizetype others = refusals.size() - lines.size();
     if (others == 1)
-        lines << QStringLiteral("… et 1 autre.");
+        lines << QCoreApplication::translate("SingleInstance", "… et 1 autre.");
     else if (others > 1)
-        lines << QStringLiteral("… et %1 autres.").arg(others);
+        lines << QCoreApplication::translate("SingleInstance", "… et %1 autres.").arg(others);
     return lines.join(u'\n');
 }
 

@@ -3,11 +3,11 @@
 #include "app/GameIcon.h"
 #include "app/LazyIconStyle.h"
 #include "app/OpenApplication.h"
-#include "app/QtTranslations.h"
 #include "app/QuitOnSignal.h"
 #include "app/SingleInstance.h"
 #include "cli/CommandLine.h"
 #include "cli/SolveCommand.h"
+#include "language/GameLanguage.h"
 #include "persistence/SettingsFile.h"
 #include "persistence/SettingsSession.h"
 #include "windows/BoitDial.h"
@@ -27,21 +27,32 @@ int main(int argc, char **argv)
     if (command.action == CommandLine::Action::Solve) {
         // vellomar --solve FILE answers on the terminal: no window, no display needed.
         QCoreApplication core(argc, argv);
+        // The verdict's word stays; the names of the cards follow --lang.
+        if (command.language)
+            SetGameLanguage(*command.language);
         QTextStream out(stdout), err(stderr);
         if (command.dealNumber != 0)
             return RunSolveDeal(command.dealNumber, command.dealLevel, out, err);
         return RunSolveCommand(command.gameFile, out, err);
     }
-    if (command.action != CommandLine::Action::Play)
-        return AnswerWithoutWindow(command);
+    if (command.action != CommandLine::Action::Play) {
+        if (command.language != Language::English)
+            return AnswerWithoutWindow(command);
+        // The catalogue needs an application object: the line is read again once English is installed.
+        QCoreApplication core(argc, argv);
+        SetGameLanguage(Language::English);
+        return AnswerWithoutWindow(ParseCommandLine(ArgumentsOf(argc, argv)));
+    }
     const FontWarmUp fonts;
 
-    const std::unique_ptr<QApplication> app = OpenApplication(argc, argv);
+    // Until the settings are read, the language of --lang, or French.
+    const std::unique_ptr<QApplication> app = OpenApplication(argc, argv, command.language.value_or(Language::French));
     QApplication::setStyle(new LazyIconStyle);
     QApplication::setApplicationName(QStringLiteral("Vellomar"));
     QApplication::setApplicationVersion(QStringLiteral(VELLOMAR_VERSION));
-    // The game is French: so are the file dialogs and Qt's buttons, whatever the locale.
-    InstallQtTranslations(*app, QStringLiteral("fr"));
+    // The game is French, whatever the locale: so are the file dialogs and Qt's buttons.
+    // The main window installs the language the settings keep, unless --lang chose one.
+    SetGameLanguage(command.language.value_or(Language::French));
     // The menu entry's id, so that the desktop shows the windows under its name and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.vellomar.Vellomar"));
     // The main window and the solution window end the game themselves, after their own close handling.
@@ -56,9 +67,9 @@ int main(int argc, char **argv)
     case SingleInstance::Role::Unreachable: {
         // Said in a window, not only on a terminal nobody sees: the player asked for one.
         qWarning("vellomar: another copy holds %s and does not answer", qPrintable(SettingsFilePath()));
-        PlacedMessageBox box(QMessageBox::Information, QStringLiteral("Information"), UnreachableNotice(), nullptr,
-                             ScreenCentrePlacement());
-        QPushButton *ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        PlacedMessageBox box(QMessageBox::Information, QCoreApplication::translate("BoitDial", "Information"),
+                             UnreachableNotice(), nullptr, ScreenCentrePlacement());
+        QPushButton *ok = box.addButton(QCoreApplication::translate("BoitDial", "OK"), QMessageBox::AcceptRole);
         box.setDefaultButton(ok);
         box.setEscapeButton(ok);
         box.exec();
@@ -74,6 +85,7 @@ int main(int argc, char **argv)
         // in the reverse order, and the last one writes the file.
         TableSeams seams;
         seams.settings = &settings;
+        seams.language = command.language;
         TForm1 form1(seams);
         MarkFirstFrameOf(&form1);
         SetGameIconAfterFirstFrameOf(&form1);

@@ -1,5 +1,6 @@
 #include "cards/PairMoves.h"
 #include "cards/GameStatus.h"
+#include <QCoreApplication>
 
 namespace {
 
@@ -80,7 +81,7 @@ Outcome SecondClick(const BoardState &board, int t, int f)
 
 } // namespace
 
-QString WonNoticeText() { return QStringLiteral("Bravo, vous avez gagné !"); }
+QString WonNoticeText() { return QCoreApplication::translate("PairMoves", "Bravo, vous avez gagné !"); }
 
 ClickResult ClickCard(BoardState &board, TablePort &table, int t)
 {

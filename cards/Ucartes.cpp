@@ -1,4 +1,11 @@
 #include "cards/Ucartes.h"
+#include <QCoreApplication>
+
+namespace {
+
+QString CardText(const char *source) { return QCoreApplication::translate("Cards", source); }
+
+} // namespace
 
 int CardRank(CardCode code)
 {
@@ -11,24 +18,40 @@ int CardRank(CardCode code)
 QString SuitName(CardCode code)
 {
     if (code >= 1 && code <= 13)
-        return QStringLiteral("Trèfle");
+        return CardText(QT_TRANSLATE_NOOP("Cards", "Trèfle"));
     if (code >= 14 && code <= 26)
-        return QStringLiteral("Carreau");
+        return CardText(QT_TRANSLATE_NOOP("Cards", "Carreau"));
     if (code >= 27 && code <= 39)
-        return QStringLiteral("Coeur");
+        return CardText(QT_TRANSLATE_NOOP("Cards", "Coeur"));
     if (code >= 40 && code <= 52)
-        return QStringLiteral("Pique");
+        return CardText(QT_TRANSLATE_NOOP("Cards", "Pique"));
     if (code == RedJoker || code == BlackJoker)
-        return QStringLiteral("Joker");
-    return QStringLiteral("Inconnu");
+        return CardText(QT_TRANSLATE_NOOP("Cards", "Joker"));
+    return CardText(QT_TRANSLATE_NOOP("Cards", "Inconnu"));
 }
 
+// A name is translated whole, from its rank and its suit: "As de Trèfle", "King of Spades".
 QString CardName(CardCode code)
 {
-    static const char *const words[RankCount + 1] = {"??? ",   "As de ",    "2 de ",    "3 de ",  "4 de ",
-                                                     "5 de ",  "6 de ",     "7 de ",    "8 de ",  "9 de ",
-                                                     "10 de ", "Valet de ", "Dame de ", "Roi de "};
-    return QString::fromLatin1(words[CardRank(code)]) + SuitName(code);
+    static const char *const ranks[RankCount + 1] = {nullptr,
+                                                     QT_TRANSLATE_NOOP("Cards", "As"),
+                                                     "2",
+                                                     "3",
+                                                     "4",
+                                                     "5",
+                                                     "6",
+                                                     "7",
+                                                     "8",
+                                                     "9",
+                                                     "10",
+                                                     QT_TRANSLATE_NOOP("Cards", "Valet"),
+                                                     QT_TRANSLATE_NOOP("Cards", "Dame"),
+                                                     QT_TRANSLATE_NOOP("Cards", "Roi")};
+    const int rank = CardRank(code);
+    if (rank == 0)
+        return QStringLiteral("??? ") + SuitName(code);
+    return QCoreApplication::translate("Cards", "%1 de %2", "a card's name: its rank, then its suit")
+        .arg(CardText(ranks[rank]), SuitName(code));
 }
 
 int SlotColumn(int slot) { return (slot - 1) / ColumnHeight + 1; }

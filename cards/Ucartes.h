@@ -1,5 +1,5 @@
 #pragma once
-// The card vocabulary: codes, ranks, suits, French names, the shape of the
+// The card vocabulary: codes, ranks, suits, names (French, or the language installed), the shape of the
 // table (slots, columns, reserve, card size) and the picture identifiers.
 #include <QString>
 #include <cstdint>

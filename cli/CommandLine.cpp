@@ -1,6 +1,7 @@
 #include "cli/CommandLine.h"
 #include "game/DealNumberInput.h"
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -9,30 +10,44 @@
 namespace {
 
 const QString Program = QStringLiteral("vellomar");
-const QString GameFileArgument = QStringLiteral("partie.vlm");
+
+QString Said(const char *source) { return QCoreApplication::translate("CommandLine", source); }
+
+QString GameFileArgument() { return Said(QT_TRANSLATE_NOOP("CommandLine", "partie.vlm")); }
 
 struct OptionRow {
-    QStringList names;   // one letter for -x, longer for --name
-    QString valueName;   // empty for a switch
-    QString description; // one line of the help
+    QStringList names;       // one letter for -x, longer for --name
+    const char *valueName;   // nullptr for a switch
+    const char *description; // one line of the help
 };
 
-// Every option of the game, in the order the help lists them.
+// Every option of the game, in the order the help lists them. Their words are
+// translated when shown, in the language installed then.
 const QList<OptionRow> &OptionTable()
 {
     static const QList<OptionRow> rows{
-        {{QStringLiteral("h"), QStringLiteral("help")}, {}, QStringLiteral("Affiche cette aide et quitte.")},
-        {{QStringLiteral("v"), QStringLiteral("version")}, {}, QStringLiteral("Affiche la version du jeu et quitte.")},
+        {{QStringLiteral("h"), QStringLiteral("help")},
+         nullptr,
+         QT_TRANSLATE_NOOP("CommandLine", "Affiche cette aide et quitte.")},
+        {{QStringLiteral("v"), QStringLiteral("version")},
+         nullptr,
+         QT_TRANSLATE_NOOP("CommandLine", "Affiche la version du jeu et quitte.")},
         {{QStringLiteral("solve")},
-         QStringLiteral("fichier"),
-         QStringLiteral("Dit si la partie du fichier peut encore être gagnée, et comment, puis quitte.")},
+         QT_TRANSLATE_NOOP("CommandLine", "fichier"),
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "Dit si la partie du fichier peut encore être gagnée, et comment, puis quitte.")},
         {{QStringLiteral("deal")},
-         QStringLiteral("numéro"),
-         QStringLiteral("Distribue la donne de ce numéro (de 1 à 4 294 967 295) ; avec --solve, dit si elle peut être "
-                        "gagnée.")},
+         QT_TRANSLATE_NOOP("CommandLine", "numéro"),
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "Distribue la donne de ce numéro (de 1 à 4 294 967 295) ; avec --solve, "
+                           "dit si elle peut être gagnée.")},
         {{QStringLiteral("level")},
-         QStringLiteral("1|2"),
-         QStringLiteral("Le niveau de la donne de --deal (2 sans cette option).")},
+         "1|2",
+         QT_TRANSLATE_NOOP("CommandLine", "Le niveau de la donne de --deal (2 sans cette option).")},
+        {{QStringLiteral("lang")},
+         "fr|en",
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "Choisit la langue pour cette fois, sans la garder : fr (français) ou en (anglais).")},
     };
     return rows;
 }
@@ -47,52 +62,59 @@ QString HelpText()
         for (const QString &name : row.names)
             names << Dashed(name);
         QString left = names.join(QStringLiteral(", "));
-        if (!row.valueName.isEmpty())
-            left += QStringLiteral(" <") + row.valueName + u'>';
-        lines.append({left, row.description});
+        if (row.valueName)
+            left += QStringLiteral(" <") + Said(row.valueName) + u'>';
+        lines.append({left, Said(row.description)});
     }
-    const QString argumentLine =
-        QStringLiteral("Partie enregistrée à ouvrir au démarrage, comme avec Fichier, Ouvrir...");
-    qsizetype width = GameFileArgument.size();
+    const QString argument = GameFileArgument();
+    const QString argumentLine = Said(
+        QT_TRANSLATE_NOOP("CommandLine", "Partie enregistrée à ouvrir au démarrage, comme avec Fichier, Ouvrir..."));
+    qsizetype width = argument.size();
     for (const auto &line : lines)
         width = qMax(width, line.first.size());
     auto row = [width](const QString &left, const QString &right) {
         return QStringLiteral("  ") + left.leftJustified(width + 2) + right + u'\n';
     };
 
-    QString text = QStringLiteral("Utilisation : ") + Program + QStringLiteral(" [options] [") + GameFileArgument
-        + QStringLiteral("]\nVellomar, jeu de patience : retirez les cartes par paires de même valeur.\n\nOptions :\n");
+    QString text = Said(QT_TRANSLATE_NOOP("CommandLine", "Utilisation : %1 [options] [%2]")).arg(Program, argument)
+        + u'\n'
+        + Said(QT_TRANSLATE_NOOP("CommandLine",
+                                 "Vellomar, jeu de patience : retirez les cartes par paires de même valeur."))
+        + QStringLiteral("\n\n") + Said(QT_TRANSLATE_NOOP("CommandLine", "Options :")) + u'\n';
     for (const auto &line : lines)
         text += row(line.first, line.second);
-    text += QStringLiteral("\nArguments :\n") + row(GameFileArgument, argumentLine);
+    text += u'\n' + Said(QT_TRANSLATE_NOOP("CommandLine", "Arguments :")) + u'\n' + row(argument, argumentLine);
     return text;
 }
 
-// What the parser refused, in French: an unknown option, a value missing after an
-// option or one given to a switch (Qt words only those in English).
-QString FrenchParseError(const QCommandLineParser &parser)
+// What the parser refused, in the game's words: an unknown option, a value missing
+// after an option or one given to a switch (Qt words only those, in English).
+QString ParseError(const QCommandLineParser &parser)
 {
     const QStringList unknown = parser.unknownOptionNames();
     if (!unknown.isEmpty())
-        return QStringLiteral("option inconnue « ") + Dashed(unknown.constFirst()) + QStringLiteral(" »");
+        return Said(QT_TRANSLATE_NOOP("CommandLine", "option inconnue « %1 »")).arg(Dashed(unknown.constFirst()));
     const QString error = parser.errorText();
     static const QRegularExpression missing(QStringLiteral("^Missing value after '(.*)'\\.$"));
     static const QRegularExpression unexpected(QStringLiteral("^Unexpected value after '(.*)'\\.$"));
     if (const auto m = missing.match(error); m.hasMatch())
-        return QStringLiteral("il manque une valeur après « ") + m.captured(1) + QStringLiteral(" »");
+        return Said(QT_TRANSLATE_NOOP("CommandLine", "il manque une valeur après « %1 »")).arg(m.captured(1));
     if (const auto m = unexpected.match(error); m.hasMatch())
-        return QStringLiteral("l'option « ") + m.captured(1) + QStringLiteral(" » ne prend pas de valeur");
-    return QStringLiteral("ligne de commande incorrecte (") + error + u')';
+        return Said(QT_TRANSLATE_NOOP("CommandLine", "l'option « %1 » ne prend pas de valeur")).arg(m.captured(1));
+    return Said(QT_TRANSLATE_NOOP("CommandLine", "ligne de commande incorrecte (%1)")).arg(error);
 }
 
 CommandLine Refused(const QString &reason)
 {
     CommandLine refused;
     refused.action = CommandLine::Action::Refuse;
-    refused.text = Program + QStringLiteral(" : ") + reason + QStringLiteral(".\nEssayez « ") + Program
-        + QStringLiteral(" --help » pour en savoir plus.\n");
+    refused.text = Said(QT_TRANSLATE_NOOP("CommandLine", "vellomar : %1.")).arg(reason) + u'\n'
+        + Said(QT_TRANSLATE_NOOP("CommandLine", "Essayez « vellomar --help » pour en savoir plus.")) + u'\n';
     return refused;
 }
+
+// Everything but the language, from a line the parser took.
+CommandLine Interpret(const QCommandLineParser &parser);
 
 } // namespace
 
@@ -100,30 +122,48 @@ CommandLine ParseCommandLine(const QStringList &arguments)
 {
     QCommandLineParser parser;
     for (const OptionRow &row : OptionTable())
-        parser.addOption(QCommandLineOption(row.names, row.description, row.valueName));
+        parser.addOption(QCommandLineOption(row.names, QString::fromUtf8(row.description),
+                                            row.valueName ? QString::fromUtf8(row.valueName) : QString()));
     // An empty list has no program name to skip.
     QStringList withProgram = arguments.isEmpty() ? QStringList{Program} : arguments;
     // "--solve --deal N": --solve then has no file of its own, not "--deal" for one.
     for (qsizetype i = 0; i + 1 < withProgram.size(); ++i)
         if (withProgram.at(i) == u"--solve" && withProgram.at(i + 1) == u"--deal")
             withProgram[i] = QStringLiteral("--solve=");
-    if (!parser.parse(withProgram))
-        return Refused(FrenchParseError(parser));
+    const bool parsed = parser.parse(withProgram);
+    // The parser goes through the whole line before it refuses it: --lang is read even then.
+    std::optional<Language> language;
+    if (parser.isSet(QStringLiteral("lang")))
+        language = LanguageFromCode(parser.value(QStringLiteral("lang")));
+    CommandLine command = parsed ? Interpret(parser) : Refused(ParseError(parser));
+    command.language = language;
+    return command;
+}
 
+namespace {
+
+CommandLine Interpret(const QCommandLineParser &parser)
+{
     CommandLine command;
+    if (parser.isSet(QStringLiteral("lang"))) {
+        const QString language = parser.value(QStringLiteral("lang"));
+        if (!LanguageFromCode(language))
+            return Refused(Said(QT_TRANSLATE_NOOP("CommandLine", "--lang prend fr ou en, pas « %1 »")).arg(language));
+    }
     const bool dealt = parser.isSet(QStringLiteral("deal"));
     if (dealt) {
         const DealNumberReading reading = ParseDealNumber(parser.value(QStringLiteral("deal")));
         if (reading.problem != DealNumberProblem::None)
-            return Refused(QStringLiteral("--deal : ") + DealNumberProblemText(reading.problem).chopped(1).toLower());
+            return Refused(Said(QT_TRANSLATE_NOOP("CommandLine", "--deal : %1"))
+                               .arg(DealNumberProblemText(reading.problem).chopped(1).toLower()));
         command.dealNumber = reading.number;
     }
     if (parser.isSet(QStringLiteral("level"))) {
         const QString level = parser.value(QStringLiteral("level"));
         if (!dealt)
-            return Refused(QStringLiteral("--level va avec --deal"));
+            return Refused(Said(QT_TRANSLATE_NOOP("CommandLine", "--level va avec --deal")));
         if (level != u"1" && level != u"2")
-            return Refused(QStringLiteral("--level prend 1 ou 2, pas « ") + level + QStringLiteral(" »"));
+            return Refused(Said(QT_TRANSLATE_NOOP("CommandLine", "--level prend 1 ou 2, pas « %1 »")).arg(level));
         command.dealLevel = level.toInt();
     }
     if (parser.isSet(QStringLiteral("help"))) {
@@ -140,30 +180,33 @@ CommandLine ParseCommandLine(const QStringList &arguments)
     if (parser.isSet(QStringLiteral("solve"))) {
         if (dealt) {
             if (!parser.value(QStringLiteral("solve")).isEmpty() || !files.isEmpty())
-                return Refused(QStringLiteral("--solve --deal ne prend pas de fichier"));
+                return Refused(Said(QT_TRANSLATE_NOOP("CommandLine", "--solve --deal ne prend pas de fichier")));
             command.action = CommandLine::Action::Solve;
             return command;
         }
         if (!files.isEmpty())
-            return Refused(QStringLiteral("--solve prend un seul fichier, « ") + files.constFirst()
-                           + QStringLiteral(" » est de trop"));
+            return Refused(Said(QT_TRANSLATE_NOOP("CommandLine", "--solve prend un seul fichier, « %1 » est de trop"))
+                               .arg(files.constFirst()));
         command.action = CommandLine::Action::Solve;
         command.gameFile = parser.value(QStringLiteral("solve"));
         return command;
     }
     if (dealt && !files.isEmpty())
-        return Refused(QStringLiteral("--deal distribue une donne, « ") + files.constFirst()
-                       + QStringLiteral(" » ne peut s'ouvrir en même temps"));
+        return Refused(
+            Said(QT_TRANSLATE_NOOP("CommandLine", "--deal distribue une donne, « %1 » ne peut s'ouvrir en même temps"))
+                .arg(files.constFirst()));
     if (files.size() > 1)
-        return Refused(QStringLiteral("une seule partie s'ouvre à la fois, « ") + files.at(1)
-                       + QStringLiteral(" » est de trop"));
+        return Refused(Said(QT_TRANSLATE_NOOP("CommandLine", "une seule partie s'ouvre à la fois, « %1 » est de trop"))
+                           .arg(files.at(1)));
     if (!files.isEmpty()) {
         if (files.constFirst().isEmpty())
-            return Refused(QStringLiteral("le nom de la partie est vide"));
+            return Refused(Said(QT_TRANSLATE_NOOP("CommandLine", "le nom de la partie est vide")));
         command.gameFile = QDir::cleanPath(QFileInfo(files.constFirst()).absoluteFilePath());
     }
     return command;
 }
+
+} // namespace
 
 QStringList ArgumentsOf(int argc, char **argv)
 {

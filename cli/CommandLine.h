@@ -1,8 +1,11 @@
 #pragma once
 // The command line, read before any window is made: help, version and mistakes
-// are answered on the terminal, without a display. Its texts are French.
+// are answered on the terminal, without a display. Its texts are in the language
+// installed when it is read: French, or the one --lang asks for once main has
+// installed it.
 // Every option is one row of the table in CommandLine.cpp; an option that does
 // more than answer adds its Action or field here and its test in ParseCommandLine.
+#include "language/Language.h"
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -25,6 +28,9 @@ struct CommandLine {
     // --deal N (--level 1|2): Play starts that deal, Solve looks at it; 0 for none.
     std::uint32_t dealNumber = 0;
     int dealLevel = 2;
+    // --lang fr|en: the language of this run, not stored; nothing without the option.
+    // Known even when the rest of the line is refused, so that the refusal can be said in it.
+    std::optional<Language> language;
 };
 
 // arguments as main() got them, the program first. A saved game given with a

@@ -7,8 +7,11 @@
 #include "persistence/GameFile.h"
 #include "persistence/SettingsFile.h"
 #include "solver/Solver.h"
+#include <QCoreApplication>
 
 namespace {
+
+QString Said(const char *source) { return QCoreApplication::translate("SolveCommand", source); }
 
 bool IsSettingsFile(const QString &path) { return path.endsWith(QStringLiteral(".ini"), Qt::CaseInsensitive); }
 
@@ -29,7 +32,9 @@ int PrintVerdict(const BoardState &board, QTextStream &out);
 int RunSolveCommand(const QString &path, QTextStream &out, QTextStream &err)
 {
     if (path.isEmpty()) {
-        err << "vellomar : --solve attend un fichier de partie (vellomar --solve FICHIER)\n";
+        err << Said(QT_TRANSLATE_NOOP("SolveCommand",
+                                      "vellomar : --solve attend un fichier de partie (vellomar --solve FICHIER)"))
+            << "\n";
         err.flush();
         return SolveUnreadable;
     }
@@ -37,7 +42,7 @@ int RunSolveCommand(const QString &path, QTextStream &out, QTextStream &err)
     BoardState board;
     const GameFileContent content = ReadGameFile(path, board);
     if (content != GameFileContent::Game) {
-        err << "vellomar : " << GameFileRefusal(path, content) << "\n";
+        err << Said(QT_TRANSLATE_NOOP("SolveCommand", "vellomar : %1")).arg(GameFileRefusal(path, content)) << "\n";
         err.flush();
         return SolveUnreadable;
     }
@@ -45,7 +50,11 @@ int RunSolveCommand(const QString &path, QTextStream &out, QTextStream &err)
         // As at start-up: the board is there only when the automatic save was on.
         board = BoardState();
         if (!LoadMainSettings(path, board, MainWindowSettings{}).sauvAuto) {
-            err << "vellomar : " << path << " ne contient pas de partie (sauvegarde automatique désactivée)\n";
+            err << Said(
+                       QT_TRANSLATE_NOOP("SolveCommand",
+                                         "vellomar : %1 ne contient pas de partie (sauvegarde automatique désactivée)"))
+                       .arg(path)
+                << "\n";
             err.flush();
             return SolveUnreadable;
         }
@@ -59,7 +68,9 @@ int RunSolveCommand(const QString &path, QTextStream &out, QTextStream &err)
 int RunSolveDeal(std::uint32_t number, int level, QTextStream &out, QTextStream &err)
 {
     if (number < FirstDealNumber) {
-        err << "vellomar : " << DealNumberProblemText(DealNumberProblem::OutOfRange) << "\n";
+        err << Said(QT_TRANSLATE_NOOP("SolveCommand", "vellomar : %1"))
+                   .arg(DealNumberProblemText(DealNumberProblem::OutOfRange))
+            << "\n";
         err.flush();
         return SolveUnreadable;
     }
@@ -75,9 +86,11 @@ namespace {
 int PrintVerdict(const BoardState &board, QTextStream &out)
 {
     const SolverResult result = Solve(PositionFromBoard(board));
+    // The verdict is a word scripts read: it never changes with the language; the pairs' names follow it.
     out << VerdictWord(result.verdict) << "\n";
+    const QString between = u' ' + Said(QT_TRANSLATE_NOOP("SolveCommand", "et")) + u' ';
     for (const SolverPair &pair : result.pairs)
-        out << pair.first << " " << pair.second << " " << CardName(board.nCardArray[pair.first]) << " et "
+        out << pair.first << " " << pair.second << " " << CardName(board.nCardArray[pair.first]) << between
             << CardName(board.nCardArray[pair.second]) << "\n";
     out.flush();
     switch (result.verdict) {

@@ -12,8 +12,9 @@ constexpr int SolveUnknown = 3;
 
 // FILE is a saved game, or a settings file ("*.ini") holding a game saved with the
 // automatic save; it is read and put on a table as the game itself does. Prints the
-// verdict ("gagnable", "perdue" or "inconnue") on the first line of out, then for a
-// winnable game the pairs in playing order, one a line: "<slot> <slot> <card> et <card>".
+// verdict ("gagnable", "perdue" or "inconnue", whatever the language) on the first
+// line of out, then for a winnable game the pairs in playing order, one a line:
+// "<slot> <slot> <card> et <card>" (the names and "et" in the language installed).
 // A file the game would not open (nothing there or no regular file, too large, no
 // board) gives the game's own words on err and SolveUnreadable; so does a settings
 // file whose game the game would not bring back (automatic save off).

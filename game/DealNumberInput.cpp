@@ -1,5 +1,6 @@
 #include "game/DealNumberInput.h"
 #include "deals/DealNumber.h"
+#include <QCoreApplication>
 
 DealNumberReading ParseDealNumber(const QString &text)
 {
@@ -33,9 +34,12 @@ QString DealNumberProblemText(DealNumberProblem problem)
 {
     switch (problem) {
     case DealNumberProblem::None: break;
-    case DealNumberProblem::Empty: return QStringLiteral("Indiquez le numéro de la donne.");
-    case DealNumberProblem::NotDigits: return QStringLiteral("Le numéro d'une donne ne s'écrit qu'avec des chiffres.");
-    case DealNumberProblem::OutOfRange: return QStringLiteral("Le numéro d'une donne va de 1 à 4 294 967 295.");
+    case DealNumberProblem::Empty:
+        return QCoreApplication::translate("DealNumberInput", "Indiquez le numéro de la donne.");
+    case DealNumberProblem::NotDigits:
+        return QCoreApplication::translate("DealNumberInput", "Le numéro d'une donne ne s'écrit qu'avec des chiffres.");
+    case DealNumberProblem::OutOfRange:
+        return QCoreApplication::translate("DealNumberInput", "Le numéro d'une donne va de 1 à 4 294 967 295.");
     }
     return {};
 }
@@ -45,5 +49,5 @@ QString DealNumberCaption(std::uint32_t number)
     QString digits = QString::number(number);
     for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
         digits.insert(at, u' ');
-    return QStringLiteral("Donne n° ") + digits;
+    return QCoreApplication::translate("DealNumberInput", "Donne n° %1").arg(digits);
 }

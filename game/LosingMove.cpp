@@ -1,6 +1,7 @@
 #include "game/LosingMove.h"
 #include "cards/HeadlessTable.h"
 #include "cards/PairMoves.h"
+#include <QCoreApplication>
 #include <vector>
 
 std::optional<LosingMove> FindLosingMove(const MoveHistory &history, const VerdictOf &verdict)
@@ -35,7 +36,7 @@ std::optional<LosingMove> FindLosingMove(const MoveHistory &history, const Verdi
 
 QString LosingMoveText(const LosingMove &losing)
 {
-    return QStringLiteral("La partie est perdue depuis le coup %1 (%2 et %3).")
+    return QCoreApplication::translate("LosingMove", "La partie est perdue depuis le coup %1 (%2 et %3).")
         .arg(losing.number)
         .arg(CardName(losing.first), CardName(losing.second));
 }

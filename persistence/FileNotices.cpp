@@ -1,4 +1,5 @@
 #include "persistence/FileNotices.h"
+#include <QCoreApplication>
 
 QString LowerAsciiLetters(const QString &text)
 {
@@ -11,19 +12,19 @@ QString LowerAsciiLetters(const QString &text)
 
 QString NotFoundNotice(const QString &path)
 {
-    return QStringLiteral("Le fichier ") + LowerAsciiLetters(path) + QStringLiteral(" n'existe pas.");
+    return QCoreApplication::translate("FileNotices", "Le fichier %1 n'existe pas.").arg(LowerAsciiLetters(path));
 }
 
 QString NotAGameNotice(const QString &path)
 {
-    return QStringLiteral("Le fichier ") + LowerAsciiLetters(path)
-        + QStringLiteral(" ne contient pas de partie Vellomar.");
+    return QCoreApplication::translate("FileNotices", "Le fichier %1 ne contient pas de partie Vellomar.")
+        .arg(LowerAsciiLetters(path));
 }
 
 QString TooLargeNotice(const QString &path)
 {
-    return QStringLiteral("Le fichier ") + LowerAsciiLetters(path)
-        + QStringLiteral(" est trop volumineux pour être lu.");
+    return QCoreApplication::translate("FileNotices", "Le fichier %1 est trop volumineux pour être lu.")
+        .arg(LowerAsciiLetters(path));
 }
 
 QString GameFileRefusal(const QString &path, GameFileContent content)

@@ -1,6 +1,7 @@
 #pragma once
 // What the game says of a settings or game file it will not read: the same words
-// in the notices of the table and on the terminal (vellomar --solve).
+// in the notices of the table and on the terminal (vellomar --solve), in the
+// language installed (French unless English was chosen).
 #include "persistence/GameFile.h"
 #include <QString>
 

@@ -1,6 +1,7 @@
 #include "persistence/IniFile.h"
 #include "persistence/FilesLog.h"
 #include "persistence/RegularFile.h"
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cstdint>
@@ -301,7 +302,7 @@ bool IniFile::Save(QString *error)
     const auto refuse = [&] {
         qCWarning(lcFiles, "%s not written", qPrintable(info.absoluteFilePath()));
         if (error)
-            *error = QStringLiteral("Ne peut écrire dans ") + info.absoluteFilePath();
+            *error = QCoreApplication::translate("IniFile", "Ne peut écrire dans %1").arg(info.absoluteFilePath());
         return false;
     };
     // A file we could not read, or left unread for its size, would lose its content;

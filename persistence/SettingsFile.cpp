@@ -24,6 +24,7 @@ const QString AnnulationsIllimitees = QStringLiteral("AnnulationsIllimitees");
 const QString Apparence = QStringLiteral("Apparence");
 const QString Animations = QStringLiteral("Animations");
 const QString QuatreCouleurs = QStringLiteral("QuatreCouleurs");
+const QString Langue = QStringLiteral("Langue");
 
 // The extension of the file name (not of a folder) replaced, or appended when there is none.
 QString ReplaceExtension(const QString &path, const QString &extension)
@@ -106,6 +107,7 @@ MainWindowSettings LoadMainSettings(const IniFile &ini, BoardState &board, const
     s.indicateurSolution = ReadFlag(ini, Form1, QStringLiteral("IndicateurSolution"), 1);
     s.donnesGagnables = ReadFlag(ini, Form1, QStringLiteral("DonnesGagnables"), 0);
     s.annulationsIllimitees = ReadFlag(ini, Form1, AnnulationsIllimitees, 0);
+    s.langue = ini.ReadString(Form1, Langue);
     board.PartieGG = ReadFlag(ini, Form1, PartieGGKey, 0);
     if (board.PartieGG && s.sauvAuto)
         ReadSolutionKeys(ini, board.vSolution, board.nSolution);
@@ -140,6 +142,9 @@ void WriteMainSettings(IniFile &ini, const MainWindowSettings &s, const BoardSta
     // A new switch: a file that never had it on stays as it was.
     if (s.annulationsIllimitees || ini.HasKey(Form1, AnnulationsIllimitees))
         ini.WriteInteger(Form1, AnnulationsIllimitees, s.annulationsIllimitees ? 1 : 0);
+    // Written once chosen, and as it was read, an unknown value included.
+    if (!s.langue.isEmpty() || ini.HasKey(Form1, Langue))
+        ini.WriteString(Form1, Langue, s.langue);
     if (board.PartieGG && s.sauvAuto)
         WriteSolutionKeys(ini, board.vSolution, board.nSolution);
     if (s.sauvAuto) {

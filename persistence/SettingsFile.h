@@ -44,6 +44,9 @@ struct MainWindowSettings {
     bool indicateurSolution = true;     // the solution line under the buttons
     bool donnesGagnables = false;       // level-2 deals dealt again until winnable
     bool annulationsIllimitees = false; // the undo steps back through the whole game
+    // "Langue", the language the player chose: "fr" or "en" (language/Language.h), kept
+    // as read; empty while the file never had it. Anything but "en" means French.
+    QString langue;
     // Section "Statistiques" (persistence/StatisticsFile.h), written whatever the
     // automatic save says, once there is anything to keep.
     GameStatistics statistics;
@@ -67,7 +70,8 @@ MainWindowSettings LoadMainSettings(const QString &path, BoardState &board, cons
 // The same from a file already read (the settings session's reading).
 MainWindowSettings LoadMainSettings(const IniFile &ini, BoardState &board, const MainWindowSettings &current);
 // Writes "Form1" (SauvAuto, Gauche, Haut, Largeur, Hauteur, MnuSon, PartieGG,
-// IndicateurSolution, DonnesGagnables, and AnnulationsIllimitees once it was ever on),
+// IndicateurSolution, DonnesGagnables, AnnulationsIllimitees once it was ever on, and
+// Langue once it was ever set),
 // the solution when PartieGG and automatic save are on, and with automatic save
 // on "Cgagne" and the board from board.UndoCopy (the caller refreshes it first).
 void WriteMainSettings(IniFile &ini, const MainWindowSettings &s, const BoardState &board);

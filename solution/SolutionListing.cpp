@@ -1,4 +1,5 @@
 #include "solution/SolutionListing.h"
+#include <QCoreApplication>
 
 // Only a damaged settings or game file can put odd values into the solution arrays:
 // - an nSolution entry outside 0..52 names no slot: the step is skipped like an
@@ -12,6 +13,8 @@
 QString BuildSolutionListing(const BoardState &board)
 {
     QString text;
+    const QString between = QLatin1String("\t ")
+        + QCoreApplication::translate("SolutionListing", "et", "between a pair's two cards") + u'\t';
     int k = 0;
     QString pendingFirst; // the even step's name, waiting for its odd partner
     bool lineOpen = false;
@@ -37,8 +40,8 @@ QString BuildSolutionListing(const BoardState &board)
             pendingFirst = name;
             lineOpen = true;
         } else if (lineOpen) {
-            text += QString::number(k) + QLatin1String(")\t") + pendingFirst + QLatin1String("\t et\t") + name
-                + QLatin1String("\r\n\r\n");
+            text +=
+                QString::number(k) + QLatin1String(")\t") + pendingFirst + between + name + QLatin1String("\r\n\r\n");
             lineOpen = false;
         } else {
             ++k;

@@ -1,5 +1,6 @@
 #include "solver/Hint.h"
 #include "solver/StatusLine.h"
+#include <QCoreApplication>
 
 bool HintRefused(const BoardState &board) { return board.ReplayRunning || GameOver(board); }
 
@@ -26,11 +27,14 @@ void ShowHint(const BoardState &board, TablePort &table, Clock &clock, const Sol
     }
     switch (StatusOf(now.verdict, beforeLastMove)) {
     case SolutionStatus::UndoWins:
-        table.ShowNotice(QStringLiteral("Aucune paire ne permet plus de gagner.\r\nAnnulez le dernier coup."));
+        table.ShowNotice(
+            QCoreApplication::translate("Hint", "Aucune paire ne permet plus de gagner.\r\nAnnulez le dernier coup."));
         break;
     case SolutionStatus::Unknown:
-        table.ShowNotice(QStringLiteral("Analyse trop longue : pas d'indice cette fois."));
+        table.ShowNotice(QCoreApplication::translate("Hint", "Analyse trop longue : pas d'indice cette fois."));
         break;
-    default: table.ShowNotice(QStringLiteral("Aucune paire ne permet plus de gagner cette partie.")); break;
+    default:
+        table.ShowNotice(QCoreApplication::translate("Hint", "Aucune paire ne permet plus de gagner cette partie."));
+        break;
     }
 }

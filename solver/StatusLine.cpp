@@ -1,5 +1,10 @@
 #include "solver/StatusLine.h"
 #include "cards/GameStatus.h"
+#include <QCoreApplication>
+
+namespace {
+QString Said(const char *source) { return QCoreApplication::translate("StatusLine", source); }
+} // namespace
 
 bool GameOver(const BoardState &board) { return board.Cgagne || AllTableauCleared(board); }
 
@@ -16,12 +21,14 @@ SolutionStatus StatusOf(Verdict now, std::optional<Verdict> beforeLastMove)
 QString StatusText(SolutionStatus status)
 {
     switch (status) {
-    case SolutionStatus::Won: return QStringLiteral("Partie gagnée.");
-    case SolutionStatus::Winnable: return QStringLiteral("Cette partie peut encore être gagnée.");
-    case SolutionStatus::UndoWins: return QStringLiteral("Plus de solution : annulez le dernier coup.");
-    case SolutionStatus::NoSolution: return QStringLiteral("Plus aucune solution.");
-    case SolutionStatus::Unknown: return QStringLiteral("Analyse trop longue : issue inconnue.");
-    case SolutionStatus::Analysing: return QStringLiteral("Analyse…");
+    case SolutionStatus::Won: return Said(QT_TRANSLATE_NOOP("StatusLine", "Partie gagnée."));
+    case SolutionStatus::Winnable:
+        return Said(QT_TRANSLATE_NOOP("StatusLine", "Cette partie peut encore être gagnée."));
+    case SolutionStatus::UndoWins:
+        return Said(QT_TRANSLATE_NOOP("StatusLine", "Plus de solution : annulez le dernier coup."));
+    case SolutionStatus::NoSolution: return Said(QT_TRANSLATE_NOOP("StatusLine", "Plus aucune solution."));
+    case SolutionStatus::Unknown: return Said(QT_TRANSLATE_NOOP("StatusLine", "Analyse trop longue : issue inconnue."));
+    case SolutionStatus::Analysing: return Said(QT_TRANSLATE_NOOP("StatusLine", "Analyse…"));
     }
     return {};
 }

@@ -7,6 +7,7 @@
 #include "table/TableFelt.h"
 #include "table/TableKeyboard.h"
 #include "table/TableMotion.h"
+#include <QCoreApplication>
 #include <QTimer>
 
 std::optional<ModernDeck> ModernDeckOf(const TableLook &look)
@@ -31,7 +32,7 @@ void CardTable::Build(ScaledTable *area, std::function<void(int slot, bool byMou
 
     face_ = new FaceImage(area_);
     face_->setObjectName(QStringLiteral("tete"));
-    face_->setAccessibleName(QStringLiteral("Visage"));
+    face_->setAccessibleName(QCoreApplication::translate("CardTable", "Visage"));
     area_->Place(face_, QRect(83, 416, 32, 32));
 
     // Space or Enter on the focused card is a click on it, through the same handler.
@@ -207,6 +208,14 @@ void CardTable::ScheduleRefresh()
         return;
     refreshPending_ = true;
     QTimer::singleShot(0, area_, [this] { Refresh(); });
+}
+
+void CardTable::Retranslate()
+{
+    if (!area_)
+        return;
+    face_->setAccessibleName(QCoreApplication::translate("CardTable", "Visage"));
+    Refresh();
 }
 
 void CardTable::Refresh()

@@ -90,6 +90,8 @@ public:
     // What the screen reader and the keyboard's focus follow of the board, brought
     // up to date once the operation under way has returned to the event loop.
     void ScheduleRefresh();
+    // The names the screen reader hears, again in the language installed: at once.
+    void Retranslate();
 
     // The look: the cards, the face and the felt are drawn again at once.
     void SetLook(const TableLook &look);

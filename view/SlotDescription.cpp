@@ -1,11 +1,18 @@
 #include "view/SlotDescription.h"
+#include <QCoreApplication>
+
+namespace {
+QString Said(const char *source) { return QCoreApplication::translate("SlotDescription", source); }
+} // namespace
 
 QString SlotPlaceText(int slot)
 {
     if (IsTableauSlot(slot))
-        return QStringLiteral("colonne %1, carte %2").arg(SlotColumn(slot)).arg(SlotRow(slot));
+        return Said(QT_TRANSLATE_NOOP("SlotDescription", "colonne %1, carte %2"))
+            .arg(SlotColumn(slot))
+            .arg(SlotRow(slot));
     if (IsReserveSlot(slot))
-        return QStringLiteral("réserve %1").arg(slot - FirstReserveSlot + 1);
+        return Said(QT_TRANSLATE_NOOP("SlotDescription", "réserve %1")).arg(slot - FirstReserveSlot + 1);
     return {};
 }
 
@@ -15,8 +22,8 @@ QString SlotName(const BoardState &board, int slot)
     if (IsPlayingCard(code))
         return CardName(code);
     if (code == SpentReserveCard)
-        return QStringLiteral("Case vide");
-    return QStringLiteral("Aucune carte");
+        return Said(QT_TRANSLATE_NOOP("SlotDescription", "Case vide"));
+    return Said(QT_TRANSLATE_NOOP("SlotDescription", "Aucune carte"));
 }
 
 bool SlotSelected(const BoardState &board, int slot)
@@ -29,14 +36,15 @@ QString SlotStateText(const BoardState &board, int slot)
 {
     const CardCode code = IsSlot(slot) ? board.nCardArray[slot] : NoCard;
     if (IsPlayingCard(code)) {
-        QString state = board.sCarteLibre[slot] ? QStringLiteral("libre") : QStringLiteral("couverte");
+        QString state = board.sCarteLibre[slot] ? Said(QT_TRANSLATE_NOOP("SlotDescription", "libre"))
+                                                : Said(QT_TRANSLATE_NOOP("SlotDescription", "couverte"));
         if (SlotSelected(board, slot))
-            state += QStringLiteral(", sélectionnée");
+            state += Said(QT_TRANSLATE_NOOP("SlotDescription", ", sélectionnée"));
         return state;
     }
     if (code == SpentReserveCard)
-        return QStringLiteral("déjà jouée");
-    return QStringLiteral("vide");
+        return Said(QT_TRANSLATE_NOOP("SlotDescription", "déjà jouée"));
+    return Said(QT_TRANSLATE_NOOP("SlotDescription", "vide"));
 }
 
 QString SlotDescription(const BoardState &board, int slot)
@@ -49,8 +57,8 @@ QString SlotDescription(const BoardState &board, int slot)
 QString FaceDescription(int picture)
 {
     if (picture == HappyFacePicture)
-        return QStringLiteral("Une paire peut être retirée.");
+        return Said(QT_TRANSLATE_NOOP("SlotDescription", "Une paire peut être retirée."));
     if (picture == SadFacePicture)
-        return QStringLiteral("Plus aucune paire ne peut être retirée.");
+        return Said(QT_TRANSLATE_NOOP("SlotDescription", "Plus aucune paire ne peut être retirée."));
     return {};
 }

@@ -1,4 +1,5 @@
 #include "windows/BoitDial.h"
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QPushButton>
@@ -57,9 +58,9 @@ PlacedMessageBox::Placement ScreenCentrePlacement()
 
 void ShowNotice(const QString &text)
 {
-    PlacedMessageBox box(QMessageBox::Information, QStringLiteral("Information"), text, anchor,
+    PlacedMessageBox box(QMessageBox::Information, QCoreApplication::translate("BoitDial", "Information"), text, anchor,
                          NoticePlacement(anchor));
-    QPushButton *ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    QPushButton *ok = box.addButton(QCoreApplication::translate("BoitDial", "OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.exec();

@@ -8,21 +8,22 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+// Modal and made for each use: the language cannot change while it is open.
 ChooseDealDialog::ChooseDealDialog(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("ChoisirDonne"));
-    setWindowTitle(QStringLiteral("Choisir une donne"));
+    setWindowTitle(tr("Choisir une donne"));
 
-    auto *caption = new QLabel(QStringLiteral("&Numéro de la donne :"), this);
+    auto *caption = new QLabel(tr("&Numéro de la donne :"), this);
     NumberField = new QLineEdit(this);
     NumberField->setObjectName(QStringLiteral("Numero"));
-    NumberField->setAccessibleName(QStringLiteral("Numéro de la donne"));
+    NumberField->setAccessibleName(tr("Numéro de la donne"));
     NumberField->setMaxLength(20);
     caption->setBuddy(NumberField);
 
-    Level1 = new QRadioButton(QStringLiteral("Niveau &1"), this);
+    Level1 = new QRadioButton(tr("Niveau &1"), this);
     Level1->setObjectName(QStringLiteral("Niveau1"));
-    Level2 = new QRadioButton(QStringLiteral("Niveau &2"), this);
+    Level2 = new QRadioButton(tr("Niveau &2"), this);
     Level2->setObjectName(QStringLiteral("Niveau2"));
     Level2->setChecked(true);
 
@@ -34,10 +35,10 @@ ChooseDealDialog::ChooseDealDialog(QWidget *parent) : QDialog(parent)
     Problem->setPalette(pal);
     Problem->hide();
 
-    OkButton = new QPushButton(QStringLiteral("OK"), this);
+    OkButton = new QPushButton(tr("OK"), this);
     OkButton->setObjectName(QStringLiteral("OK"));
     OkButton->setDefault(true);
-    CancelButton = new QPushButton(QStringLiteral("Annuler"), this);
+    CancelButton = new QPushButton(tr("Annuler"), this);
     CancelButton->setObjectName(QStringLiteral("Annuler"));
     connect(OkButton, &QPushButton::clicked, this, &ChooseDealDialog::accept);
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);

@@ -19,14 +19,13 @@ QFileDialog *GameFileCommands::FileDialog(QFileDialog::AcceptMode mode)
     if (dialog)
         return dialog;
     const bool save = mode == QFileDialog::AcceptSave;
-    dialog = new QFileDialog(&window_, save ? QStringLiteral("Enregistrer sous") : QStringLiteral("Ouvrir"));
+    dialog = new QFileDialog(&window_);
     dialog->setObjectName(save ? QStringLiteral("SaveDialog1") : QStringLiteral("OpenDialog1"));
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     // The commands ask about overwriting and missing files themselves.
     dialog->setOption(QFileDialog::DontConfirmOverwrite);
     dialog->setAcceptMode(mode);
     dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->setNameFilter(QStringLiteral("Fichiers Vellomar[*.vlm] (*.vlm)"));
     dialog->setDefaultSuffix(QStringLiteral("vlm"));
     dialog->selectFile(QStringLiteral("defaut.vlm"));
     return dialog;
@@ -40,6 +39,10 @@ bool GameFileCommands::RunFileDialog(QFileDialog *dialog, QString *path)
     const QString offered = current.isEmpty()
         ? QFileInfo(dialog->selectedFiles().value(0, QStringLiteral("defaut.vlm"))).fileName()
         : current;
+    // Kept from one use to the next: its words are set again, in the language of now.
+    const bool save = dialog->acceptMode() == QFileDialog::AcceptSave;
+    dialog->setWindowTitle(save ? tr("Enregistrer sous") : tr("Ouvrir"));
+    dialog->setNameFilter(tr("Fichiers Vellomar[*.vlm] (*.vlm)"));
     dialog->setDirectory(folder);
     dialog->selectFile(offered);
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
@@ -50,12 +53,11 @@ bool GameFileCommands::RunFileDialog(QFileDialog *dialog, QString *path)
 
 bool GameFileCommands::AskOverwrite(QWidget *mainWindow, const QString &path)
 {
-    PlacedMessageBox box(QMessageBox::Question, QStringLiteral("Confirmation"),
-                         QStringLiteral("Le fichier ") + LowerAsciiLetters(path)
-                             + QStringLiteral(" existe déjà.\r\nVoulez-vous l'écraser ?"),
+    PlacedMessageBox box(QMessageBox::Question, tr("Confirmation"),
+                         tr("Le fichier %1 existe déjà.\r\nVoulez-vous l'écraser ?").arg(LowerAsciiLetters(path)),
                          mainWindow, NoticePlacement(mainWindow));
-    QPushButton *yes = box.addButton(QStringLiteral("&Oui"), QMessageBox::YesRole);
-    QPushButton *no = box.addButton(QStringLiteral("&Non"), QMessageBox::NoRole);
+    QPushButton *yes = box.addButton(tr("&Oui"), QMessageBox::YesRole);
+    QPushButton *no = box.addButton(tr("&Non"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
     box.setEscapeButton(no);
     box.exec();

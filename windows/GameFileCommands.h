@@ -2,12 +2,15 @@
 // The game-file commands of the Fichier menu: "Enregister sous...", "Enregistrer"
 // and "Ouvrir...", with their two file dialogs. The main window owns them; the
 // opening itself is the game's (Game::Open), through the window.
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QString>
 
 class TForm1;
 
 class GameFileCommands {
+    Q_DECLARE_TR_FUNCTIONS(GameFileCommands)
+
 public:
     explicit GameFileCommands(TForm1 &window);
 

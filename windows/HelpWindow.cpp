@@ -1,6 +1,7 @@
 #include "windows/HelpWindow.h"
 #include "persistence/RegularFile.h"
 #include "windows/GameFont.h"
+#include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -32,11 +33,10 @@ bool HelpFileAvailable(const QString &path) { return !path.isEmpty() && QFileInf
 HelpWindow::HelpWindow(const QString &helpFilePath, QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(QStringLiteral("Aide de Vellomar"));
     setFont(GameFont(13));
     resize(780, 540);
 
-    auto *sommaire = new QLabel(QStringLiteral("&Sommaire"), this);
+    auto *sommaire = sommaire_ = new QLabel(this);
     sommaire->setFont(GameFont(13, true));
     topics_ = new QListWidget(this);
     topics_->setObjectName(QStringLiteral("Topics"));
@@ -62,6 +62,7 @@ HelpWindow::HelpWindow(const QString &helpFilePath, QWidget *parent) : QWidget(p
     for (const QKeySequence &keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
         connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
 
+    Retranslate();
     Load(helpFilePath);
     CollectTopics();
     connect(topics_, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -70,15 +71,51 @@ HelpWindow::HelpWindow(const QString &helpFilePath, QWidget *parent) : QWidget(p
     });
 }
 
+void HelpWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        Retranslate();
+    QWidget::changeEvent(event);
+}
+
+void HelpWindow::Retranslate()
+{
+    setWindowTitle(tr("Aide de Vellomar"));
+    sommaire_->setText(tr("&Sommaire"));
+    // A file that could not be read says so in the language of now.
+    if (unreadable_)
+        browser_->setPlainText(tr("Le fichier d'aide n'a pas pu être lu."));
+}
+
+void HelpWindow::SetHelpFile(const QString &helpFilePath)
+{
+    if (helpFilePath == helpFilePath_)
+        return;
+    const QString anchor = currentAnchor_;
+    Load(helpFilePath);
+    anchors_.clear();
+    {
+        const QSignalBlocker quiet(topics_);
+        topics_->clear();
+    }
+    CollectTopics();
+    if (anchors_.contains(anchor))
+        GoToAnchor(anchor);
+    else if (!anchors_.isEmpty() && !anchor.isEmpty())
+        GoToAnchor(anchors_.first());
+}
+
 void HelpWindow::Load(const QString &helpFilePath)
 {
+    helpFilePath_ = helpFilePath;
     // A FIFO in the help file's place would hold the game in open(): read without waiting.
     const FileBytes file = ReadRegularFile(helpFilePath, MaxHelpFileSize);
-    if (file.status == FileReadStatus::Read) {
+    unreadable_ = file.status != FileReadStatus::Read;
+    if (!unreadable_) {
         browser_->setHtml(QString::fromUtf8(file.bytes));
         return;
     }
-    browser_->setPlainText(QStringLiteral("Le fichier d'aide n'a pas pu être lu."));
+    browser_->setPlainText(tr("Le fichier d'aide n'a pas pu être lu."));
 }
 
 void HelpWindow::CollectTopics()

@@ -1,11 +1,13 @@
 #pragma once
 // The game's own help window: the help file (an HTML document beside the program)
 // with its list of topics. Topic numbers map to anchors "t" + number, so the main
-// window's topic 105 is the anchor "t105".
+// window's topic 105 is the anchor "t105". Each language has its own help file,
+// with the same anchors.
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
+class QLabel;
 class QListWidget;
 class QTextBrowser;
 class QUrl;
@@ -27,6 +29,9 @@ public:
     void ShowTopics();
     // Shows the topic of that number (105: how to play); an unknown number shows the topics.
     void ShowTopic(int context);
+    // Reads another help file (the help of another language) in place of this one,
+    // on the same topic when it has it.
+    void SetHelpFile(const QString &helpFilePath);
 
     QListWidget *Topics() const { return topics_; }
     QTextBrowser *Browser() const { return browser_; }
@@ -35,13 +40,20 @@ public:
     // The anchor last scrolled to; empty before any.
     QString CurrentAnchor() const { return currentAnchor_; }
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void Retranslate();
     void Load(const QString &helpFilePath);
     void CollectTopics();
     void GoToAnchor(const QString &anchor);
     void FollowLink(const QUrl &link);
     void Present();
 
+    QLabel *sommaire_ = nullptr;
+    QString helpFilePath_;
+    bool unreadable_ = false;
     QListWidget *topics_ = nullptr;
     QTextBrowser *browser_ = nullptr;
     QStringList anchors_;

@@ -17,27 +17,30 @@ void TForm1::BuildLookMenu()
     connect(table_, &ScaledTable::scaleChanged, this, [this] { windowLook_->Resized(); });
 
     MnuOptions->addSeparator()->setObjectName(QStringLiteral("N7"));
-    MnuApparence = MnuOptions->addMenu(QStringLiteral("A&pparence"));
+    MnuApparence = MnuOptions->addMenu(QString());
+    texts_.Title(MnuApparence, QT_TR_NOOP("A&pparence"));
     MnuApparence->setObjectName(QStringLiteral("MnuApparence"));
     // The submenu greys with the other items during a long operation.
     optionsGroup_->addAction(MnuApparence->menuAction());
     auto *looks = new QActionGroup(this);
     looks->setExclusive(true);
-    auto look = [this, looks](const char *name, const QString &caption) {
-        QAction *a = MnuApparence->addAction(caption);
+    auto look = [this, looks](const char *name, const char *caption) {
+        QAction *a = MnuApparence->addAction(QString());
+        texts_.Text(a, caption);
         a->setObjectName(QLatin1String(name));
         a->setCheckable(true);
         looks->addAction(a);
         connect(a, &QAction::triggered, this, &TForm1::ApplyLook);
         return a;
     };
-    MnuClassique = look("MnuClassique", QStringLiteral("&Classique"));
-    MnuModerne = look("MnuModerne", QStringLiteral("&Moderne"));
-    MnuSombre = look("MnuSombre", QStringLiteral("&Sombre"));
+    MnuClassique = look("MnuClassique", QT_TR_NOOP("&Classique"));
+    MnuModerne = look("MnuModerne", QT_TR_NOOP("&Moderne"));
+    MnuSombre = look("MnuSombre", QT_TR_NOOP("&Sombre"));
     MnuClassique->setChecked(true);
 
-    auto toggle = [this](const char *name, const QString &caption, bool on) {
-        QAction *a = MnuOptions->addAction(caption);
+    auto toggle = [this](const char *name, const char *caption, bool on) {
+        QAction *a = MnuOptions->addAction(QString());
+        texts_.Text(a, caption);
         a->setObjectName(QLatin1String(name));
         a->setCheckable(true);
         a->setChecked(on);
@@ -45,8 +48,8 @@ void TForm1::BuildLookMenu()
         connect(a, &QAction::triggered, this, &TForm1::ApplyLook);
         return a;
     };
-    MnuAnimations = toggle("MnuAnimations", QStringLiteral("A&nimations"), true);
-    MnuQuatreCouleurs = toggle("MnuQuatreCouleurs", QStringLiteral("&Quatre couleurs"), false);
+    MnuAnimations = toggle("MnuAnimations", QT_TR_NOOP("A&nimations"), true);
+    MnuQuatreCouleurs = toggle("MnuQuatreCouleurs", QT_TR_NOOP("&Quatre couleurs"), false);
     ApplyLook();
 }
 

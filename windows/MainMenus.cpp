@@ -10,10 +10,11 @@
 
 void TForm1::BuildMenus()
 {
-    auto addItem = [](QMenu *menu, QActionGroup *group, const char *name, const QString &caption,
-                      const QKeySequence &shortcut = {}) {
-        QAction *a = menu->addAction(caption);
+    auto addItem = [this](QMenu *menu, QActionGroup *group, const char *name, const char *caption,
+                          const QKeySequence &shortcut = {}) {
+        QAction *a = menu->addAction(QString());
         a->setObjectName(QLatin1String(name));
+        texts_.Text(a, caption);
         a->setShortcut(shortcut);
         group->addAction(a);
         return a;
@@ -29,68 +30,70 @@ void TForm1::BuildMenus()
     optionsGroup_ = newGroup();
     aideGroup_ = newGroup();
 
-    MnuFichier = menuBar()->addMenu(QStringLiteral("&Fichier"));
+    MnuFichier = menuBar()->addMenu(QString());
+    texts_.Title(MnuFichier, QT_TR_NOOP("&Fichier"));
     MnuFichier->setObjectName(QStringLiteral("MnuFichier"));
     Nouvellepartieniveau11 = addItem(MnuFichier, fichierGroup_, "Nouvellepartieniveau11",
-                                     QStringLiteral("&Nouvelle &partie niveau 1"), QKeySequence(Qt::CTRL | Qt::Key_P));
-    Nouvellepartie1 = addItem(MnuFichier, fichierGroup_, "Nouvellepartie1", QStringLiteral("&Nouvelle partie niveau 2"),
+                                     QT_TR_NOOP("&Nouvelle &partie niveau 1"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    Nouvellepartie1 = addItem(MnuFichier, fichierGroup_, "Nouvellepartie1", QT_TR_NOOP("&Nouvelle partie niveau 2"),
                               QKeySequence(Qt::CTRL | Qt::Key_N));
-    MnuChoisirDonne = addItem(MnuFichier, fichierGroup_, "MnuChoisirDonne", QStringLiteral("Choisir une &donne..."));
-    MnuDonneDuJour = addItem(MnuFichier, fichierGroup_, "MnuDonneDuJour", QStringLiteral("Donne du &jour"));
-    MnuRecommencer = addItem(MnuFichier, fichierGroup_, "MnuRecommencer", QStringLiteral("Re&commencer la donne"),
+    MnuChoisirDonne = addItem(MnuFichier, fichierGroup_, "MnuChoisirDonne", QT_TR_NOOP("Choisir une &donne..."));
+    MnuDonneDuJour = addItem(MnuFichier, fichierGroup_, "MnuDonneDuJour", QT_TR_NOOP("Donne du &jour"));
+    MnuRecommencer = addItem(MnuFichier, fichierGroup_, "MnuRecommencer", QT_TR_NOOP("Re&commencer la donne"),
                              QKeySequence(Qt::CTRL | Qt::Key_R));
     MnuFichier->addSeparator()->setObjectName(QStringLiteral("N2"));
     Ouvrir1 =
-        addItem(MnuFichier, fichierGroup_, "Ouvrir1", QStringLiteral("&Ouvrir..."), QKeySequence(Qt::CTRL | Qt::Key_O));
-    Enregistrer1 = addItem(MnuFichier, fichierGroup_, "Enregistrer1", QStringLiteral("&Enregistrer"),
+        addItem(MnuFichier, fichierGroup_, "Ouvrir1", QT_TR_NOOP("&Ouvrir..."), QKeySequence(Qt::CTRL | Qt::Key_O));
+    Enregistrer1 = addItem(MnuFichier, fichierGroup_, "Enregistrer1", QT_TR_NOOP("&Enregistrer"),
                            QKeySequence(Qt::CTRL | Qt::Key_S));
-    Enregistersous1 = addItem(MnuFichier, fichierGroup_, "Enregistersous1", QStringLiteral("Enregister &sous..."));
+    Enregistersous1 = addItem(MnuFichier, fichierGroup_, "Enregistersous1", QT_TR_NOOP("Enregister &sous..."));
     MnuFichier->addSeparator()->setObjectName(QStringLiteral("N3"));
-    Quitter1 = addItem(MnuFichier, fichierGroup_, "Quitter1", QStringLiteral("&Quitter"));
+    Quitter1 = addItem(MnuFichier, fichierGroup_, "Quitter1", QT_TR_NOOP("&Quitter"));
 
-    MnuOptions = menuBar()->addMenu(QStringLiteral("&Options"));
+    MnuOptions = menuBar()->addMenu(QString());
+    texts_.Title(MnuOptions, QT_TR_NOOP("&Options"));
     MnuOptions->setObjectName(QStringLiteral("MnuOptions"));
-    MnuSon = addItem(MnuOptions, optionsGroup_, "MnuSon", QStringLiteral("&Son On Off"));
+    MnuSon = addItem(MnuOptions, optionsGroup_, "MnuSon", QT_TR_NOOP("&Son On Off"));
     MnuSon->setCheckable(true);
     MnuSon->setChecked(true);
-    SauvAuto = addItem(MnuOptions, optionsGroup_, "SauvAuto", QStringLiteral("Sau&vegarde automatique"));
+    SauvAuto = addItem(MnuOptions, optionsGroup_, "SauvAuto", QT_TR_NOOP("Sau&vegarde automatique"));
     SauvAuto->setCheckable(true);
     SauvAuto->setChecked(false);
     MnuOptions->addSeparator()->setObjectName(QStringLiteral("N1"));
-    Solution1 = addItem(MnuOptions, optionsGroup_, "Solution1", QStringLiteral("S&olution"));
-    MnuRejouer = addItem(MnuOptions, optionsGroup_, "MnuRejouer", QStringLiteral("&Rejouer solution en automate"),
+    Solution1 = addItem(MnuOptions, optionsGroup_, "Solution1", QT_TR_NOOP("S&olution"));
+    MnuRejouer = addItem(MnuOptions, optionsGroup_, "MnuRejouer", QT_TR_NOOP("&Rejouer solution en automate"),
                          QKeySequence(Qt::Key_F4));
     // F4 first runs the Options menu's own handler, as opening the menu would: the window-wide
     // shortcut below does that, so the item's own key only labels the menu.
     MnuRejouer->setShortcutContext(Qt::WidgetShortcut);
     MnuOptions->addSeparator()->setObjectName(QStringLiteral("N4"));
     Annulerderniercoup1 =
-        addItem(MnuOptions, optionsGroup_, "Annulerderniercoup1", QStringLiteral("&Annuler dernier coup"));
-    MnuRetablir = addItem(MnuOptions, optionsGroup_, "MnuRetablir", QStringLiteral("Rétab&lir le coup"),
+        addItem(MnuOptions, optionsGroup_, "Annulerderniercoup1", QT_TR_NOOP("&Annuler dernier coup"));
+    MnuRetablir = addItem(MnuOptions, optionsGroup_, "MnuRetablir", QT_TR_NOOP("Rétab&lir le coup"),
                           QKeySequence(Qt::CTRL | Qt::Key_Y));
     MnuRetablir->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     MnuAnnulationsIllimitees =
-        addItem(MnuOptions, optionsGroup_, "MnuAnnulationsIllimitees", QStringLiteral("Annulations illi&mitées"));
+        addItem(MnuOptions, optionsGroup_, "MnuAnnulationsIllimitees", QT_TR_NOOP("Annulations illi&mitées"));
     MnuAnnulationsIllimitees->setCheckable(true);
     MnuAnnulationsIllimitees->setChecked(false);
-    MnuRevenir = addItem(MnuOptions, optionsGroup_, "MnuRevenir", QStringLiteral("Revenir au dernier coup &gagnable"),
+    MnuRevenir = addItem(MnuOptions, optionsGroup_, "MnuRevenir", QT_TR_NOOP("Revenir au dernier coup &gagnable"),
                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I));
     MnuOptions->addSeparator()->setObjectName(QStringLiteral("N5"));
-    MnuIndicateur = addItem(MnuOptions, optionsGroup_, "MnuIndicateur", QStringLiteral("Indi&cateur de solution"));
+    MnuIndicateur = addItem(MnuOptions, optionsGroup_, "MnuIndicateur", QT_TR_NOOP("Indi&cateur de solution"));
     MnuIndicateur->setCheckable(true);
     MnuIndicateur->setChecked(true);
     MnuIndice =
-        addItem(MnuOptions, optionsGroup_, "MnuIndice", QStringLiteral("&Indice"), QKeySequence(Qt::CTRL | Qt::Key_I));
-    MnuGagnables = addItem(MnuOptions, optionsGroup_, "MnuGagnables", QStringLiteral("&Donnes gagnables seulement"));
+        addItem(MnuOptions, optionsGroup_, "MnuIndice", QT_TR_NOOP("&Indice"), QKeySequence(Qt::CTRL | Qt::Key_I));
+    MnuGagnables = addItem(MnuOptions, optionsGroup_, "MnuGagnables", QT_TR_NOOP("&Donnes gagnables seulement"));
     MnuGagnables->setCheckable(true);
     MnuGagnables->setChecked(false);
     MnuOptions->addSeparator()->setObjectName(QStringLiteral("N6"));
-    MnuStatistiques = addItem(MnuOptions, optionsGroup_, "MnuStatistiques", QStringLiteral("S&tatistiques..."));
-
-    MnuAide = menuBar()->addMenu(QStringLiteral("&Aide"));
+    MnuStatistiques = addItem(MnuOptions, optionsGroup_, "MnuStatistiques", QT_TR_NOOP("S&tatistiques..."));
+    MnuAide = menuBar()->addMenu(QString());
+    texts_.Title(MnuAide, QT_TR_NOOP("&Aide"));
     MnuAide->setObjectName(QStringLiteral("MnuAide"));
-    Rubriqued1 = addItem(MnuAide, aideGroup_, "Rubriqued1", QStringLiteral("&Comment jouer..."));
-    Apropos1 = addItem(MnuAide, aideGroup_, "Apropos1", QStringLiteral("&A propos..."));
+    Rubriqued1 = addItem(MnuAide, aideGroup_, "Rubriqued1", QT_TR_NOOP("&Comment jouer..."));
+    Apropos1 = addItem(MnuAide, aideGroup_, "Apropos1", QT_TR_NOOP("&A propos..."));
 
     connect(Nouvellepartieniveau11, &QAction::triggered, this, &TForm1::BTnouvelleClick);
     connect(Nouvellepartie1, &QAction::triggered, this, &TForm1::Button2Click);
@@ -145,4 +148,25 @@ void TForm1::BuildMenus()
     connect(ctrlZ, &QShortcut::activated, Annulerderniercoup1, &QAction::trigger);
     auto *f11 = new QShortcut(QKeySequence(Qt::Key_F11), this);
     connect(f11, &QShortcut::activated, this, &TForm1::ToggleFullScreen);
+}
+
+// Options, Langue: last of the menu, after the looks.
+void TForm1::BuildLanguageMenu()
+{
+    // Each language named in its own language: a player who cannot read the other finds it.
+    MnuOptions->addSeparator()->setObjectName(QStringLiteral("N8"));
+    MnuLangue = MnuOptions->addMenu(QString());
+    MnuLangue->setObjectName(QStringLiteral("MnuLangue"));
+    texts_.Title(MnuLangue, QT_TR_NOOP("Lang&ue"));
+    optionsGroup_->addAction(MnuLangue->menuAction());
+    auto addLanguage = [this](const char *name, Language language) {
+        QAction *a = MnuLangue->addAction(u'&' + LanguageName(language));
+        a->setObjectName(QLatin1String(name));
+        a->setCheckable(true);
+        optionsGroup_->addAction(a);
+        connect(a, &QAction::triggered, this, [this, language] { ChooseLanguage(language); });
+        return a;
+    };
+    MnuFrancais = addLanguage("MnuFrancais", Language::French);
+    MnuEnglish = addLanguage("MnuEnglish", Language::English);
 }

@@ -1,4 +1,5 @@
 #include "windows/Nompas.h"
+#include <QCoreApplication>
 #include <QDate>
 
 int BuildYear()
@@ -14,7 +15,8 @@ int BuildYear()
 
 QString AboutText(const QString &version, int year)
 {
-    return QStringLiteral("Vellomar\nVersion %1 — %2\nUne patience de paires pour le bureau Linux.")
+    return QCoreApplication::translate("Nompas",
+                                       "Vellomar\nVersion %1 — %2\nUne patience de paires pour le bureau Linux.")
         .arg(version)
         .arg(year);
 }

@@ -19,7 +19,7 @@ SolverStatus::SolverStatus(QWidget *tableArea, const BoardState &board, TablePor
 {
     line_ = new QLabel(tableArea);
     line_->setObjectName(QStringLiteral("IndicateurSolution"));
-    line_->setAccessibleName(QStringLiteral("Indicateur de solution"));
+    line_->setAccessibleName(tr("Indicateur de solution"));
     line_->setGeometry(LineGeometry);
     QPalette pal = line_->palette();
     pal.setColor(QPalette::WindowText, Qt::white);
@@ -30,7 +30,7 @@ SolverStatus::SolverStatus(QWidget *tableArea, const BoardState &board, TablePor
 
     lossLine_ = new QLabel(tableArea);
     lossLine_->setObjectName(QStringLiteral("CoupPerdant"));
-    lossLine_->setAccessibleName(QStringLiteral("Coup qui a perdu la partie"));
+    lossLine_->setAccessibleName(tr("Coup qui a perdu la partie"));
     lossLine_->setGeometry(LossLineGeometry);
     lossLine_->setPalette(pal);
     lossLine_->hide();
@@ -47,6 +47,15 @@ void SolverStatus::SetShown(bool shown)
         Refresh();
     else if (!pendingHint_)
         StopWorker();
+}
+
+void SolverStatus::Retranslate()
+{
+    line_->setAccessibleName(tr("Indicateur de solution"));
+    lossLine_->setAccessibleName(tr("Coup qui a perdu la partie"));
+    // Nothing said yet: the first Refresh says it, in the language of then.
+    if (!line_->text().isEmpty())
+        Show(status_);
 }
 
 void SolverStatus::Stop()

@@ -43,6 +43,8 @@ public:
     void Hint();
     // Stops the worker and forgets a hint waiting for it (the window is closing).
     void Stop();
+    // The line, the move that lost the game and their names again, in the language installed.
+    void Retranslate();
 
     // Tests: a smaller budget sends every search to the worker.
     void SetForegroundBudget(long positions) { foregroundBudget_ = positions; }

@@ -1,6 +1,7 @@
 #include "windows/StatisticsWindow.h"
 #include "windows/BoitDial.h"
 #include "windows/GameFont.h"
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -21,10 +22,22 @@ const std::array<GameResult, 4> LegendOrder{GameResult::Won, GameResult::Helped,
 QString ResultName(GameResult result)
 {
     switch (result) {
-    case GameResult::Won: return QStringLiteral("gagnée");
-    case GameResult::Helped: return QStringLiteral("aidée");
-    case GameResult::Solved: return QStringLiteral("résolue par l'automate");
-    case GameResult::Lost: return QStringLiteral("perdue");
+    case GameResult::Won: return StatisticsWindow::tr("gagnée");
+    case GameResult::Helped: return StatisticsWindow::tr("aidée");
+    case GameResult::Solved: return StatisticsWindow::tr("résolue par l'automate");
+    case GameResult::Lost: return StatisticsWindow::tr("perdue");
+    }
+    return {};
+}
+
+// The name of more than one: its own text, since a language does not always add an "s".
+QString ResultsName(GameResult result)
+{
+    switch (result) {
+    case GameResult::Won: return StatisticsWindow::tr("gagnées");
+    case GameResult::Helped: return StatisticsWindow::tr("aidées");
+    case GameResult::Solved: return StatisticsWindow::tr("résolues par l'automate");
+    case GameResult::Lost: return StatisticsWindow::tr("perdues");
     }
     return {};
 }
@@ -49,25 +62,13 @@ bool IsResult(QChar c)
     return false;
 }
 
-// A small square of a result's colour and its name, for the legend.
-QWidget *LegendEntry(GameResult result, QWidget *parent)
+// The legend's name of a result: capitalised.
+QString LegendName(GameResult result)
 {
-    auto *entry = new QWidget(parent);
-    auto *layout = new QHBoxLayout(entry);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(4);
-    auto *swatch = new QLabel(entry);
-    swatch->setFixedSize(12, 12);
-    swatch->setAutoFillBackground(true);
-    QPalette palette = swatch->palette();
-    palette.setColor(QPalette::Window, ResultsChart::ColourOf(result));
-    swatch->setPalette(palette);
-    swatch->setAccessibleName(ResultName(result));
-    layout->addWidget(swatch);
     QString name = ResultName(result);
-    name[0] = name[0].toUpper();
-    layout->addWidget(new QLabel(name, entry));
-    return entry;
+    if (!name.isEmpty())
+        name[0] = name[0].toUpper();
+    return name;
 }
 
 } // namespace
@@ -117,7 +118,7 @@ QRect ResultsChart::BarRect(int i) const
 QString ResultsChart::Describe(const QString &results)
 {
     if (results.isEmpty())
-        return QStringLiteral("Aucune partie terminée.");
+        return StatisticsWindow::tr("Aucune partie terminée.");
     QStringList names;
     std::array<int, LegendOrder.size()> counts{};
     for (const QChar c : results) {
@@ -129,8 +130,9 @@ QString ResultsChart::Describe(const QString &results)
     }
     QStringList totals;
     for (std::size_t k = 0; k < LegendOrder.size(); ++k)
-        totals << QStringLiteral("%1 %2").arg(counts[k]).arg(ResultName(LegendOrder[k]) + (counts[k] > 1 ? "s" : ""));
-    return QStringLiteral("%1 dernières parties : %2. De la plus ancienne à la plus récente : %3.")
+        totals << QStringLiteral("%1 %2").arg(counts[k]).arg(counts[k] > 1 ? ResultsName(LegendOrder[k])
+                                                                           : ResultName(LegendOrder[k]));
+    return StatisticsWindow::tr("%1 dernières parties : %2. De la plus ancienne à la plus récente : %3.")
         .arg(results.size())
         .arg(totals.join(QStringLiteral(", ")))
         .arg(names.join(QStringLiteral(", ")));
@@ -149,10 +151,9 @@ void ResultsChart::paintEvent(QPaintEvent *)
 
 QStringList StatisticsWindow::Captions()
 {
-    return {QStringLiteral("Parties jouées"),  QStringLiteral("Gagnées"),
-            QStringLiteral("Pourcentage"),     QStringLiteral("Série en cours"),
-            QStringLiteral("Meilleure série"), QStringLiteral("Résolues par l'automate"),
-            QStringLiteral("Aidées"),          QStringLiteral("Gagnées sans aide")};
+    return {tr("Parties jouées"), tr("Gagnées"),          tr("Pourcentage"),
+            tr("Série en cours"), tr("Meilleure série"),  tr("Résolues par l'automate"),
+            tr("Aidées"),         tr("Gagnées sans aide")};
 }
 
 StatisticsWindow::StatisticsWindow(GameStatistics &statistics, QWidget *parent)
@@ -160,53 +161,63 @@ StatisticsWindow::StatisticsWindow(GameStatistics &statistics, QWidget *parent)
       statistics_(statistics)
 {
     setObjectName(QStringLiteral("Statistiques"));
-    setWindowTitle(QStringLiteral("Statistiques"));
     setFont(GameFont(12));
 
     auto *layout = new QVBoxLayout(this);
     auto *levels = new QHBoxLayout;
     layout->addLayout(levels);
-    const QStringList captions = Captions();
     for (int level = 1; level <= GameStatistics::Levels; ++level) {
-        auto *box = new QGroupBox(QStringLiteral("Niveau %1").arg(level), this);
+        auto *box = Boxes[level - 1] = new QGroupBox(this);
         box->setObjectName(QStringLiteral("Niveau%1").arg(level));
         auto *grid = new QGridLayout(box);
-        for (int row = 0; row < captions.size(); ++row) {
-            auto *caption = new QLabel(captions[row] + QStringLiteral(" :"), box);
+        for (std::size_t row = 0; row < StatisticsRows; ++row) {
+            auto *caption = captions_[level - 1][row] = new QLabel(box);
             auto *figure = new QLabel(box);
             figure->setObjectName(QStringLiteral("Chiffre%1_%2").arg(level).arg(row));
             figure->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             figure->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
             figure->setFocusPolicy(Qt::TabFocus); // read one by one with Tab
-            figure->setAccessibleName(QStringLiteral("%1, niveau %2").arg(captions[row]).arg(level));
             caption->setBuddy(figure);
-            grid->addWidget(caption, row, 0);
-            grid->addWidget(figure, row, 1);
+            grid->addWidget(caption, int(row), 0);
+            grid->addWidget(figure, int(row), 1);
             Figures[level - 1][row] = figure;
         }
-        auto *chartCaption = new QLabel(QStringLiteral("Les 30 dernières parties :"), box);
+        auto *chartCaption = chartCaptions_[level - 1] = new QLabel(box);
         auto *chart = new ResultsChart(box);
         chart->setObjectName(QStringLiteral("Graphique%1").arg(level));
-        chart->setAccessibleName(QStringLiteral("Les 30 dernières parties, niveau %1").arg(level));
         chartCaption->setBuddy(chart);
-        grid->addWidget(chartCaption, captions.size(), 0, 1, 2);
-        grid->addWidget(chart, captions.size() + 1, 0, 1, 2);
+        grid->addWidget(chartCaption, StatisticsRows, 0, 1, 2);
+        grid->addWidget(chart, StatisticsRows + 1, 0, 1, 2);
         Charts[level - 1] = chart;
         levels->addWidget(box);
     }
 
+    // A small square of each result's colour and its name.
     auto *legend = new QHBoxLayout;
     legend->addStretch();
-    for (const GameResult result : LegendOrder)
-        legend->addWidget(LegendEntry(result, this));
+    for (std::size_t k = 0; k < LegendOrder.size(); ++k) {
+        auto *entry = new QWidget(this);
+        auto *entryLayout = new QHBoxLayout(entry);
+        entryLayout->setContentsMargins(0, 0, 0, 0);
+        entryLayout->setSpacing(4);
+        auto *swatch = swatches_[k] = new QLabel(entry);
+        swatch->setFixedSize(12, 12);
+        swatch->setAutoFillBackground(true);
+        QPalette palette = swatch->palette();
+        palette.setColor(QPalette::Window, ResultsChart::ColourOf(LegendOrder[k]));
+        swatch->setPalette(palette);
+        entryLayout->addWidget(swatch);
+        entryLayout->addWidget(legendNames_[k] = new QLabel(entry));
+        legend->addWidget(entry);
+    }
     legend->addStretch();
     layout->addLayout(legend);
 
     auto *buttons = new QHBoxLayout;
-    ClearButton = new QPushButton(QStringLiteral("&Remettre à zéro"), this);
+    ClearButton = new QPushButton(this);
     ClearButton->setObjectName(QStringLiteral("RemettreAZero"));
     ClearButton->setAutoDefault(false);
-    CloseButton = new QPushButton(QStringLiteral("&Fermer"), this);
+    CloseButton = new QPushButton(this);
     CloseButton->setObjectName(QStringLiteral("Fermer"));
     CloseButton->setDefault(true);
     buttons->addStretch();
@@ -216,8 +227,38 @@ StatisticsWindow::StatisticsWindow(GameStatistics &statistics, QWidget *parent)
     connect(ClearButton, &QPushButton::clicked, this, &StatisticsWindow::ClearAsked);
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
 
-    Refresh();
+    Retranslate();
     layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void StatisticsWindow::Retranslate()
+{
+    setWindowTitle(tr("Statistiques"));
+    const QStringList captions = Captions();
+    for (int level = 1; level <= GameStatistics::Levels; ++level) {
+        Boxes[level - 1]->setTitle(tr("Niveau %1").arg(level));
+        for (std::size_t row = 0; row < StatisticsRows; ++row) {
+            captions_[level - 1][row]->setText(tr("%1 :", "a figure's caption").arg(captions[qsizetype(row)]));
+            Figures[level - 1][row]->setAccessibleName(tr("%1, niveau %2").arg(captions[qsizetype(row)]).arg(level));
+        }
+        chartCaptions_[level - 1]->setText(tr("Les 30 dernières parties :"));
+        Charts[level - 1]->setAccessibleName(tr("Les 30 dernières parties, niveau %1").arg(level));
+    }
+    for (std::size_t k = 0; k < LegendOrder.size(); ++k) {
+        swatches_[k]->setAccessibleName(ResultName(LegendOrder[k]));
+        legendNames_[k]->setText(LegendName(LegendOrder[k]));
+    }
+    ClearButton->setText(tr("&Remettre à zéro"));
+    CloseButton->setText(tr("&Fermer"));
+    // The charts' descriptions are words too.
+    Refresh();
+}
+
+void StatisticsWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        Retranslate();
+    QDialog::changeEvent(event);
 }
 
 void StatisticsWindow::Refresh()
@@ -238,10 +279,10 @@ void StatisticsWindow::Refresh()
 
 bool StatisticsWindow::AskClear(QWidget *window)
 {
-    PlacedMessageBox box(QMessageBox::Question, QStringLiteral("Confirmation"),
-                         QStringLiteral("Remettre à zéro les statistiques des deux niveaux ?"), window, {});
-    QPushButton *yes = box.addButton(QStringLiteral("&Oui"), QMessageBox::YesRole);
-    QPushButton *no = box.addButton(QStringLiteral("&Non"), QMessageBox::NoRole);
+    PlacedMessageBox box(QMessageBox::Question, tr("Confirmation"),
+                         tr("Remettre à zéro les statistiques des deux niveaux ?"), window, {});
+    QPushButton *yes = box.addButton(tr("&Oui"), QMessageBox::YesRole);
+    QPushButton *no = box.addButton(tr("&Non"), QMessageBox::NoRole);
     box.setDefaultButton(no);
     box.setEscapeButton(no);
     box.exec();

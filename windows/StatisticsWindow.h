@@ -8,6 +8,7 @@
 #include <QRect>
 #include <array>
 
+class QGroupBox;
 class QLabel;
 class QPushButton;
 
@@ -59,6 +60,7 @@ public:
     // The figures of level 1 and 2, in the order of Captions().
     std::array<std::array<QLabel *, StatisticsRows>, GameStatistics::Levels> Figures{};
     std::array<ResultsChart *, GameStatistics::Levels> Charts{};
+    std::array<QGroupBox *, GameStatistics::Levels> Boxes{}; // "Niveau 1", "Niveau 2"
 
     // "Parties jouées", "Gagnées", "Pourcentage", "Série en cours", "Meilleure série",
     // "Résolues par l'automate", "Aidées", "Gagnées sans aide" (no hint, no undo, no way back).
@@ -68,11 +70,20 @@ public:
     WindowPlacement &Placement() { return placement_; }
     void setVisible(bool visible) override;
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 signals:
     // The counts were cleared: they need writing with the settings.
     void cleared();
 
 private:
+    // Every text in the language installed.
+    void Retranslate();
+
     GameStatistics &statistics_;
+    std::array<std::array<QLabel *, StatisticsRows>, GameStatistics::Levels> captions_{};
+    std::array<QLabel *, GameStatistics::Levels> chartCaptions_{};
+    std::array<QLabel *, 4> swatches_{}, legendNames_{}; // won, helped, solved, lost
     WindowPlacement placement_{this, WindowPlacement::Kept::Place};
 };

@@ -1,5 +1,6 @@
 #include "windows/TForm1.h"
 #include "game/DealNumberInput.h"
+#include "language/GameLanguage.h"
 #include "persistence/FileNotices.h"
 #include "persistence/InstallLayout.h"
 #include "persistence/SettingsFile.h"
@@ -48,7 +49,8 @@ TForm1::TForm1(const TableSeams &seams, QWidget *parent)
                         : seams.settingsPath.isEmpty() ? SettingsFilePath()
                                                        : seams.settingsPath),
       ownSettings_(seams.settings ? nullptr : std::make_unique<SettingsSession>(settingsPath_)),
-      settings_(seams.settings ? seams.settings : ownSettings_.get()), sounds_(seams.soundBackend, seams.soundFolder)
+      settings_(seams.settings ? seams.settings : ownSettings_.get()), sounds_(seams.soundBackend, seams.soundFolder),
+      runLanguage_(seams.language)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Vellomar"));
@@ -59,7 +61,7 @@ TForm1::TForm1(const TableSeams &seams, QWidget *parent)
 
     table_ = new ScaledTable(this);
     table_->setObjectName(QStringLiteral("Table"));
-    table_->setAccessibleName(QStringLiteral("Table de jeu"));
+    texts_.AccessibleName(table_, QT_TR_NOOP("Table de jeu"));
     QPalette pal = table_->palette();
     pal.setColor(QPalette::Window, TableGreen);
     table_->setPalette(pal);
@@ -71,6 +73,7 @@ TForm1::TForm1(const TableSeams &seams, QWidget *parent)
     table_->SetChrome(QSize(0, menuBar()->sizeHint().height()));
     BuildControls();
     BuildLookMenu();
+    BuildLanguageMenu();
     SetNoticeAnchor(this);
     FormCreate();
 }
@@ -106,9 +109,10 @@ void TForm1::SetOtherWindows(TForm2 *about, TForm3 *solution, TTemporise *delay)
 
 void TForm1::BuildControls()
 {
-    auto button = [this](const char *name, const QString &caption, int left, int top, int width) {
-        auto *b = new QPushButton(caption, table_);
+    auto button = [this](const char *name, const char *caption, int left, int top, int width) {
+        auto *b = new QPushButton(table_);
         b->setObjectName(QLatin1String(name));
+        texts_.Text(b, caption);
         b->setAutoDefault(false);
         table_->Place(b, QRect(left, top, width, 25));
         return b;
@@ -129,7 +133,7 @@ void TForm1::BuildControls()
     // The deal's number, right-aligned on the solution line's row, in the game's font.
     NumeroDonne = new QLabel(table_);
     NumeroDonne->setObjectName(QStringLiteral("NumeroDonne"));
-    NumeroDonne->setAccessibleName(QStringLiteral("Numéro de la donne"));
+    texts_.AccessibleName(NumeroDonne, QT_TR_NOOP("Numéro de la donne"));
     NumeroDonne->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QPalette numberPalette = NumeroDonne->palette();
     numberPalette.setColor(QPalette::WindowText, Qt::white);
@@ -137,11 +141,11 @@ void TForm1::BuildControls()
     table_->Place(NumeroDonne, QRect(560, 456, 220, 20));
     NumeroDonne->hide();
 
-    Button1 = button("Button1", QStringLiteral("&Solution"), 131, 420, 75);
-    BTnouvelle = button("BTnouvelle", QStringLiteral("Nouvelle &partie niveau 1"), 213, 420, 130);
-    Button2 = button("Button2", QStringLiteral("&Nouvelle partie niveau 2"), 349, 420, 130);
-    BTannul = button("BTannul", QStringLiteral("&Annuler le dernier coup"), 485, 420, 130);
-    BTQuitter = button("BTQuitter", QStringLiteral("&Quitter"), 621, 420, 75);
+    Button1 = button("Button1", QT_TR_NOOP("&Solution"), 131, 420, 75);
+    BTnouvelle = button("BTnouvelle", QT_TR_NOOP("Nouvelle &partie niveau 1"), 213, 420, 130);
+    Button2 = button("Button2", QT_TR_NOOP("&Nouvelle partie niveau 2"), 349, 420, 130);
+    BTannul = button("BTannul", QT_TR_NOOP("&Annuler le dernier coup"), 485, 420, 130);
+    BTQuitter = button("BTQuitter", QT_TR_NOOP("&Quitter"), 621, 420, 75);
     setTabOrder(table_, BTQuitter);
     setTabOrder(BTQuitter, BTannul);
     setTabOrder(BTannul, BTnouvelle);
@@ -168,9 +172,12 @@ void TForm1::FormCreate()
     Board.CurrentGameFile.clear();
     // Named after the program, in the game's folder: beside it, or ../share/vellomar once installed.
     const QString program = ProgramPath();
-    Board.HelpFilePath = DataFolderFor(program) + QFileInfo(program).completeBaseName() + QStringLiteral(".HLP");
-    helpAvailable_ =
-        HelpFileAvailable(Board.HelpFilePath); // looked at once: a file added later waits for the next start
+    const QString helpBase = DataFolderFor(program) + QFileInfo(program).completeBaseName();
+    Board.HelpFilePath = helpBase + QStringLiteral(".HLP");
+    // Looked at once: a file added later waits for the next start.
+    if (HelpFileAvailable(helpBase + QStringLiteral("_en.HLP")))
+        englishHelpFile_ = helpBase + QStringLiteral("_en.HLP");
+    helpAvailable_ = HelpFileAvailable(Board.HelpFilePath) || !englishHelpFile_.isEmpty();
     UpdateControls();
     CreateCardSprites();
     LoadSettings();
@@ -191,13 +198,19 @@ bool TForm1::FormCloseQuery()
 {
     if (!Board.ReplayRunning)
         return true;
-    QMessageBox box(
-        QMessageBox::NoIcon, QStringLiteral("Vellomar"),
-        QStringLiteral("Procédure 'Rejouer en automate' en cours\r\nAppuyez sur 'Ok' puis sur 'F2' pour interrompre."),
-        QMessageBox::NoButton, this);
-    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Vellomar"),
+                    tr("Procédure 'Rejouer en automate' en cours\r\nAppuyez sur 'Ok' puis sur 'F2' pour interrompre."),
+                    QMessageBox::NoButton, this);
+    box.addButton(tr("OK"), QMessageBox::AcceptRole);
     box.exec();
     return false;
+}
+
+void TForm1::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        Retranslate();
+    QMainWindow::changeEvent(event);
 }
 
 void TForm1::closeEvent(QCloseEvent *event)
@@ -539,6 +552,10 @@ void TForm1::LoadSettings()
     MnuGagnables->setChecked(s.donnesGagnables);
     MnuAnnulationsIllimitees->setChecked(s.annulationsIllimitees);
     game_.unlimitedUndo = s.annulationsIllimitees;
+    // --lang for this run only; otherwise the stored choice, French when there is none.
+    storedLanguage_ = s.langue;
+    SetGameLanguage(runLanguage_.value_or(StoredLanguage(storedLanguage_)));
+    Retranslate();
     Statistics = s.statistics;
     statisticsWritten_ = Statistics;
     statisticsPlace_ = s.statisticsPlace;
@@ -569,6 +586,7 @@ MainWindowSettings TForm1::CurrentSettings() const
     s.indicateurSolution = MnuIndicateur->isChecked();
     s.donnesGagnables = MnuGagnables->isChecked();
     s.annulationsIllimitees = MnuAnnulationsIllimitees->isChecked();
+    s.langue = storedLanguage_;
     s.statistics = Statistics;
     // Never opened, it has no place of its own: the next start centres it again.
     s.statisticsPlace = statisticsWindow_ ? statisticsWindow_->Placement().BoundsToStore().topLeft() : statisticsPlace_;
@@ -599,8 +617,41 @@ HelpWindow *TForm1::Help()
     if (!helpAvailable_)
         return nullptr;
     if (!helpWindow_)
-        helpWindow_ = new HelpWindow(Board.HelpFilePath, this);
+        helpWindow_ = new HelpWindow(HelpFile(), this);
     return helpWindow_;
+}
+
+QString TForm1::HelpFile() const
+{
+    if (GameLanguage() == Language::English && !englishHelpFile_.isEmpty())
+        return englishHelpFile_;
+    return Board.HelpFilePath;
+}
+
+// --- Language ----------------------------------------------------------------------
+
+void TForm1::ChooseLanguage(Language language)
+{
+    storedLanguage_ = LanguageCode(language);
+    // Every window, this one included, hears of it through QEvent::LanguageChange.
+    SetGameLanguage(language);
+    Retranslate();
+    // A choice of the player's: kept at once, as a game is.
+    if (settingsMember_ >= 0)
+        settings_->WriteSoon();
+}
+
+void TForm1::Retranslate()
+{
+    texts_.Retranslate();
+    const Language language = GameLanguage();
+    MnuFrancais->setChecked(language == Language::French);
+    MnuEnglish->setChecked(language == Language::English);
+    ShowDealNumber();
+    solverStatus_->Retranslate();
+    cardTable_.Retranslate();
+    if (helpWindow_)
+        helpWindow_->SetHelpFile(HelpFile());
 }
 
 void TForm1::Rubriqued1Click()

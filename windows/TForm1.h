@@ -8,10 +8,12 @@
 #include "deals/Random.h"
 #include "game/Game.h"
 #include "game/SystemClock.h"
+#include "language/Language.h"
 #include "persistence/SettingsFile.h"
 #include "stats/GameStatistics.h"
 #include "table/CardTable.h"
 #include "table/ScaledTable.h"
+#include "windows/TranslatedTexts.h"
 #include "windows/Uson.h"
 #include "windows/WindowPlacement.h"
 #include <QCursor>
@@ -52,6 +54,9 @@ struct TableSeams {
     // The game's settings session, shared with the other windows (main owns it); without
     // one, the window keeps a session of its own on settingsPath.
     SettingsSession *settings = nullptr;
+    // The language of this run (vellomar --lang), in place of the stored one and never
+    // stored itself; without it, the settings key "Langue" chooses (French when absent).
+    std::optional<Language> language;
 };
 
 class TForm1 : public QMainWindow, private TableHost {
@@ -101,6 +106,9 @@ public:
     QAction *MnuRetablir = nullptr, *MnuAnnulationsIllimitees = nullptr, *MnuRevenir = nullptr;
     // "Donne n° 1 234 567", on the solution line's row; empty for a game without a number.
     QLabel *NumeroDonne = nullptr;
+    // Options, "Langue": "Français" and "English", each in its own language.
+    QMenu *MnuLangue = nullptr;
+    QAction *MnuFrancais = nullptr, *MnuEnglish = nullptr;
     // The looks (windows/LookMenu.cpp): "Apparence" and its three looks, the motion
     // of the modern looks and their four-colour deck.
     QMenu *MnuApparence = nullptr;
@@ -184,6 +192,14 @@ public:
     void MnuRetablirClick();
     void MnuAnnulationsIllimiteesClick();
     void MnuRevenirClick();
+    // Options, Langue: the game in that language at once, every open window with it,
+    // and the choice kept in the settings.
+    void ChooseLanguage(Language language);
+    // Every text of the window set again in the language installed (QEvent::LanguageChange).
+    void Retranslate();
+    // The help file for the language installed: vellomar_en.HLP in English when it was
+    // there at start, otherwise the French one (Board.HelpFilePath).
+    QString HelpFile() const;
 
     // The statistics window, made on first use.
     StatisticsWindow *StatisticsDialog() const { return statisticsWindow_; }
@@ -217,6 +233,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void FormCreate();
@@ -228,6 +245,7 @@ private:
     void BuildControls();
     // The looks' items, after the other options, and the windows' dress (windows/LookMenu.cpp).
     void BuildLookMenu();
+    void BuildLanguageMenu();
     void ApplyLook();
     void HideSolutionWindow();
     void QuitFromSolutionWindow();
@@ -255,6 +273,7 @@ private:
     int settingsMember_ = -1;
     GameStatistics statisticsWritten_; // as the settings last had them given
     SoundEffects sounds_;
+    std::optional<Language> runLanguage_; // --lang: this run only
     int longOperationDepth_ = 0;
     QCursor savedCursor_;
     bool destroyed_ = false;
@@ -268,5 +287,9 @@ private:
     StatisticsWindow *statisticsWindow_ = nullptr; // made on first use
     std::optional<QPoint> statisticsPlace_;        // its place, as stored
     bool helpAvailable_ = false;                   // a help file was beside the program at start
+    QString englishHelpFile_;                      // the English help, when it was there at start
+    // The key "Langue" as read, or as the player last chose it; empty while it was never set.
+    QString storedLanguage_;
+    TranslatedTexts texts_{staticMetaObject.className()};
     WindowLook *windowLook_ = nullptr;
 };

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -37,9 +38,7 @@ TForm3::TForm3(const BoardState &board, std::unique_ptr<SettingsSession> own, Se
       settings_(shared ? shared : ownSettings_.get()), placement_(this, WindowPlacement::Kept::PlaceAndSize)
 {
     setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(QStringLiteral("Solution"));
     setFont(GameFont());
-    setToolTip(QStringLiteral("Menu accessible avec\nclic droit de la souris."));
     // The window itself takes the keys, so F4 reaches it whatever is under the mouse.
     setFocusPolicy(Qt::StrongFocus);
 
@@ -56,7 +55,7 @@ TForm3::TForm3(const BoardState &board, std::unique_ptr<SettingsSession> own, Se
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(ScrollBox);
 
-    Panel1 = new QLabel(QStringLiteral("Solution"), content_);
+    Panel1 = new QLabel(content_);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(121, 12, 80, 27);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -78,12 +77,11 @@ TForm3::TForm3(const BoardState &board, std::unique_ptr<SettingsSession> own, Se
     Label1->setPalette(labelPalette);
     WindowLook::MarkAccentText(Label1);
     Label1->move(ListingPlace);
-    SetListing(QStringLiteral("Rien pour l'instant"));
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    auto addItem = [this](const char *name, const QString &caption, void (TForm3::*handler)()) {
-        QAction *a = PopupMenu1->addAction(caption);
+    auto addItem = [this](const char *name, void (TForm3::*handler)()) {
+        QAction *a = PopupMenu1->addAction(QString());
         a->setObjectName(QLatin1String(name));
         connect(a, &QAction::triggered, this, handler);
         return a;
@@ -93,15 +91,14 @@ TForm3::TForm3(const BoardState &board, std::unique_ptr<SettingsSession> own, Se
         a->setObjectName(QLatin1String(name));
         return a;
     };
-    Mettr1 = addItem("Mettr1", QStringLiteral("Réduire le fenêtre"), &TForm3::Mettr1Click);
-    rinitialiserlapartie1 = addItem("rinitialiserlapartie1", QStringLiteral("Réinitialiser la partie"),
-                                    &TForm3::rinitialiserlapartie1Click);
-    Quitter1 = addItem("Quitter1", QStringLiteral("Fermer la fenêtre"), &TForm3::Quitter1Click);
+    Mettr1 = addItem("Mettr1", &TForm3::Mettr1Click);
+    rinitialiserlapartie1 = addItem("rinitialiserlapartie1", &TForm3::rinitialiserlapartie1Click);
+    Quitter1 = addItem("Quitter1", &TForm3::Quitter1Click);
     N1 = addSeparator("N1");
-    Rejouerenautomate1 =
-        addItem("Rejouerenautomate1", QStringLiteral("Rejouer solution en automate"), &TForm3::Rejouerenautomate1Click);
+    Rejouerenautomate1 = addItem("Rejouerenautomate1", &TForm3::Rejouerenautomate1Click);
     N2 = addSeparator("N2");
-    Quitterlejeu1 = addItem("Quitterlejeu1", QStringLiteral("Quitter le jeu"), &TForm3::Quitterlejeu1Click);
+    Quitterlejeu1 = addItem("Quitterlejeu1", &TForm3::Quitterlejeu1Click);
+    Retranslate();
 
     // FormCreate: the height, then the width; the stored place comes later from the settings.
     SetOuterBounds(DefaultBounds);
@@ -170,7 +167,32 @@ void TForm3::SetListing(const QString &text)
                              Label1->geometry().bottom() + 1 + ContentMargin);
 }
 
-void TForm3::FormShow() { SetListing(BuildSolutionListing(*board_)); }
+void TForm3::FormShow()
+{
+    listingBuilt_ = true;
+    SetListing(BuildSolutionListing(*board_));
+}
+
+void TForm3::Retranslate()
+{
+    setWindowTitle(tr("Solution"));
+    setToolTip(tr("Menu accessible avec\nclic droit de la souris."));
+    Panel1->setText(tr("Solution"));
+    Mettr1->setText(tr("Réduire le fenêtre"));
+    rinitialiserlapartie1->setText(tr("Réinitialiser la partie"));
+    Quitter1->setText(tr("Fermer la fenêtre"));
+    Rejouerenautomate1->setText(tr("Rejouer solution en automate"));
+    Quitterlejeu1->setText(tr("Quitter le jeu"));
+    // The listing names the cards: it is said again in the new language.
+    SetListing(listingBuilt_ ? BuildSolutionListing(*board_) : tr("Rien pour l'instant"));
+}
+
+void TForm3::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        Retranslate();
+    QWidget::changeEvent(event);
+}
 
 void TForm3::showEvent(QShowEvent *event)
 {

@@ -74,9 +74,12 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void FormShow();
+    // Every text in the language installed; a listing already built is built again in it.
+    void Retranslate();
     void SetListing(const QString &text);
     void Mettr1Click();
     void rinitialiserlapartie1Click();
@@ -92,6 +95,7 @@ private:
     int settingsMember_ = -1;
     QWidget *content_ = nullptr;
     QString listing_;
+    bool listingBuilt_ = false; // "Rien pour l'instant" until the first show
     bool cameFromHidden_ = true;
     WindowPlacement placement_;
 };

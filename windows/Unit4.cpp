@@ -5,6 +5,7 @@
 #include "windows/GameFont.h"
 #include "windows/WindowLook.h"
 #include "windows/WriteErrorBox.h"
+#include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -103,10 +104,9 @@ TTemporise::TTemporise(std::unique_ptr<SettingsSession> own, SettingsSession *sh
       placement_(this, WindowPlacement::Kept::Place)
 {
     setObjectName(QStringLiteral("Temporise"));
-    setWindowTitle(QStringLiteral("Délai entre chaque carte"));
     setFont(GameFont());
 
-    Label1 = new QLabel(QStringLiteral("Délai d'attente entre chaque carte.\nValeur par défaut : 2 secondes."), this);
+    Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setFont(GameFont(11, true));
@@ -114,7 +114,6 @@ TTemporise::TTemporise(std::unique_ptr<SettingsSession> own, SettingsSession *sh
     bluePalette.setColor(QPalette::WindowText, Qt::blue);
     Label1->setPalette(bluePalette);
     WindowLook::MarkAccentText(Label1);
-    PlaceCentredLabel(Label1, QRect(58, 7, 200, 26));
 
     Edit1 = new QLineEdit(QStringLiteral("2"), this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
@@ -129,26 +128,21 @@ TTemporise::TTemporise(std::unique_ptr<SettingsSession> own, SettingsSession *sh
     connect(UpDown1, &TUpDown::positionChanged, this,
             [this](int position) { Edit1->setText(QString::number(position)); });
 
-    Button2 = new QPushButton(QStringLiteral("&Valeur par défaut"), this);
+    Button2 = new QPushButton(this);
     Button2->setObjectName(QStringLiteral("Button2"));
-    // The designed width was made for a narrower font: the button grows to the right
-    // rather than cut its caption.
-    Button2->setGeometry(145, 45, std::max(94, Button2->sizeHint().width()), 25);
     connect(Button2, &QPushButton::clicked, this, &TTemporise::Button2Click);
 
-    Label2 = new QLabel(
-        QStringLiteral("Pour arrêter le jeu automatique cliquez\nsur l'icone 'sourire' ou appuyez sur F2"), this);
+    Label2 = new QLabel(this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    PlaceCentredLabel(Label2, QRect(68, 82, 180, 26));
 
-    Button1 = new QPushButton(QStringLiteral("&Continuer"), this);
+    Button1 = new QPushButton(this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(76, 123, 75, 25);
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
 
-    Button3 = new QPushButton(QStringLiteral("&Annuler"), this);
+    Button3 = new QPushButton(this);
     Button3->setObjectName(QStringLiteral("Button3"));
     Button3->setGeometry(167, 123, 75, 25);
     // Esc and the close box reject the dialog as well.
@@ -159,9 +153,32 @@ TTemporise::TTemporise(std::unique_ptr<SettingsSession> own, SettingsSession *sh
     setTabOrder(UpDown1, Button2);
     setTabOrder(Button2, Button3);
 
+    Retranslate();
     setFixedSize(ClientSize);
     move(DefaultPlace); // a top-level window's position is that of its frame
     LoadSettings();
+}
+
+void TTemporise::Retranslate()
+{
+    setWindowTitle(tr("Délai entre chaque carte"));
+    Label1->setText(tr("Délai d'attente entre chaque carte.\nValeur par défaut : 2 secondes."));
+    PlaceCentredLabel(Label1, QRect(58, 7, 200, 26));
+    Button2->setText(tr("&Valeur par défaut"));
+    // The designed width was made for a narrower font: the button grows to the right
+    // rather than cut its caption.
+    Button2->setGeometry(145, 45, std::max(94, Button2->sizeHint().width()), 25);
+    Label2->setText(tr("Pour arrêter le jeu automatique cliquez\nsur l'icone 'sourire' ou appuyez sur F2"));
+    PlaceCentredLabel(Label2, QRect(68, 82, 180, 26));
+    Button1->setText(tr("&Continuer"));
+    Button3->setText(tr("&Annuler"));
+}
+
+void TTemporise::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        Retranslate();
+    QDialog::changeEvent(event);
 }
 
 int TTemporise::Position() const { return UpDown1->Position(); }

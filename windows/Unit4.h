@@ -72,8 +72,13 @@ public:
     QPushButton *Button1 = nullptr;
     QPushButton *Button3 = nullptr;
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void Button2Click();
+    // Every text in the language installed, the labels and the button sized to it.
+    void Retranslate();
 
     TTemporise(std::unique_ptr<SettingsSession> own, SettingsSession *shared, QWidget *parent);
     // The place and delay the settings keep now.

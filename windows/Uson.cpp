@@ -32,7 +32,10 @@ QString SoundFileName(SoundId id)
     return QString::fromLatin1(names[n - FirstSoundId]);
 }
 
-QString PlayFailureMessage(const QString &path) { return QStringLiteral("impossible de jouer le fichier ") + path; }
+QString PlayFailureMessage(const QString &path)
+{
+    return QCoreApplication::translate("Uson", "impossible de jouer le fichier %1").arg(path);
+}
 
 SoundEffects::SoundEffects(SoundBackend *backend, const QString &folder)
     : backend_(backend), folder_(folder.isEmpty() ? DataFolder() : WithTrailingSlash(folder))
@@ -148,7 +151,7 @@ void QtSoundBackend::Message(const QString &text)
     if (title.isEmpty())
         title = QStringLiteral("Vellomar");
     PlacedMessageBox box(QMessageBox::NoIcon, title, text, nullptr, ScreenCentrePlacement());
-    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.addButton(QCoreApplication::translate("Uson", "OK"), QMessageBox::AcceptRole);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }

@@ -5,6 +5,7 @@
 #include "windows/Nompas.h"
 #include "windows/WindowBounds.h"
 #include "windows/WindowLook.h"
+#include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -22,7 +23,6 @@ TForm2::TForm2(QWidget *mainWindow)
       mainWindow_(mainWindow)
 {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("A propos"));
     setFont(GameFont(11));
     setFixedSize(347, 198);
     setSizeGripEnabled(false);
@@ -48,7 +48,7 @@ TForm2::TForm2(QWidget *mainWindow)
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(36, 146, 33, 33);
 
-    Button1 = new QPushButton(QStringLiteral("Ok"), this);
+    Button1 = new QPushButton(this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(140, 154, 75, 25);
     Button1->setDefault(true);
@@ -60,7 +60,21 @@ TForm2::TForm2(QWidget *mainWindow)
 void TForm2::FormCreate()
 {
     Image1->SetPicture(HappyFacePicture);
+    Retranslate();
+}
+
+void TForm2::Retranslate()
+{
+    setWindowTitle(tr("A propos"));
     Label1->setText(AboutText());
+    Button1->setText(tr("Ok"));
+}
+
+void TForm2::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        Retranslate();
+    QDialog::changeEvent(event);
 }
 
 void TForm2::FormShow()

@@ -35,9 +35,11 @@ protected:
     void showEvent(QShowEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void FormCreate();
+    void Retranslate();
 
     QWidget *mainWindow_;
     // The window manager may add the frame only after the box is shown: centre again

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The cards of the running game as a screen reader finds them (AT-SPI, through
 pyatspi): one line per card, "<description>|<name>|<states>", in the order of
-the tree; states are the card's own among selected, focused and showing.
+the tree; states are the card's own among selected, focused and showing. The
+game may speak French or English: the places of both are cards.
 Exits 1 when the program is not in the tree.
 Usage: a11y_cards.py"""
 import sys
@@ -22,7 +23,7 @@ def cards(node, depth=0):
     try:
         description = node.description or ""
         if node.getRole() == pyatspi.ROLE_PUSH_BUTTON and (
-            description.startswith("colonne ") or description.startswith("réserve ")
+            description.startswith(("colonne ", "réserve ", "column ", "reserve "))
         ):
             yield node
             return

@@ -38,7 +38,7 @@ copy_game() {
     local bin_dir
     bin_dir=$(dirname "$1")
     mkdir -p "$2"
-    cp "$bin_dir"/vellomar "$bin_dir"/libvellomar-sound.so "$bin_dir"/*.wav "$bin_dir"/vellomar.HLP "$2"/
+    cp "$bin_dir"/vellomar "$bin_dir"/libvellomar-sound.so "$bin_dir"/*.wav "$bin_dir"/vellomar.HLP "$bin_dir"/vellomar_en.HLP "$2"/
 }
 
 # fresh_scratch <name> <path-to-vellomar> <scratch-dir>: an empty folder
@@ -107,13 +107,15 @@ wait_for() {
 # pixel <png> <x> <y>: the colour of one pixel, as srgb(r,g,b).
 pixel() { convert "$1" -format "%[pixel:p{$2,$3}]" info:; }
 
-# start_game <game-folder> <log>: starts the copied program from a neutral folder
-# (the settings file is found beside the program, not in the current folder) and
-# waits for its main window; sets GAME_PID and MAIN_WIN.
+# start_game <game-folder> <log> [argument...]: starts the copied program from a
+# neutral folder (the settings file is found beside the program, not in the current
+# folder) with those arguments and waits for its main window; sets GAME_PID and MAIN_WIN.
 start_game() {
-    (cd /tmp && exec "$1/vellomar") >"$2" 2>&1 &
+    local folder=$1 log=$2
+    shift 2
+    (cd /tmp && exec "$folder/vellomar" "$@") >"$log" 2>&1 &
     GAME_PID=$!
-    MAIN_WIN=$(wait_window Vellomar 60) || { cat "$2"; fail "the main window did not appear"; }
+    MAIN_WIN=$(wait_window Vellomar 60) || { cat "$log"; fail "the main window did not appear"; }
 }
 
 # The table area lies under the menu bar: TABLE_Y is its top in screen pixels
@@ -390,6 +392,7 @@ installed_files() {
     echo "$SOUND_MODULE"
     for w in rien clic accueil err fin gagne perdu; do echo "share/vellomar/$w.wav"; done
     echo share/vellomar/vellomar.HLP
+    echo share/vellomar/vellomar_en.HLP
     echo share/applications/org.vellomar.Vellomar.desktop
     echo share/metainfo/org.vellomar.Vellomar.metainfo.xml
     echo share/mime/packages/org.vellomar.Vellomar.xml

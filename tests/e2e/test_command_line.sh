@@ -2,7 +2,7 @@
 # The real program's command line. Without any display: --help and -h print the
 # usage, --version and -v the version, all with status 0; an unknown option is
 # refused with status 2; starting the game prints one line and ends with status 1
-# instead of Qt's plugin report. Under Xvfb: a saved game given with a relative
+# instead of Qt's plugin report; with --lang en all of it in English. Under Xvfb: a saved game given with a relative
 # path opens at start, and a file without a game or a missing one shows the
 # notice of "Ouvrir..." over a new deal.
 # Usage: test_command_line.sh <path-to-vellomar> <scratch-dir>
@@ -58,6 +58,23 @@ err=$(cat "$scratch/err")
 one_line_no_display "an unreachable display"
 [[ $err == *"« :4711 »"* ]] || fail "the unreachable display is not named: $err"
 [ ! -e "$game/vellomar.ini" ] || fail "a start without a display wrote the settings"
+
+# --lang en: the same answers in English, the program's own name and the exit statuses unchanged.
+run_bare --lang en --help
+[ "$status" = 0 ] || fail "--lang en --help: status $status ($err)"
+[[ $out == "Usage: vellomar [options] [game.vlm]"* ]] || fail "--lang en --help printed: $out"
+grep -q -- "--lang <fr|en>" <<<"$out" || fail "--lang en --help does not describe --lang"
+run_bare --plein-ecran --lang en
+[ "$status" = 2 ] || fail "--lang en, an unknown option gave status $status"
+[ "$(head -n1 <<<"$err")" = "vellomar: unknown option '--plein-ecran'." ] || fail "--lang en, an unknown option printed: $err"
+run_bare --lang en
+[ "$status" = 1 ] || fail "--lang en, no display: status $status ($err)"
+[ "$err" = "vellomar: no graphical display (neither DISPLAY nor WAYLAND_DISPLAY is set); start the game from a desktop session." ] ||
+    fail "--lang en, no display printed: $err"
+run_bare --lang de
+[ "$status" = 2 ] || fail "--lang de gave status $status"
+[ "$(head -n1 <<<"$err")" = "vellomar : --lang prend fr ou en, pas « de »." ] || fail "--lang de printed: $err"
+echo "--lang en: help, refusal and the missing display said in English"
 echo "no display: status 1 and one line: $err"
 
 start_xvfb

@@ -203,7 +203,9 @@ void TestMainWindow::menus_data()
                                             "-",
                                             "A&pparence|",
                                             "A&nimations|",
-                                            "&Quatre couleurs|"};
+                                            "&Quatre couleurs|",
+                                            "-",
+                                            "Lang&ue|"};
     QTest::newRow("Aide") << "&Aide" << QStringList{"&Comment jouer...|", "&A propos...|"};
 }
 
@@ -222,18 +224,25 @@ void TestMainWindow::menus()
     QCOMPARE(actual, items);
 }
 
-// The Options and Aide menus answer each letter with one item (the Fichier menu's
-// captions are as the game always had them, "&Nouvelle" twice).
+// The Options and Aide menus answer each letter with one item, in French and in English
+// (the Fichier menu's captions are as the game always had them, "&Nouvelle" twice).
 void TestMainWindow::menuMnemonicsAreUnique_data()
 {
     QTest::addColumn<QString>("menu");
-    QTest::newRow("Options") << "&Options";
-    QTest::newRow("Aide") << "&Aide";
+    QTest::addColumn<bool>("english");
+    QTest::newRow("Options") << "&Options" << false;
+    QTest::newRow("Aide") << "&Aide" << false;
+    QTest::newRow("Options, in English") << "&Options" << true;
+    QTest::newRow("Help, in English") << "&Help" << true;
 }
 
 void TestMainWindow::menuMnemonicsAreUnique()
 {
     QFETCH(QString, menu);
+    QFETCH(bool, english);
+    if (english)
+        form_->MnuEnglish->trigger();
+    const auto french = qScopeGuard([this] { form_->MnuFrancais->trigger(); });
     QMenu *m = nullptr;
     for (QAction *a : form_->menuBar()->actions())
         if (a->text() == menu)

@@ -1,6 +1,6 @@
 // Qt's own texts in French whatever the locale: the file dialogs the game opens
 // and Qt's standard buttons, from Qt's catalogue; another language can replace it.
-#include "app/QtTranslations.h"
+#include "language/QtTranslations.h"
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>

@@ -1,12 +1,14 @@
 // The command line as the program reads it before any window: the game file to
 // open, help, version, and the refusals with status 2.
 #include "cli/CommandLine.h"
+#include "language/GameLanguage.h"
 #include <QDir>
 #include <QRegularExpression>
 #include <QtTest>
 
 using Action = CommandLine::Action;
 Q_DECLARE_METATYPE(CommandLine::Action)
+Q_DECLARE_METATYPE(std::optional<Language>)
 
 class TestCommandLine : public QObject {
     Q_OBJECT
@@ -16,6 +18,9 @@ private slots:
     void dealOptions();
     void parse();
     void helpListsEveryOption();
+    void languageOption_data();
+    void languageOption();
+    void answersInEnglish();
     void versionIsTheProjectsOwn();
     void exitStatus_data();
     void exitStatus();
@@ -143,10 +148,68 @@ void TestCommandLine::helpListsEveryOption()
                        "  --deal <numéro>    Distribue la donne de ce numéro (de 1 à 4 294 967 295) ; avec --solve, "
                        "dit si elle peut être gagnée.\n"
                        "  --level <1|2>      Le niveau de la donne de --deal (2 sans cette option).\n"
+                       "  --lang <fr|en>     Choisit la langue pour cette fois, sans la garder : fr (français) ou "
+                       "en (anglais).\n"
                        "\n"
                        "Arguments :\n"
                        "  partie.vlm         Partie enregistrée à ouvrir au démarrage, comme avec Fichier, "
                        "Ouvrir...\n"));
+}
+
+void TestCommandLine::languageOption_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<std::optional<Language>>("language");
+    QTest::addColumn<QString>("text");
+    using L = std::optional<Language>;
+    QTest::newRow("none") << QStringList{} << Action::Play << L() << QString();
+    QTest::newRow("English") << QStringList{"--lang", "en"} << Action::Play << L(Language::English) << QString();
+    QTest::newRow("French") << QStringList{"--lang=fr"} << Action::Play << L(Language::French) << QString();
+    QTest::newRow("with a file") << QStringList{"a.vlm", "--lang", "en"} << Action::Play << L(Language::English)
+                                 << QString();
+    QTest::newRow("with --solve") << QStringList{"--lang", "en", "--solve", "a.vlm"} << Action::Solve
+                                  << L(Language::English) << QString();
+    QTest::newRow("unknown") << QStringList{"--lang", "de"} << Action::Refuse << L()
+                             << "--lang prend fr ou en, pas « de »";
+    QTest::newRow("upper case") << QStringList{"--lang", "EN"} << Action::Refuse << L() << "pas « EN »";
+    QTest::newRow("no value") << QStringList{"--lang"} << Action::Refuse << L() << "il manque une valeur";
+    // The rest of the line refused: the language is known all the same, to say it in.
+    QTest::newRow("refused line") << QStringList{"--lang", "en", "--plein-ecran"} << Action::Refuse
+                                  << L(Language::English) << "option inconnue";
+}
+
+void TestCommandLine::languageOption()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(Action, action);
+    QFETCH(std::optional<Language>, language);
+    QFETCH(QString, text);
+    const CommandLine command = ParseCommandLine(QStringList{"vellomar"} + arguments);
+    QCOMPARE(command.action, action);
+    QVERIFY(command.language == language);
+    QVERIFY2(command.text.contains(text), qPrintable(command.text));
+}
+
+// With English installed (main does so for --lang en), help and refusals in English.
+void TestCommandLine::answersInEnglish()
+{
+    SetGameLanguage(Language::English);
+    const QString help = ParseCommandLine({"vellomar", "--lang", "en", "--help"}).text;
+    const QString refusal = ParseCommandLine({"vellomar", "--lang", "en", "-x"}).text;
+    const QString version = ParseCommandLine({"vellomar", "--lang", "en", "-v"}).text;
+    SetGameLanguage(Language::French);
+    QVERIFY2(help.startsWith(QStringLiteral("Usage: vellomar [options] [game.vlm]\n"
+                                            "Vellomar, a patience game: remove the cards in pairs of the same value."
+                                            "\n\nOptions:\n  -h, --help       Shows this help and quits.\n")),
+             qPrintable(help));
+    QVERIFY2(help.contains(QStringLiteral("  --lang <fr|en>   Chooses the language for this run")), qPrintable(help));
+    QVERIFY2(help.contains(QStringLiteral("  --solve <file>   Tells whether")), qPrintable(help));
+    QVERIFY2(help.endsWith(QStringLiteral("Arguments:\n  game.vlm         Saved game to open at start, as with File, "
+                                          "Open...\n")),
+             qPrintable(help));
+    QCOMPARE(refusal, QStringLiteral("vellomar: unknown option '-x'.\nTry 'vellomar --help' for more information.\n"));
+    QCOMPARE(version, QStringLiteral("vellomar " VELLOMAR_VERSION "\n"));
 }
 
 void TestCommandLine::versionIsTheProjectsOwn()

@@ -1,6 +1,7 @@
 // vellomar --solve FILE: the verdict line, the pairs, the exit status, and files
 // read as the game reads them.
 #include "cli/SolveCommand.h"
+#include "language/GameLanguage.h"
 #include "persistence/FileNotices.h"
 #include "persistence/GameFile.h"
 #include "persistence/IniFile.h"
@@ -40,6 +41,7 @@ private slots:
     void verdicts();
     void winningPairsListed();
     void settingsFileWithAutoSave();
+    void verdictWordsWhateverTheLanguage();
     void unreadable_data();
     void unreadable();
 
@@ -128,6 +130,26 @@ void TestSolveCommand::settingsFileWithAutoSave()
     const Run r = SolveFile(path);
     QCOMPARE(r.status, SolveWinnable);
     QCOMPARE(r.out, (QStringList{"gagnable", "1 7 As de Trèfle et As de Carreau"}));
+}
+
+// Scripts read the verdict and the status: English changes only the cards' names.
+void TestSolveCommand::verdictWordsWhateverTheLanguage()
+{
+    const QString winnable = dir_.filePath(QStringLiteral("gagnable.vlm"));
+    const QString lost = dir_.filePath(QStringLiteral("perdue.vlm"));
+    QVERIFY(WriteGameFile(winnable, BoardFromText(QStringLiteral("1 | 14")), nullptr));
+    QVERIFY(WriteGameFile(lost, BoardFromText(QStringLiteral("1 14 27 40 | 2 | 15")), nullptr));
+    SetGameLanguage(Language::English);
+    const Run won = SolveFile(winnable);
+    const Run none = SolveFile(lost);
+    const Run missing = SolveFile(dir_.filePath(QStringLiteral("absente.vlm")));
+    SetGameLanguage(Language::French);
+    QCOMPARE(won.status, SolveWinnable);
+    QCOMPARE(won.out, (QStringList{"gagnable", "1 7 Ace of Clubs and Ace of Diamonds"}));
+    QCOMPARE(none.status, SolveLost);
+    QCOMPARE(none.out, QStringList{"perdue"});
+    QCOMPARE(missing.status, SolveUnreadable);
+    QVERIFY2(missing.err.startsWith(QStringLiteral("vellomar: The file ")), qPrintable(missing.err));
 }
 
 // What the game refuses to open, --solve refuses too, with the game's own words:

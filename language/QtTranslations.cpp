@@ -1,26 +1,34 @@
-#include "app/QtTranslations.h"
-#include <QApplication>
+#include "language/QtTranslations.h"
+#include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QPointer>
 #include <QTranslator>
 
+namespace {
+// The one installed before, so that a later choice of language replaces it.
+QPointer<QTranslator> installed;
+} // namespace
+
 QString QtTranslationsFolder() { return QLibraryInfo::path(QLibraryInfo::TranslationsPath); }
 
-bool InstallQtTranslations(QApplication &app, const QString &language, const QString &folder)
+bool InstallQtTranslations(QCoreApplication &app, const QString &language, const QString &folder)
 {
-    // The one installed before, so that a later choice of language replaces it.
-    static QPointer<QTranslator> installed;
     auto *translator = new QTranslator(&app);
     // Named by the language alone, not by the locale: "qtbase_fr.qm".
     if (!translator->load(QStringLiteral("qtbase_") + language, folder)) {
         delete translator;
         return false;
     }
-    if (installed) {
-        QCoreApplication::removeTranslator(installed);
-        delete installed;
-    }
+    RemoveQtTranslations();
     QCoreApplication::installTranslator(translator);
     installed = translator;
     return true;
+}
+
+void RemoveQtTranslations()
+{
+    if (!installed)
+        return;
+    QCoreApplication::removeTranslator(installed);
+    delete installed;
 }
