@@ -1,9 +1,11 @@
 #include "art/CardArt.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPen>
 #include <QTransform>
 #include <QtMath>
+#include <cmath>
 
 namespace CardArt {
 
@@ -639,6 +641,41 @@ QList<QPointF> PipPositions(int rank, const PipGrid &grid)
                 {right, bottom}};
     default: return {};
     }
+}
+
+qreal SaneRatio(qreal ratio)
+{
+    if (!std::isfinite(ratio) || ratio <= 0)
+        return 1.0;
+    return qBound<qreal>(0.5, ratio, 8.0);
+}
+
+QFont LetterFont(qreal pixelSize)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setBold(true);
+    font.setPixelSize(qMax(1, qRound(pixelSize)));
+    font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}
+
+QString RankLetters(int rank)
+{
+    static const char *const letters[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "V", "D", "R"};
+    return (rank >= 1 && rank <= 13) ? QString::fromLatin1(letters[rank - 1]) : QString();
+}
+
+void DrawCentredText(QPainter &p, const QString &text, const QFont &font, qreal x, qreal baseline, qreal maxWidth)
+{
+    const QFontMetricsF metrics(font);
+    const qreal width = metrics.horizontalAdvance(text);
+    const qreal squeeze = width > maxWidth ? maxWidth / width : 1.0;
+    p.save();
+    p.translate(x, baseline);
+    p.scale(squeeze, 1.0);
+    p.setFont(font);
+    p.drawText(QPointF(-width / 2.0, 0), text);
+    p.restore();
 }
 
 } // namespace CardArt

@@ -3,6 +3,7 @@
 // the court figures and the jester. Everything works in logical pixels on a
 // painter the caller has prepared; nothing here keeps state but the pip shapes.
 #include <QColor>
+#include <QFont>
 #include <QList>
 #include <QPainterPath>
 #include <QPointF>
@@ -29,6 +30,18 @@ const QPainterPath &SuitShape(Suit suit);
 void PaintPip(QPainter &painter, Suit suit, QPointF centre, qreal height, bool upsideDown = false);
 // The same in another ink (the modern deck's four colours).
 void PaintPip(QPainter &painter, Suit suit, QPointF centre, qreal height, bool upsideDown, const QColor &ink);
+
+// A ratio that is not a number, not positive or absurdly large would give an
+// empty or gigantic image: read it as 1, and keep the rest within reason.
+qreal SaneRatio(qreal ratio);
+
+// The bold face of the indices and captions, pixelSize logical pixels tall.
+QFont LetterFont(qreal pixelSize);
+// "A", "2" … "10", "V", "D", "R" for ranks 1..13; empty for any other.
+QString RankLetters(int rank);
+// Text centred on x with its baseline at y, squeezed sideways when wider than maxWidth
+// (so "10" keeps the height of the other indices).
+void DrawCentredText(QPainter &p, const QString &text, const QFont &font, qreal x, qreal baseline, qreal maxWidth);
 
 // Where a number card's pips go: three columns and three rows of the card's body.
 struct PipGrid {

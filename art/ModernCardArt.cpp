@@ -13,6 +13,11 @@
 
 using CardArt::Suit;
 
+using CardArt::DrawCentredText;
+using CardArt::LetterFont;
+using CardArt::RankLetters;
+using CardArt::SaneRatio;
+
 namespace {
 
 // The body leaves room under it for the shadow; a lifted body rises into the room above.
@@ -22,28 +27,6 @@ constexpr qreal BodyWidth = 68.0;
 constexpr qreal BodyHeight = 90.5;
 constexpr qreal Lift = 2.0;
 constexpr qreal Radius = 6.0;
-
-qreal SaneRatio(qreal ratio)
-{
-    if (!std::isfinite(ratio) || ratio <= 0)
-        return 1.0;
-    return qBound<qreal>(0.5, ratio, 8.0);
-}
-
-QFont IndexFont(qreal pixelSize)
-{
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setBold(true);
-    font.setPixelSize(qMax(1, qRound(pixelSize)));
-    font.setStyleStrategy(QFont::PreferAntialias);
-    return font;
-}
-
-QString RankLetters(int rank)
-{
-    static const char *const letters[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "V", "D", "R"};
-    return (rank >= 1 && rank <= 13) ? QString::fromLatin1(letters[rank - 1]) : QString();
-}
 
 // The ink of a suit: red and near-black, or with the four colours clubs green and diamonds blue.
 QColor Ink(Suit suit, ModernDeck deck)
@@ -72,20 +55,6 @@ void PaintShadow(QPainter &p, const QRectF &body, qreal drop, qreal spread, int 
     p.restore();
 }
 
-// Text centred on x with its baseline at y, squeezed sideways when wider than maxWidth.
-void DrawCentredText(QPainter &p, const QString &text, const QFont &font, qreal x, qreal baseline, qreal maxWidth)
-{
-    const QFontMetricsF metrics(font);
-    const qreal width = metrics.horizontalAdvance(text);
-    const qreal squeeze = width > maxWidth ? maxWidth / width : 1.0;
-    p.save();
-    p.translate(x, baseline);
-    p.scale(squeeze, 1.0);
-    p.setFont(font);
-    p.drawText(QPointF(-width / 2.0, 0), text);
-    p.restore();
-}
-
 // Rank over a small pip, in the band of a card that stays in sight when the cards
 // of a column overlap (its top 30 pixels); the caller turns the painter for the
 // opposite corner.
@@ -93,7 +62,7 @@ void PaintCornerIndex(QPainter &p, const QRectF &body, int rank, Suit suit, Mode
 {
     const QColor ink = Ink(suit, deck);
     p.setPen(ink);
-    DrawCentredText(p, RankLetters(rank), IndexFont(17), body.left() + 8.0, body.top() + 14.5, 12.5);
+    DrawCentredText(p, RankLetters(rank), LetterFont(17), body.left() + 8.0, body.top() + 14.5, 12.5);
     CardArt::PaintPip(p, suit, QPointF(body.left() + 8.0, body.top() + 21.8), 8.5, false, ink);
 }
 

@@ -13,6 +13,10 @@
 #include <QResource>
 #include <cmath>
 
+using CardArt::DrawCentredText;
+using CardArt::LetterFont;
+using CardArt::RankLetters;
+using CardArt::SaneRatio;
 using CardArt::Suit;
 
 namespace {
@@ -23,24 +27,6 @@ const QSize TitleSize(105, 55);
 
 const QColor CardBorder(70, 70, 76);
 const QColor OutlineInk(45, 32, 22);
-
-// A ratio that is not a number, not positive or absurdly large would give an
-// empty or gigantic image: read it as 1, and keep the rest within reason.
-qreal SaneRatio(qreal ratio)
-{
-    if (!std::isfinite(ratio) || ratio <= 0)
-        return 1.0;
-    return qBound<qreal>(0.5, ratio, 8.0);
-}
-
-QFont LetterFont(qreal pixelSize)
-{
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setBold(true);
-    font.setPixelSize(qMax(1, qRound(pixelSize)));
-    font.setStyleStrategy(QFont::PreferAntialias);
-    return font;
-}
 
 QPainterPath CardOutline()
 {
@@ -54,27 +40,6 @@ void PaintCardBlank(QPainter &p, const QColor &fill, const QColor &border)
     p.setPen(QPen(border, 1.0));
     p.setBrush(fill);
     p.drawPath(CardOutline());
-}
-
-// Text centred on x with its baseline at y, squeezed sideways when wider than maxWidth
-// (so "10" keeps the height of the other indices).
-void DrawCentredText(QPainter &p, const QString &text, const QFont &font, qreal x, qreal baseline, qreal maxWidth)
-{
-    const QFontMetricsF metrics(font);
-    const qreal width = metrics.horizontalAdvance(text);
-    const qreal squeeze = width > maxWidth ? maxWidth / width : 1.0;
-    p.save();
-    p.translate(x, baseline);
-    p.scale(squeeze, 1.0);
-    p.setFont(font);
-    p.drawText(QPointF(-width / 2.0, 0), text);
-    p.restore();
-}
-
-QString RankLetters(int rank)
-{
-    static const char *const letters[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "V", "D", "R"};
-    return (rank >= 1 && rank <= 13) ? QString::fromLatin1(letters[rank - 1]) : QString();
 }
 
 // Rank and small pip in the top-left corner; the caller turns the painter for

@@ -44,6 +44,40 @@ public:
     virtual void PumpMessages() = 0;
 };
 
+// A table that passes every call on to another: a port that changes a few calls
+// (notes them, holds them back) overrides those alone.
+class ForwardingPort : public TablePort {
+public:
+    explicit ForwardingPort(TablePort &table) : table_(table) { }
+
+    void ShowSprite(int slot, bool visible) override { table_.ShowSprite(slot, visible); }
+    void PlaceSprite(int slot, int left, int top, int width, int height) override
+    {
+        table_.PlaceSprite(slot, left, top, width, height);
+    }
+    void BringToFront(int slot) override { table_.BringToFront(slot); }
+    void LoadCardPicture(int slot, CardCode code) override { table_.LoadCardPicture(slot, code); }
+    void DrawCard(int slot, CardCode code) override { table_.DrawCard(slot, code); }
+    void DrawCardInverted(int slot, CardCode code) override { table_.DrawCardInverted(slot, code); }
+    void FlashCard(int slot, CardCode code) override { table_.FlashCard(slot, code); }
+    void PutBackCard(int slot, CardCode code) override { table_.PutBackCard(slot, code); }
+    void SetFace(int picture) override { table_.SetFace(picture); }
+    void PlaySoundIfEnabled(SoundId id) override { table_.PlaySoundIfEnabled(id); }
+    void ShowNotice(const QString &text) override { table_.ShowNotice(text); }
+    void BeginLongOperation() override { table_.BeginLongOperation(); }
+    void EndLongOperation() override { table_.EndLongOperation(); }
+    void ShowSolutionWindow() override { table_.ShowSolutionWindow(); }
+    void SetSolutionWindowEnabled(bool enabled) override { table_.SetSolutionWindowEnabled(enabled); }
+    void FocusTable() override { table_.FocusTable(); }
+    void PumpMessages() override { table_.PumpMessages(); }
+
+protected:
+    TablePort &Table() const { return table_; }
+
+private:
+    TablePort &table_;
+};
+
 struct BoardState;
 // Shows or hides the sprite of slot 1..52 and keeps the board's record of it.
 void ShowSlot(BoardState &board, TablePort &table, int slot, bool shown);
