@@ -90,7 +90,7 @@ int main(int argc, char **argv)
         MarkFirstFrameOf(&form1);
         SetGameIconAfterFirstFrameOf(&form1);
         TForm2 form2(&form1);
-        TForm3 form3(form1.Board, settings);
+        TForm3 form3(form1.Board(), settings);
         TTemporise temporise(settings);
         form1.SetOtherWindows(&form2, &form3, &temporise);
         instance.ServeTo(&form1);

@@ -38,3 +38,8 @@ void ClearSelectionAndLastMove(BoardState &board)
 }
 
 bool SlotShown(const BoardState &board, int slot) { return IsSlot(slot) && board.Shown[slot] != 0; }
+
+bool CanTakeCard(const BoardState &board, int slot)
+{
+    return IsSlot(slot) && CardTakeable(board.nCardArray[slot], board.sCarteLibre[slot] != 0, board.Shown[slot] != 0);
+}

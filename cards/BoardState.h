@@ -1,10 +1,8 @@
 #pragma once
-// Rules library (cards/, deals/, solution/: plain logic, Qt Core at most).
-// The one state of the game in progress, and its undo copy.
-// The running program has exactly one BoardState, owned by the main window;
-// the logic receives it by reference.
+// Core (cards/: the rules, the standard library alone).
+// The state of a game in progress, and its undo copy. The game (game/Game.h) owns
+// the one of the running program; the rules receive it by reference.
 #include "cards/Ucartes.h"
-#include <QString>
 #include <array>
 #include <cstdint>
 
@@ -51,13 +49,6 @@ struct BoardState {
     // (a game kept before deals had numbers).
     std::uint32_t DealNumber = 0;
 
-    // Application values.
-    QString CurrentGameFile;
-    QString HelpFilePath;
-    std::int32_t SpriteCount = 0;
-    std::int32_t CardWidth = 0;
-    std::int32_t CardHeight = 0;
-
     SlotArrays Slots() const { return {nCardArray, sCarteLibre, sCVisible}; }
 };
 
@@ -74,3 +65,8 @@ void ClearSelection(BoardState &board);
 void ClearSelectionAndLastMove(BoardState &board);
 // Whether the table shows slot 1..52; false for any other number.
 bool SlotShown(const BoardState &board, int slot);
+// Whether a card can be taken: a card 1..52, free, and in sight. The pair rule, the
+// face, dragging and the solver all ask this one question.
+constexpr bool CardTakeable(CardCode code, bool free, bool shown) { return free && shown && IsPlayingCard(code); }
+// The same for slot 1..52 of the board; false for any other number.
+bool CanTakeCard(const BoardState &board, int slot);

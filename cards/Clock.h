@@ -1,5 +1,9 @@
 #pragma once
-// Time comes in through this seam, so tests can run a 9-second replay in no time.
+// Core (cards/: the standard library alone).
+// Time comes in through this seam, so a deal's watchdog and the deal of the day are
+// fully determined in a test. Nothing in the core waits: a pause is an effect that
+// the front end plays (cards/Effects.h).
+#include "base/CalendarDate.h"
 #include <cstdint>
 
 class Clock {
@@ -7,6 +11,6 @@ public:
     virtual ~Clock() = default;
     // Time of day in milliseconds (any origin: only differences are used).
     virtual std::int64_t TimeOfDayMs() = 0;
-    // Waits that long. The real clock keeps the windows painted but holds back user input.
-    virtual void Wait(int ms) = 0;
+    // The local date: the deal of the day follows it.
+    virtual CalendarDate Today() = 0;
 };

@@ -25,9 +25,7 @@ bool HasPairAvailable(const BoardState &board)
 {
     std::array<int, RankCount + 1> count{};
     std::array<bool, RankCount + 1> reserveCounted{};
-    auto playable = [&](int s) {
-        return SlotShown(board, s) && board.sCarteLibre[s] && IsPlayingCard(board.nCardArray[s]);
-    };
+    auto playable = [&](int s) { return CanTakeCard(board, s); };
     for (int s = 1; s <= TableauSlotCount; ++s)
         if (playable(s))
             ++count[CardRank(board.nCardArray[s])];

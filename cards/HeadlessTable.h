@@ -1,6 +1,6 @@
 #pragma once
-// A table with no window, for work done away from the screen (the command line,
-// the benchmarks): it draws nothing. What is shown is kept on the board.
+// A table with no window, for work done away from the screen (the solver's boards,
+// the command line, the benchmarks): it draws nothing. What is shown is kept on the board.
 #include "cards/TablePort.h"
 
 class HeadlessTable final : public TablePort {
@@ -12,13 +12,13 @@ public:
     void DrawCard(int, CardCode) override { }
     void DrawCardInverted(int, CardCode) override { }
     void FlashCard(int, CardCode) override { }
+    void Pause(int) override { }
     void SetFace(int) override { }
     void PlaySoundIfEnabled(SoundId) override { }
-    void ShowNotice(const QString &) override { }
+    void ShowNotice(const Text &) override { }
     void BeginLongOperation() override { }
     void EndLongOperation() override { }
     void ShowSolutionWindow() override { }
     void SetSolutionWindowEnabled(bool) override { }
     void FocusTable() override { }
-    void PumpMessages() override { }
 };

@@ -1,6 +1,6 @@
 #include "cards/PairMoves.h"
 #include "cards/GameStatus.h"
-#include <QCoreApplication>
+#include <cassert>
 
 namespace {
 
@@ -16,7 +16,7 @@ void RejectPair(BoardState &board, TablePort &table, int t, int f)
 
 void RemoveTableauCard(BoardState &board, TablePort &table, int s)
 {
-    Q_ASSERT(IsTableauSlot(s));
+    assert(IsTableauSlot(s));
     ShowSlot(board, table, s, false);
     board.sCVisible[s] = 0;
     board.nCardArray[s] = 0;
@@ -27,7 +27,7 @@ void RemoveTableauCard(BoardState &board, TablePort &table, int s)
 
 void SpendReserveCard(BoardState &board, TablePort &table, int s)
 {
-    Q_ASSERT(IsReserveSlot(s));
+    assert(IsReserveSlot(s));
     board.nCardArray[s] = SpentReserveCard;
     table.DrawCard(s, SpentReserveCard);
     board.sCarteLibre[s] = 0;
@@ -81,7 +81,7 @@ Outcome SecondClick(const BoardState &board, int t, int f)
 
 } // namespace
 
-QString WonNoticeText() { return QCoreApplication::translate("PairMoves", "Bravo, vous avez gagné !"); }
+Text WonNoticeText() { return TEXT_NOOP("PairMoves", "Bravo, vous avez gagné !"); }
 
 ClickResult ClickCard(BoardState &board, TablePort &table, int t)
 {
@@ -89,7 +89,7 @@ ClickResult ClickCard(BoardState &board, TablePort &table, int t)
         return ClickResult::Ignored;
     if (board.Cgagne)
         return ClickResult::Ignored;
-    if (!board.sCarteLibre[t] || !IsPlayingCard(board.nCardArray[t])) {
+    if (!CanTakeCard(board, t)) {
         table.PlaySoundIfEnabled(SoundId::Click);
         return ClickResult::NotFree;
     }

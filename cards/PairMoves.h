@@ -13,9 +13,10 @@ enum class ClickResult {
     PairRemoved, // LastMove names the pair; Cgagne tells whether it won
 };
 
-// A click on the sprite of slot T (its tag). Anything outside 1..52 is ignored.
-// Returns after all drawing and flashing, and on a win after the notice was closed.
+// A click on the sprite of slot T (its tag). Anything outside 1..52 is ignored; a
+// card that cannot be taken (CanTakeCard) gives the click sound. What the table is
+// to show goes through `table`, in order; nothing waits.
 ClickResult ClickCard(BoardState &board, TablePort &table, int slot);
 
 // The notice of a won game, shown once the last pair has left the table.
-QString WonNoticeText();
+Text WonNoticeText();

@@ -1,10 +1,11 @@
 #include "cards/TablePort.h"
 #include "cards/BoardState.h"
+#include <cassert>
 
 void ShowSlot(BoardState &board, TablePort &table, int slot, bool shown)
 {
     // The rules check their slots before they ask; outside 1..52 is a fault of ours.
-    Q_ASSERT(IsSlot(slot));
+    assert(IsSlot(slot));
     if (!IsSlot(slot))
         return;
     board.Shown[slot] = shown ? 1 : 0;

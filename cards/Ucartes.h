@@ -1,7 +1,8 @@
 #pragma once
-// The card vocabulary: codes, ranks, suits, names (French, or the language installed), the shape of the
+// Core (cards/: the rules, the standard library alone).
+// The card vocabulary: codes, ranks, suits, names (texts for the player), the shape of the
 // table (slots, columns, reserve, card size) and the picture identifiers.
-#include <QString>
+#include "base/Text.h"
 #include <cstdint>
 
 using CardCode = std::int32_t;
@@ -34,19 +35,20 @@ int SlotColumn(int slot);
 int SlotRow(int slot);
 int ColumnSlot(int column, int row);
 
+constexpr bool IsTableauSlot(int slot) { return slot >= 1 && slot <= TableauSlotCount; }   // 1..48
+constexpr bool IsReserveSlot(int slot) { return slot >= FirstReserveSlot && slot <= SlotCount; } // 49..52
+constexpr bool IsColumnTop(int slot) { return slot % ColumnHeight == 1; } // slot mod 6 == 1 (row 1, and 49)
+// Row 6 of a column: the card no other covers.
+constexpr bool IsColumnBottom(int slot) { return IsTableauSlot(slot) && slot % ColumnHeight == 0; }
+constexpr bool IsSlot(int slot) { return slot >= 1 && slot <= SlotCount; }         // 1..52: names a sprite
+constexpr bool IsPlayingCard(CardCode code) { return code >= 1 && code <= 52; }    // 1..52
+// The codes a slot may show: a card 1..52 or the spent reserve cell. Anything
+// else (only a damaged file holds one) has no picture and reads as an empty slot.
+constexpr bool IsDrawableCode(CardCode code) { return IsPlayingCard(code) || code == SpentReserveCard; }
+
 // 1..13 for a card 1..52, 0 for anything else.
 int CardRank(CardCode code);
 // "Trèfle", "Carreau", "Coeur", "Pique", "Joker" or "Inconnu".
-QString SuitName(CardCode code);
+Text SuitName(CardCode code);
 // Rank word followed by the suit, e.g. "As de Trèfle"; "??? Inconnu" when unknown.
-QString CardName(CardCode code);
-
-bool IsTableauSlot(int slot);      // 1..48
-bool IsReserveSlot(int slot);      // 49..52
-bool IsColumnTop(int slot);        // slot mod 6 == 1 (row 1, and 49)
-bool IsColumnBottom(int slot);     // row 6 of a column: the card no other covers
-bool IsSlot(int slot);             // 1..52: names a sprite
-bool IsPlayingCard(CardCode code); // 1..52
-// The codes a slot may show: a card 1..52 or the spent reserve cell. Anything
-// else (only a damaged file holds one) has no picture and reads as an empty slot.
-bool IsDrawableCode(CardCode code);
+Text CardName(CardCode code);

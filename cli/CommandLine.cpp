@@ -1,4 +1,5 @@
 #include "cli/CommandLine.h"
+#include "language/Translated.h"
 #include "game/DealNumberInput.h"
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -152,10 +153,10 @@ CommandLine Interpret(const QCommandLineParser &parser)
     }
     const bool dealt = parser.isSet(QStringLiteral("deal"));
     if (dealt) {
-        const DealNumberReading reading = ParseDealNumber(parser.value(QStringLiteral("deal")));
+        const DealNumberReading reading = ParseDealNumber(parser.value(QStringLiteral("deal")).toStdString());
         if (reading.problem != DealNumberProblem::None)
             return Refused(Said(QT_TRANSLATE_NOOP("CommandLine", "--deal : %1"))
-                               .arg(DealNumberProblemText(reading.problem).chopped(1).toLower()));
+                               .arg(Translated(DealNumberProblemText(reading.problem)).chopped(1).toLower()));
         command.dealNumber = reading.number;
     }
     if (parser.isSet(QStringLiteral("level"))) {

@@ -1,10 +1,13 @@
 #include "cli/SolveCommand.h"
-#include "cards/HeadlessTable.h"
-#include "cards/UndoRestore.h"
 #include "deals/DealNumber.h"
+#include "formats/FileNotices.h"
+#include "formats/GameFile.h"
 #include "game/DealNumberInput.h"
-#include "persistence/FileNotices.h"
-#include "persistence/GameFile.h"
+#include "game/Game.h"
+#include "game/SystemClock.h"
+#include "language/Translated.h"
+#include "persistence/IniFile.h"
+#include "persistence/RegularFile.h"
 #include "persistence/SettingsFile.h"
 #include "solver/Solver.h"
 #include <QCoreApplication>
@@ -39,17 +42,19 @@ int RunSolveCommand(const QString &path, QTextStream &out, QTextStream &err)
         return SolveUnreadable;
     }
     // Refused as the game refuses it: nothing there or no regular file, too large, no board.
-    BoardState board;
-    const GameFileContent content = ReadGameFile(path, board);
+    StoredGame stored;
+    const GameFileContent content = ReadGame(LoadGameFile(path), &stored);
     if (content != GameFileContent::Game) {
-        err << Said(QT_TRANSLATE_NOOP("SolveCommand", "vellomar : %1")).arg(GameFileRefusal(path, content)) << "\n";
+        err << Said(QT_TRANSLATE_NOOP("SolveCommand", "vellomar : %1"))
+                   .arg(Translated(GameFileRefusal(path.toStdString(), content)))
+            << "\n";
         err.flush();
         return SolveUnreadable;
     }
     if (IsSettingsFile(path)) {
         // As at start-up: the board is there only when the automatic save was on.
-        board = BoardState();
-        if (!LoadMainSettings(path, board, MainWindowSettings{}).sauvAuto) {
+        stored = StoredGame();
+        if (!LoadMainSettings(IniFile(path), MainWindowSettings{}, &stored).sauvAuto) {
             err << Said(
                        QT_TRANSLATE_NOOP("SolveCommand",
                                          "vellomar : %1 ne contient pas de partie (sauvegarde automatique désactivée)"))
@@ -59,26 +64,28 @@ int RunSolveCommand(const QString &path, QTextStream &out, QTextStream &err)
             return SolveUnreadable;
         }
     }
-    // As when the game opens it: every sprite hidden, then the board restored onto the table.
-    HeadlessTable table;
-    RestoreBoard(board, table);
-    return PrintVerdict(board, out);
+    // As the game brings it onto its table.
+    SystemRandom random;
+    SystemClock clock;
+    Game game(random, clock);
+    game.Restore(stored);
+    return PrintVerdict(game.Board(), out);
 }
 
 int RunSolveDeal(std::uint32_t number, int level, QTextStream &out, QTextStream &err)
 {
     if (number < FirstDealNumber) {
         err << Said(QT_TRANSLATE_NOOP("SolveCommand", "vellomar : %1"))
-                   .arg(DealNumberProblemText(DealNumberProblem::OutOfRange))
+                   .arg(Translated(DealNumberProblemText(DealNumberProblem::OutOfRange)))
             << "\n";
         err.flush();
         return SolveUnreadable;
     }
-    BoardState board;
-    board.SpriteCount = SlotCount;
-    HeadlessTable table;
-    DealByNumber(board, table, number, level);
-    return PrintVerdict(board, out);
+    SystemRandom random;
+    SystemClock clock;
+    Game game(random, clock);
+    game.DealNumbered(number, level);
+    return PrintVerdict(game.Board(), out);
 }
 
 namespace {
@@ -90,8 +97,8 @@ int PrintVerdict(const BoardState &board, QTextStream &out)
     out << VerdictWord(result.verdict) << "\n";
     const QString between = u' ' + Said(QT_TRANSLATE_NOOP("SolveCommand", "et")) + u' ';
     for (const SolverPair &pair : result.pairs)
-        out << pair.first << " " << pair.second << " " << CardName(board.nCardArray[pair.first]) << between
-            << CardName(board.nCardArray[pair.second]) << "\n";
+        out << pair.first << " " << pair.second << " " << Translated(CardName(board.nCardArray[pair.first]))
+            << between << Translated(CardName(board.nCardArray[pair.second])) << "\n";
     out.flush();
     switch (result.verdict) {
     case Verdict::Winnable: return SolveWinnable;

@@ -169,8 +169,6 @@ private:
 
 void DealLevel1(BoardState &board, TablePort &table, Random &random, Clock &clock, DealStats *stats)
 {
-    if (board.SpriteCount == 0)
-        return;
     board.DealNumber = 0; // DealByNumber gives it the number it was made from
     table.BeginLongOperation();
     RepeatUntilDealt(stats, [&] { return Attempt(board, random).Run(clock); });

@@ -7,8 +7,7 @@
 #include "deals/DealStats.h"
 #include "deals/Random.h"
 
-// Does nothing at all while SpriteCount is 0. Otherwise, inside the
-// long-operation bracket, deals a new game: fresh-deal pattern, PartieGG = 1,
+// Inside the long-operation bracket, deals a new game: fresh-deal pattern, PartieGG = 1,
 // Cgagne = 0, no selection, no last move; nSolution[1..2P] the slots in the
 // order the cards were put down (pair k at 2k-1, 2k), the rest 0; vSolution
 // and UndoCopy equal to the board; every sprite laid out, shown and drawn;

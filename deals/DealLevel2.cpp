@@ -29,8 +29,6 @@ bool TryDeal(BoardState &board, TablePort &table, Random &random, Clock &clock)
     board.PartieGG = 0;
     ShuffleDeck(board, random);
     SlotArray<CardCode> deck = board.UndoCopy.nCardArray;
-    board.CardWidth = CardPixelWidth;
-    board.CardHeight = CardPixelHeight;
     ApplyFreshDealPattern(board);
     for (int s = 1; s <= SlotCount; ++s)
         board.nCardArray[s] = NoCard;
@@ -44,7 +42,7 @@ bool TryDeal(BoardState &board, TablePort &table, Random &random, Clock &clock)
             columnRanks.fill(0);
 
         const SlotPlace place = SlotGeometry(s);
-        table.PlaceSprite(s, place.left, place.top, board.CardWidth, board.CardHeight);
+        table.PlaceSprite(s, place.left, place.top, CardPixelWidth, CardPixelHeight);
 
         // With six distinct ranks among the ten cards left, every slot of the
         // last column finds a card; with fewer the column could not be completed.
@@ -80,7 +78,7 @@ bool TryDeal(BoardState &board, TablePort &table, Random &random, Clock &clock)
     // The reserve takes the cards left in deck order, whatever the cursor says.
     for (int s = FirstReserveSlot; s <= SlotCount; ++s) {
         const SlotPlace place = SlotGeometry(s);
-        table.PlaceSprite(s, place.left, place.top, board.CardWidth, board.CardHeight);
+        table.PlaceSprite(s, place.left, place.top, CardPixelWidth, CardPixelHeight);
         int position = 1;
         while (position <= SlotCount && deck[position] == NoCard)
             ++position;
@@ -100,8 +98,6 @@ bool TryDeal(BoardState &board, TablePort &table, Random &random, Clock &clock)
 
 void DealLevel2(BoardState &board, TablePort &table, Random &random, Clock &clock, DealStats *stats)
 {
-    if (board.SpriteCount == 0)
-        return;
     board.DealNumber = 0; // DealByNumber gives it the number it was made from
     table.BeginLongOperation();
     RepeatUntilDealt(stats, [&] { return TryDeal(board, table, random, clock); });

@@ -7,8 +7,7 @@
 #include "deals/DealStats.h"
 #include "deals/Random.h"
 
-// Does nothing at all while SpriteCount is 0. Otherwise, inside the
-// long-operation bracket, deals a new game onto the board and the sprites:
+// Inside the long-operation bracket, deals a new game onto the board and the sprites:
 // fresh-deal pattern, PartieGG = 0, Cgagne = 0, no selection, no last move,
 // UndoCopy equal to the board, the status face set. vSolution and nSolution
 // keep their values. Dead ends restart silently with a new shuffle.

@@ -1,50 +1,30 @@
 #include "deals/DealLevel2Until.h"
+#include "cards/Effects.h"
 #include "deals/DealLevel2.h"
-#include <variant>
 #include <vector>
-
-namespace {
-
-// The table as it is, but the face and the sounds are kept back until Release.
-class HeldFaceTable final : public ForwardingPort {
-public:
-    explicit HeldFaceTable(TablePort &table) : ForwardingPort(table) { }
-
-    void Forget() { held_.clear(); }
-    void Release()
-    {
-        for (const auto &call : held_) {
-            if (const int *picture = std::get_if<int>(&call))
-                Table().SetFace(*picture);
-            else
-                Table().PlaySoundIfEnabled(std::get<SoundId>(call));
-        }
-        held_.clear();
-    }
-
-    void SetFace(int picture) override { held_.emplace_back(picture); }
-    void PlaySoundIfEnabled(SoundId id) override { held_.emplace_back(id); }
-
-private:
-    std::vector<std::variant<int, SoundId>> held_;
-};
-
-} // namespace
 
 int DealLevel2Until(BoardState &board, TablePort &table, const DealOnce &dealOnce, const DealTest &accept, int maxTries)
 {
-    if (board.SpriteCount == 0)
-        return 0;
     // One bracket round all the tries: the controls come back once, with the deal that stays.
     table.BeginLongOperation();
-    HeldFaceTable held(table);
+    // Each try is kept aside; only the one that stays reaches the table, its face and
+    // sound after all its cards.
+    std::vector<Effect> dealt;
     int tries = 0;
     do {
-        held.Forget();
-        dealOnce(board, held);
+        dealt.clear();
+        EffectRecorder aside(dealt);
+        dealOnce(board, aside);
         ++tries;
     } while (tries < maxTries && !(accept && accept(board)));
-    held.Release();
+    std::vector<Effect> held;
+    for (Effect &e : dealt) {
+        if (e.kind == EffectKind::Face || e.kind == EffectKind::Sound)
+            held.push_back(std::move(e));
+        else
+            PlayEffect(e, table);
+    }
+    PlayEffects(held, table);
     table.EndLongOperation();
     return tries;
 }

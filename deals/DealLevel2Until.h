@@ -9,9 +9,9 @@
 using DealTest = std::function<bool(const BoardState &board)>;
 
 // Deals level-2 games until `accept` takes one or maxTries have been dealt; the last
-// one dealt stays. Every try is a whole DealLevel2 with its own rules; only the face
-// and its sound wait for the deal that stays, so the player sees and hears one deal.
-// Does nothing while SpriteCount is 0. Returns the number of deals made.
+// one dealt stays. Every try is a whole DealLevel2 with its own rules; only the deal
+// that stays reaches the table, its face and sound after its cards, so the player
+// sees and hears one deal. Returns the number of deals made.
 int DealLevel2Until(BoardState &board, TablePort &table, Random &random, Clock &clock, const DealTest &accept,
                     int maxTries);
 

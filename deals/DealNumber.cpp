@@ -52,8 +52,6 @@ std::uint32_t DrawDealNumber(Random &random)
 
 void DealByNumber(BoardState &board, TablePort &table, std::uint32_t number, int level, DealStats *stats)
 {
-    if (board.SpriteCount == 0)
-        return;
     DealRandom random(number, level);
     DealClock clock;
     if (level == 1)
@@ -63,11 +61,11 @@ void DealByNumber(BoardState &board, TablePort &table, std::uint32_t number, int
     board.DealNumber = number;
 }
 
-std::uint32_t DayDealNumber(const QDate &date)
+std::uint32_t DayDealNumber(const CalendarDate &date)
 {
     // The day as yyyymmdd, mixed so that neighbouring days are far apart.
     const auto day =
-        static_cast<std::uint64_t>(std::int64_t{date.year()} * 10000 + std::int64_t{date.month()} * 100 + date.day());
+        static_cast<std::uint64_t>(std::int64_t{date.year} * 10000 + std::int64_t{date.month} * 100 + date.day);
     const auto number = static_cast<std::uint32_t>(Mix(day * GoldenGamma) >> 32);
     return number == 0 ? FirstDealNumber : number;
 }

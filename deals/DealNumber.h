@@ -4,12 +4,12 @@
 // shared and played again. The generator is written here, not taken from the
 // standard library (whose distributions differ between libraries), and fixed
 // test vectors guard it: changing it changes every deal ever shared.
+#include "base/CalendarDate.h"
 #include "cards/BoardState.h"
 #include "cards/Clock.h"
 #include "cards/TablePort.h"
 #include "deals/DealStats.h"
 #include "deals/Random.h"
-#include <QDate>
 #include <cstdint>
 
 constexpr std::uint32_t FirstDealNumber = 1;
@@ -37,7 +37,7 @@ private:
 class DealClock final : public Clock {
 public:
     std::int64_t TimeOfDayMs() override { return now_++; }
-    void Wait(int ms) override { now_ += ms; }
+    CalendarDate Today() override { return {}; }
 
 private:
     std::int64_t now_ = 0;
@@ -51,4 +51,4 @@ std::uint32_t DrawDealNumber(Random &random);
 void DealByNumber(BoardState &board, TablePort &table, std::uint32_t number, int level, DealStats *stats = nullptr);
 
 // The first number the deal of the day tries for a date: the same for every player on that day.
-std::uint32_t DayDealNumber(const QDate &date);
+std::uint32_t DayDealNumber(const CalendarDate &date);

@@ -1,8 +1,10 @@
 #pragma once
+// Core (game/: the standard library alone).
 // A deal's number as a player types it ("Choisir une donne...", vellomar --deal):
 // digits only, 1 to 4 294 967 295, spaces around it and between groups allowed.
-#include <QString>
+#include "base/Text.h"
 #include <cstdint>
+#include <string_view>
 
 enum class DealNumberProblem {
     None,
@@ -16,8 +18,10 @@ struct DealNumberReading {
     std::uint32_t number = 0; // when there is no problem
 };
 
-DealNumberReading ParseDealNumber(const QString &text);
+// The text in UTF-8. Spaces of any kind may group the digits, as the table shows
+// them; leading zeros are digits like any other. Text that is not UTF-8 is not digits.
+DealNumberReading ParseDealNumber(std::string_view utf8);
 // What to tell the player about the problem; empty for None.
-QString DealNumberProblemText(DealNumberProblem problem);
+Text DealNumberProblemText(DealNumberProblem problem);
 // "Donne n° 1 234 567": the number in groups of three, as the table shows it.
-QString DealNumberCaption(std::uint32_t number);
+Text DealNumberCaption(std::uint32_t number);

@@ -3,31 +3,15 @@
 #include "cards/HeadlessTable.h"
 #include "cards/PairMoves.h"
 #include "cards/UndoRestore.h"
-#include "deals/DealLevel1.h"
-#include "deals/DealLevel2.h"
 #include "deals/DealLevel2Until.h"
 #include "deals/DealNumber.h"
+#include "formats/FileNotices.h"
+#include "formats/GameFile.h"
 #include "game/StatisticsFeed.h"
-#include "persistence/FileNotices.h"
-#include "persistence/GameFile.h"
-#include "solution/Replay.h"
 #include "solution/ResetToDeal.h"
-#include "solver/Solver.h"
+#include "solver/Hint.h"
+#include "solver/StatusLine.h"
 #include "view/TableLayout.h"
-
-// While it lives, what the table is asked for goes into one outcome; a command
-// inside another (a step of the replay) notes its own, then gives the table back.
-class Game::Noting {
-public:
-    Noting(OutcomeTable &table, Outcome &outcome) : table_(table), previous_(table.NoteInto(&outcome)) { }
-    ~Noting() { table_.NoteInto(previous_); }
-    Noting(const Noting &) = delete;
-    Noting &operator=(const Noting &) = delete;
-
-private:
-    OutcomeTable &table_;
-    Outcome *previous_;
-};
 
 namespace {
 
@@ -43,383 +27,563 @@ GameEvent EventOf(ClickResult result)
     }
     return GameEvent::None;
 }
-} // namespace
 
-Game::Game(TablePort &table, Random &random, Clock &clock) : table_(table), random_(random), clock_(clock) { }
-
-Outcome Game::Finish(Outcome outcome)
-{
-    switch (outcome.event) {
-    case GameEvent::PairRemoved:
-        history_.Add(outcome.pair);
-        if (!redoing_)
-            undone_.clear(); // a new move: what was undone cannot be played again
-        break;
-    case GameEvent::Dealt:
-    case GameEvent::Reset:
-    case GameEvent::Restored:
-    case GameEvent::Opened:
-    case GameEvent::Restarted:
-        history_.Begin(Board);
-        undone_.clear();
-        break;
-    default: break;
-    }
-    CountOutcome(Statistics, outcome);
-    if (observer)
-        observer(outcome);
-    return outcome;
-}
-
-Outcome Game::Click(int slot)
-{
-    const bool wonBefore = Board.Cgagne != 0;
-    Outcome outcome;
-    {
-        Noting noting(table_, outcome);
-        outcome.event = EventOf(ClickCard(Board, table_, slot));
-    }
-    if (outcome.event == GameEvent::PairRemoved)
-        outcome.pair = {Board.LastMove[1], Board.LastMove[0]};
-    outcome.won = Board.Cgagne && !wonBefore;
-    outcome.duringReplay = Board.ReplayRunning != 0;
-    return Finish(outcome);
-}
-
-Outcome Game::Undo()
-{
-    Outcome outcome;
-    if (Board.Cgagne || Board.ReplayRunning)
-        return Finish(outcome);
-    if (unlimitedUndo)
-        PrepareUndoOfLastMove();
-    const Move pair{Board.LastMove[1], Board.LastMove[0]};
-    {
-        Noting noting(table_, outcome);
-        UndoLastMove(Board, table_);
-    }
-    // The undo forgets the last move once it has put it back.
-    if (pair.first != 0 && pair.second != 0 && Board.LastMove[0] == 0) {
-        outcome.event = GameEvent::PairPutBack;
-        outcome.pair = pair;
-        history_.TakeBack();
-        if (unlimitedUndo) {
-            undone_.push_back(pair);
-            PrepareUndoOfLastMove();
-        }
-    }
-    return Finish(outcome);
-}
-
-void Game::PrepareUndoOfLastMove()
-{
-    if (history_.Moves().empty())
-        return;
-    MoveHistory before = history_;
-    before.TakeBack();
-    const std::optional<BoardState> previous = ReplayHistory(before);
-    if (!previous)
-        return;
-    const Move &last = history_.Moves().back();
-    Board.UndoCopy = previous->Slots();
-    Board.LastMove = {last.second, last.first};
-}
-
-Outcome Game::Redo()
-{
-    if (!unlimitedUndo || undone_.empty() || Board.Cgagne || Board.ReplayRunning)
-        return Finish(Outcome{});
-    const Move move = undone_.back();
-    undone_.pop_back();
-    // The card selected, if any, is let go: the move is played from nothing selected.
-    if (Board.SelectionActive && IsSlot(Board.FirstSelectedSlot)) {
-        table_.DrawCard(Board.FirstSelectedSlot, Board.nCardArray[Board.FirstSelectedSlot]);
-        ClearSelection(Board);
-    }
-    redoing_ = true;
-    Click(move.first);
-    Outcome played = Click(move.second);
-    redoing_ = false;
-    if (played.event != GameEvent::PairRemoved)
-        undone_.clear(); // the table no longer takes it: nothing more to play again
-    return played;
-}
-
-bool Game::CanUndo() const
-{
-    if (Board.Cgagne || Board.ReplayRunning)
-        return false;
-    if (unlimitedUndo)
-        return !history_.Moves().empty();
-    return Board.LastMove[0] != 0 && Board.LastMove[1] != 0;
-}
-
-bool Game::CanRedo() const { return unlimitedUndo && !undone_.empty() && !Board.Cgagne && !Board.ReplayRunning; }
-
-Outcome Game::Dealt(Outcome &outcome, int level)
-{
-    outcome.event = GameEvent::Dealt;
-    outcome.level = level;
-    return Finish(outcome);
-}
-
-Outcome Game::DealLevel1()
-{
-    Outcome outcome;
-    if (Board.SpriteCount == 0)
-        return Finish(outcome);
-    {
-        Noting noting(table_, outcome);
-        DealByNumber(Board, table_, DrawDealNumber(random_), 1);
-    }
-    return Dealt(outcome, 1);
-}
-
-namespace {
 // A deal the solver cannot settle within a frame is passed over like a lost one.
 bool Winnable(const BoardState &board)
 {
     return Solve(PositionFromBoard(board), SolverLimits{ForegroundPositionBudget, nullptr}).verdict
         == Verdict::Winnable;
 }
+
+// The number a stored game says it was dealt from, when its cards agree: the deal
+// made again has the same cards in the same places (those still on the table), or,
+// for a level-1 game, the same solution. Anything else names another deal, as only
+// a damaged or edited file can, and is dropped.
+std::uint32_t CheckedDealNumber(const StoredGame &stored)
+{
+    if (stored.DealNumber == 0)
+        return 0;
+    BoardState dealt;
+    HeadlessTable offScreen;
+    DealByNumber(dealt, offScreen, stored.DealNumber, stored.PartieGG ? 1 : 2);
+    for (int s = 1; s <= SlotCount; ++s) {
+        if (stored.PartieGG) {
+            if (stored.vSolution[s] != dealt.vSolution[s] || stored.nSolution[s] != dealt.nSolution[s])
+                return 0;
+            continue;
+        }
+        const CardCode code = stored.board.nCardArray[s];
+        const bool gone = IsTableauSlot(s) ? code == NoCard : code == SpentReserveCard;
+        if (!gone && code != dealt.nCardArray[s])
+            return 0;
+    }
+    return stored.DealNumber;
+}
+
 } // namespace
 
-Outcome Game::DealLevel2(bool winnableOnly)
+Game::Game(Random &random, Clock &clock) : random_(random), clock_(clock) { }
+
+// --- Queries -------------------------------------------------------------------
+
+bool Game::Over() const { return GameOver(board_); }
+
+bool Game::CanUndo() const
 {
-    Outcome outcome;
-    if (Board.SpriteCount == 0)
-        return Finish(outcome);
-    {
-        Noting noting(table_, outcome);
-        const auto dealOnce = [this](BoardState &board, TablePort &table) {
-            DealByNumber(board, table, DrawDealNumber(random_), 2);
-        };
-        if (winnableOnly)
-            DealLevel2Until(Board, table_, dealOnce, Winnable, MaxWinnableDealTries);
-        else
-            dealOnce(Board, table_);
+    if (!hasGame_ || board_.Cgagne || replay_.Active() || history_.Empty())
+        return false;
+    return unlimitedUndo_ || lastMoveUndoable_;
+}
+
+bool Game::CanRedo() const { return unlimitedUndo_ && !undone_.empty() && !board_.Cgagne && !replay_.Active(); }
+
+bool Game::CanDrag(int from) const
+{
+    return hasGame_ && !replay_.Active() && !board_.Cgagne && CanTakeCard(board_, from);
+}
+
+bool Game::Allowed(Command command) const
+{
+    const bool replaying = replay_.Active();
+    switch (command) {
+    case Command::Click: return hasGame_; // the cards stay in play during the replay
+    case Command::Drag: return hasGame_ && !replaying && !board_.Cgagne;
+    case Command::Undo: return CanUndo();
+    case Command::Redo: return CanRedo();
+    case Command::DealLevel1:
+    case Command::DealLevel2:
+    case Command::DealNumbered:
+    case Command::DealOfTheDay:
+    case Command::Open: return !replaying;
+    case Command::Restart:
+    case Command::Save: return hasGame_ && !replaying;
+    case Command::ResetToDeal:
+    case Command::StartReplay: return hasGame_ && !replaying && board_.PartieGG;
+    case Command::StopReplay: return replaying;
+    case Command::Hint:
+    case Command::BackToLastWinnable: return hasGame_ && !replaying && !Over();
     }
+    return false;
+}
+
+void Game::SetUnlimitedUndo(bool on)
+{
+    unlimitedUndo_ = on;
+    // Switched off, the undo keeps the one level it has: the last move, once.
+    if (!on)
+        undone_.clear();
+}
+
+// --- The end of every command ------------------------------------------------------
+
+Outcome Game::Finish(Outcome outcome)
+{
+    switch (outcome.event) {
+    case GameEvent::Dealt:
+    case GameEvent::Reset:
+    case GameEvent::Restored:
+    case GameEvent::Opened:
+    case GameEvent::Restarted:
+    case GameEvent::ReplayStarted:
+        history_.Begin(board_);
+        undone_.clear();
+        lastMoveUndoable_ = false;
+        hasGame_ = true;
+        break;
+    default: break;
+    }
+    CountOutcome(statistics_, outcome);
+    return outcome;
+}
+
+Outcome Game::Dealt(Outcome &outcome, int level)
+{
+    outcome.event = GameEvent::Dealt;
+    outcome.level = level;
+    return Finish(std::move(outcome));
+}
+
+void Game::ClickInto(Outcome &outcome, TablePort &table, int slot)
+{
+    const SlotArrays before = board_.Slots();
+    const ClickResult result = ClickCard(board_, table, slot);
+    outcome.event = EventOf(result);
+    if (result != ClickResult::PairRemoved)
+        return;
+    outcome.pair = {board_.LastMove[1], board_.LastMove[0]};
+    outcome.pairCodes[0] = before.nCardArray[outcome.pair.first];
+    outcome.pairCodes[1] = before.nCardArray[outcome.pair.second];
+    history_.Add(outcome.pair, before);
+    lastMoveUndoable_ = true;
+    if (!redoing_)
+        undone_.clear(); // a new move: what was undone cannot be played again
+}
+
+void Game::LetGoSelection(TablePort &table)
+{
+    if (board_.SelectionActive && IsSlot(board_.FirstSelectedSlot)) {
+        table.DrawCard(board_.FirstSelectedSlot, board_.nCardArray[board_.FirstSelectedSlot]);
+        ClearSelection(board_);
+    }
+}
+
+// --- Play --------------------------------------------------------------------------
+
+Outcome Game::Click(int slot)
+{
+    if (!Allowed(Command::Click))
+        return Refused();
+    Outcome outcome;
+    EffectRecorder table(outcome.effects);
+    const bool wonBefore = board_.Cgagne != 0;
+    ClickInto(outcome, table, slot);
+    outcome.won = board_.Cgagne && !wonBefore;
+    outcome.duringReplay = board_.ReplayRunning != 0;
+    return Finish(std::move(outcome));
+}
+
+Outcome Game::Drag(int from, int to)
+{
+    if (!Allowed(Command::Drag) || from == to || !CanDrag(from) || !CanDrag(to))
+        return Refused();
+    Outcome outcome;
+    EffectRecorder table(outcome.effects);
+    if (board_.SelectionActive && board_.FirstSelectedSlot != from)
+        LetGoSelection(table);
+    if (!board_.SelectionActive)
+        ClickInto(outcome, table, from);
+    ClickInto(outcome, table, to);
+    outcome.won = board_.Cgagne != 0;
+    return Finish(std::move(outcome));
+}
+
+Outcome Game::Undo()
+{
+    if (!Allowed(Command::Undo))
+        return Refused();
+    Outcome outcome;
+    EffectRecorder table(outcome.effects);
+    // The undo puts back the slots the history kept from just before the move.
+    const Move last = history_.Moves().back();
+    board_.UndoCopy = history_.BeforeLast();
+    board_.LastMove = {last.second, last.first};
+    UndoLastMove(board_, table);
+    outcome.event = GameEvent::PairPutBack;
+    outcome.pair = last;
+    history_.TakeBack();
+    if (unlimitedUndo_)
+        undone_.push_back(last);
+    // One level: the move before this one stays, unless the undo is unlimited.
+    lastMoveUndoable_ = unlimitedUndo_ && !history_.Empty();
+    return Finish(std::move(outcome));
+}
+
+Outcome Game::Redo()
+{
+    if (!Allowed(Command::Redo))
+        return Refused();
+    const Move move = undone_.back();
+    undone_.pop_back();
+    Outcome outcome;
+    EffectRecorder table(outcome.effects);
+    // The card selected, if any, is let go: the move is played from nothing selected.
+    LetGoSelection(table);
+    redoing_ = true;
+    ClickInto(outcome, table, move.first);
+    ClickInto(outcome, table, move.second);
+    redoing_ = false;
+    if (outcome.event != GameEvent::PairRemoved)
+        undone_.clear(); // the table no longer takes it: nothing more to play again
+    outcome.won = board_.Cgagne != 0;
+    return Finish(std::move(outcome));
+}
+
+// --- Deals -------------------------------------------------------------------------
+
+Outcome Game::DealLevel1()
+{
+    if (!Allowed(Command::DealLevel1))
+        return Refused();
+    Outcome outcome;
+    EffectRecorder table(outcome.effects);
+    DealByNumber(board_, table, DrawDealNumber(random_), 1);
+    return Dealt(outcome, 1);
+}
+
+Outcome Game::DealLevel2()
+{
+    if (!Allowed(Command::DealLevel2))
+        return Refused();
+    Outcome outcome;
+    EffectRecorder table(outcome.effects);
+    const auto dealOnce = [this](BoardState &board, TablePort &port) {
+        DealByNumber(board, port, DrawDealNumber(random_), 2);
+    };
+    if (winnableOnly_)
+        DealLevel2Until(board_, table, dealOnce, Winnable, MaxWinnableDealTries);
+    else
+        dealOnce(board_, table);
     return Dealt(outcome, 2);
 }
 
 Outcome Game::DealNumbered(std::uint32_t number, int level)
 {
-    Outcome outcome;
-    if (Board.SpriteCount == 0 || number < FirstDealNumber || Board.ReplayRunning)
-        return Finish(outcome);
+    if (!Allowed(Command::DealNumbered) || number < FirstDealNumber)
+        return Refused();
     level = level == 1 ? 1 : 2;
-    {
-        Noting noting(table_, outcome);
-        DealByNumber(Board, table_, number, level);
-    }
+    Outcome outcome;
+    EffectRecorder table(outcome.effects);
+    DealByNumber(board_, table, number, level);
     return Dealt(outcome, level);
 }
 
-Outcome Game::DealOfTheDay(const QDate &date)
+Outcome Game::DealOfTheDay()
 {
+    if (!Allowed(Command::DealOfTheDay))
+        return Refused();
     Outcome outcome;
-    if (Board.SpriteCount == 0 || Board.ReplayRunning)
-        return Finish(outcome);
-    {
-        Noting noting(table_, outcome);
-        // The day's number, then the ones after it, until one can be won: the same
-        // answer everywhere, since the solver's budget is counted, not timed.
-        std::uint32_t number = DayDealNumber(date);
-        DealLevel2Until(
-            Board, table_,
-            [&number](BoardState &board, TablePort &table) {
-                DealByNumber(board, table, number, 2);
-                number = number == LastDealNumber ? FirstDealNumber : number + 1;
-            },
-            Winnable, MaxWinnableDealTries);
-    }
+    EffectRecorder table(outcome.effects);
+    // The day's number, then the ones after it, until one can be won: the same
+    // answer everywhere, since the solver's budget is counted, not timed.
+    std::uint32_t number = DayDealNumber(clock_.Today());
+    DealLevel2Until(
+        board_, table,
+        [&number](BoardState &board, TablePort &port) {
+            DealByNumber(board, port, number, 2);
+            number = number == LastDealNumber ? FirstDealNumber : number + 1;
+        },
+        Winnable, MaxWinnableDealTries);
     return Dealt(outcome, 2);
 }
 
-void Game::PutOnTable(const SlotArrays &target)
+// --- Back to the deal --------------------------------------------------------------
+
+void Game::PutOnTable(TablePort &table, const SlotArrays &target)
 {
-    Board.UndoCopy = target;
-    Board.Cgagne = 0;
+    board_.UndoCopy = target;
+    board_.Cgagne = 0;
     for (int n = 1; n <= SlotCount; ++n) {
-        table_.BringToFront(n);
-        ShowSlot(Board, table_, n, false);
+        table.BringToFront(n);
+        ShowSlot(board_, table, n, false);
     }
-    RestoreBoard(Board, table_);
+    RestoreBoard(board_, table);
 }
 
 Outcome Game::Restart()
 {
-    Outcome outcome;
-    if (Board.ReplayRunning || Board.SpriteCount == 0)
-        return Finish(outcome);
+    if (!Allowed(Command::Restart))
+        return Refused();
     SlotArrays deal;
-    if (Board.PartieGG) {
+    if (board_.PartieGG) {
         // A level-1 game's deal is its solution's cards, as dealt.
         BoardState dealt;
-        dealt.nCardArray = Board.vSolution;
+        dealt.nCardArray = board_.vSolution;
         ApplyFreshDealPattern(dealt);
         deal = dealt.Slots();
-    } else if (Board.DealNumber != 0) {
+    } else if (board_.DealNumber != 0) {
         // Made again from its number, off screen: the same cards in the same places.
         BoardState dealt;
-        dealt.SpriteCount = SlotCount;
         HeadlessTable offScreen;
-        DealByNumber(dealt, offScreen, Board.DealNumber, 2);
+        DealByNumber(dealt, offScreen, board_.DealNumber, 2);
         deal = dealt.Slots();
     } else {
         // A game kept without its number: the position it was brought back at.
         deal = history_.Start().Slots();
     }
-    {
-        Noting noting(table_, outcome);
-        PutOnTable(deal);
-    }
+    Outcome outcome;
+    EffectRecorder table(outcome.effects);
+    PutOnTable(table, deal);
     outcome.event = GameEvent::Restarted;
-    return Finish(outcome);
+    return Finish(std::move(outcome));
 }
+
 Outcome Game::ResetToDeal()
 {
+    if (!Allowed(Command::ResetToDeal))
+        return Refused();
     Outcome outcome;
-    {
-        Noting noting(table_, outcome);
-        if (::ResetToDeal(Board, table_))
-            outcome.event = GameEvent::Reset;
-    }
-    return Finish(outcome);
+    EffectRecorder table(outcome.effects);
+    if (::ResetToDeal(board_, table))
+        outcome.event = GameEvent::Reset;
+    return Finish(std::move(outcome));
 }
 
-Outcome Game::RestoreStored()
-{
-    Outcome outcome;
-    {
-        Noting noting(table_, outcome);
-        LayoutCardSprites(Board, table_);
-        RestoreBoard(Board, table_);
-    }
-    outcome.event = GameEvent::Restored;
-    return Finish(outcome);
-}
+// --- The automatic replay ------------------------------------------------------------
 
-Outcome Game::Replay(const std::function<int()> &delaySeconds)
+Outcome Game::StartReplay()
 {
+    if (!Allowed(Command::StartReplay))
+        return Refused();
     Outcome outcome;
-    ReplayEnd end = ReplayEnd::Refused;
-    {
-        Noting noting(table_, outcome);
-        bool first = true;
-        end = ReplaySolution(Board, table_, clock_, delaySeconds, [this, &first](int slot) {
-            // The replay starts from the deal it has just put back.
-            if (first)
-                history_.Begin(Board);
-            first = false;
-            Outcome step;
-            {
-                Noting stepNoting(table_, step);
-                step.event = EventOf(ClickCard(Board, table_, slot));
-            }
-            if (step.event == GameEvent::PairRemoved)
-                step.pair = {Board.LastMove[1], Board.LastMove[0]};
-            step.won = Board.Cgagne != 0 && step.event == GameEvent::PairRemoved;
-            step.byReplay = true;
-            step.duringReplay = true;
-            Finish(step);
-        });
-    }
-    if (end == ReplayEnd::Refused)
-        return Finish(outcome);
-    if (end == ReplayEnd::Stopped)
-        history_.Begin(Board); // back at the deal
-    outcome.event = GameEvent::ReplayEnded;
+    EffectRecorder table(outcome.effects);
+    outcome.replay = replay_.Start(board_, table);
+    // The replay plays from the deal it has just put back.
+    outcome.event = GameEvent::ReplayStarted;
     outcome.byReplay = true;
-    // A win was counted with the step that made it.
-    return Finish(outcome);
+    outcome.duringReplay = true;
+    if (outcome.replay == ReplayNext::Ended) {
+        // Nothing to play: it ends where it began, at the deal.
+        history_.Begin(board_);
+        undone_.clear();
+        lastMoveUndoable_ = false;
+        outcome.event = GameEvent::ReplayEnded;
+        outcome.duringReplay = false;
+    }
+    return Finish(std::move(outcome));
 }
 
-void Game::StopReplay() { ::StopReplay(Board); }
-
-std::optional<LosingMove> Game::FindLosingMove(long positionBudget) const
+Outcome Game::ReplayStep()
 {
-    return ::FindLosingMove(history_, [positionBudget](const BoardState &board) {
-        return Solve(PositionFromBoard(board), SolverLimits{positionBudget, nullptr}).verdict;
-    });
+    if (!replay_.Active())
+        return Refused();
+    Outcome outcome;
+    EffectRecorder table(outcome.effects);
+    const bool wonBefore = board_.Cgagne != 0;
+    outcome.replay = replay_.Step(board_, table, [&](int slot) { ClickInto(outcome, table, slot); });
+    outcome.byReplay = true;
+    if (outcome.replay == ReplayNext::Ended) {
+        outcome.event = GameEvent::ReplayEnded;
+        if (replay_.End() == ReplayEnd::Stopped)
+            history_.Begin(board_); // back at the deal
+        // A win was counted with the step that made it.
+        return Finish(std::move(outcome));
+    }
+    outcome.won = board_.Cgagne != 0 && !wonBefore && outcome.event == GameEvent::PairRemoved;
+    outcome.duringReplay = true;
+    return Finish(std::move(outcome));
+}
+
+Outcome Game::StopReplay()
+{
+    if (Allowed(Command::StopReplay))
+        ::StopReplay(board_);
+    return Refused();
+}
+
+// --- The solver's help ------------------------------------------------------------------
+
+AnalysisRequest Game::AnalysisWanted() const
+{
+    AnalysisRequest request;
+    request.now = PositionFromBoard(board_);
+    if (CanUndo()) {
+        const Move &last = history_.Moves().back();
+        request.beforeLastMove = PositionBeforeMove(board_, history_.BeforeLast(), {last.second, last.first});
+    }
+    request.history = history_;
+    request.over = Over();
+    return request;
+}
+
+std::optional<Analysis> Game::KnownAnalysis() const
+{
+    const AnalysisRequest wanted = AnalysisWanted();
+    if (analysed_ && analysed_->first == wanted)
+        return analysed_->second;
+    return Analyse(wanted, *verdicts_, 0);
+}
+
+Outcome Game::ShowHintOf(const Analysis &analysis)
+{
+    Outcome outcome;
+    EffectRecorder table(outcome.effects);
+    SolverResult now;
+    switch (analysis.status) {
+    case SolutionStatus::Winnable: now.verdict = Verdict::Winnable; break;
+    case SolutionStatus::UndoWins:
+    case SolutionStatus::NoSolution: now.verdict = Verdict::Lost; break;
+    default: now.verdict = Verdict::Unknown; break;
+    }
+    if (analysis.winningPair)
+        now.pairs.push_back(*analysis.winningPair);
+    ShowHint(board_, table, now, analysis.beforeLastMove);
+    outcome.event = GameEvent::HintShown;
+    return Finish(std::move(outcome));
+}
+
+Outcome Game::Hint()
+{
+    if (!Allowed(Command::Hint))
+        return Refused();
+    // A game won after asking is a helped one, whatever the hint could show.
+    statistics_.HintShown();
+    if (const std::optional<Analysis> known = KnownAnalysis())
+        return ShowHintOf(*known);
+    waiting_ = Waiting::Hint;
+    waitingOn_ = PositionFromBoard(board_);
+    Outcome outcome;
+    outcome.event = GameEvent::Awaiting;
+    return Finish(std::move(outcome));
+}
+
+Outcome Game::StepBack(const Analysis &analysis)
+{
+    if (!analysis.losing)
+        return Refused();
+    MoveHistory kept = history_;
+    while (static_cast<int>(kept.Moves().size()) >= analysis.losing->number)
+        kept.TakeBack();
+    const std::optional<BoardState> target = ReplayHistory(kept);
+    if (!target)
+        return Refused();
+    Outcome outcome;
+    EffectRecorder table(outcome.effects);
+    PutOnTable(table, target->Slots());
+    history_ = kept;
+    undone_.clear();
+    lastMoveUndoable_ = !history_.Empty();
+    outcome.event = GameEvent::SteppedBack;
+    return Finish(std::move(outcome));
 }
 
 Outcome Game::BackToLastWinnable()
 {
+    if (!Allowed(Command::BackToLastWinnable))
+        return Refused();
+    if (const std::optional<Analysis> known = KnownAnalysis())
+        return StepBack(*known);
+    waiting_ = Waiting::WayBack;
+    waitingOn_ = PositionFromBoard(board_);
     Outcome outcome;
-    if (Board.ReplayRunning)
-        return Finish(outcome);
-    const std::optional<LosingMove> losing = FindLosingMove();
-    if (!losing)
-        return Finish(outcome);
-    MoveHistory kept = history_;
-    while (static_cast<int>(kept.Moves().size()) >= losing->number)
-        kept.TakeBack();
-    const std::optional<BoardState> target = ReplayHistory(kept);
-    if (!target)
-        return Finish(outcome);
-    {
-        Noting noting(table_, outcome);
-        PutOnTable(target->Slots());
+    outcome.event = GameEvent::Awaiting;
+    return Finish(std::move(outcome));
+}
+
+Outcome Game::Analysed(const AnalysisRequest &request, const Analysis &analysis)
+{
+    analysed_ = std::make_pair(request, analysis);
+    if (waiting_ == Waiting::Nothing)
+        return Refused();
+    const Waiting waiting = waiting_;
+    if (!(waitingOn_ == PositionFromBoard(board_))) {
+        waiting_ = Waiting::Nothing; // the table has moved on: that answer is no use any more
+        return Refused();
     }
-    history_ = kept;
-    undone_.clear();
-    outcome.event = GameEvent::SteppedBack;
-    return Finish(outcome);
+    if (!(request == AnalysisWanted()))
+        return Refused(); // an answer on another table: the one asked for is still to come
+    waiting_ = Waiting::Nothing;
+    const bool allowed = Allowed(waiting == Waiting::Hint ? Command::Hint : Command::BackToLastWinnable);
+    if (!allowed)
+        return Refused();
+    return waiting == Waiting::Hint ? ShowHintOf(analysis) : StepBack(analysis);
 }
 
-bool Game::CanDrag(int from) const
-{
-    return !Board.ReplayRunning && !Board.Cgagne && IsSlot(from) && SlotShown(Board, from) && Board.sCarteLibre[from]
-        && IsPlayingCard(Board.nCardArray[from]);
-}
+// --- Stored games ---------------------------------------------------------------------
 
-Outcome Game::Drag(int from, int to)
+void Game::Take(const StoredGame &stored)
 {
-    if (from == to || !CanDrag(from) || !CanDrag(to))
-        return Finish(Outcome{});
-    if (Board.SelectionActive && Board.FirstSelectedSlot != from && IsSlot(Board.FirstSelectedSlot)) {
-        table_.DrawCard(Board.FirstSelectedSlot, Board.nCardArray[Board.FirstSelectedSlot]);
-        ClearSelection(Board);
+    board_.Cgagne = stored.Cgagne;
+    board_.PartieGG = stored.PartieGG;
+    if (stored.PartieGG) {
+        board_.vSolution = stored.vSolution;
+        board_.nSolution = stored.nSolution;
     }
-    if (!Board.SelectionActive)
-        Click(from);
-    return Click(to);
+    board_.DealNumber = CheckedDealNumber(stored);
+    board_.UndoCopy = stored.board;
 }
 
-void Game::HintAsked()
+Outcome Game::Restore(const StoredGame &stored)
 {
-    // A game won after asking is a helped one, whatever the hint could show.
-    if (!Board.ReplayRunning && !Board.Cgagne)
-        Statistics.HintShown();
+    if (replay_.Active())
+        return Refused();
+    Outcome outcome;
+    EffectRecorder table(outcome.effects);
+    Take(stored);
+    LayoutCardSprites(board_, table);
+    RestoreBoard(board_, table);
+    outcome.event = GameEvent::Restored;
+    return Finish(std::move(outcome));
 }
 
-Game::OpenResult Game::Open(const QString &path)
+Game::OpenResult Game::Open(const std::string &path, const LoadedFile &file)
 {
     OpenResult result;
-    Outcome &outcome = result.outcome;
-    Noting noting(table_, outcome);
-    const auto refuse = [&](const QString &notice) {
-        table_.PlaySoundIfEnabled(SoundId::Click);
-        result.refusal = notice;
-    };
-    // Read once, without waiting on what lies there: a file swapped for a FIFO after
-    // a look at it would hold the table in open() for good. A file with no board is
-    // refused too: as an empty table, a damaged save would pass for a finished game,
-    // and the game in progress would be lost.
-    const GameFileContent content = ReadGameFile(path, Board);
-    if (content != GameFileContent::Game) {
-        refuse(GameFileRefusal(path, content));
+    if (!Allowed(Command::Open)) {
+        result.outcome = Refused();
         return result;
     }
-    Board.CurrentGameFile = path;
-    for (int n = 1; n <= SlotCount; ++n) {
-        table_.BringToFront(n);
-        ShowSlot(Board, table_, n, false);
+    Outcome &outcome = result.outcome;
+    EffectRecorder table(outcome.effects);
+    // A file with no board is refused too: as an empty table, a damaged save would
+    // pass for a finished game, and the game in progress would be lost.
+    StoredGame stored;
+    const GameFileContent content = ReadGame(file, &stored);
+    if (content != GameFileContent::Game) {
+        table.PlaySoundIfEnabled(SoundId::Click);
+        result.refusal = GameFileRefusal(path, content);
+        outcome = Finish(std::move(outcome));
+        return result;
     }
-    RestoreBoard(Board, table_);
+    currentFile_ = path;
+    Take(stored);
+    for (int n = 1; n <= SlotCount; ++n) {
+        table.BringToFront(n);
+        ShowSlot(board_, table, n, false);
+    }
+    RestoreBoard(board_, table);
     outcome.event = GameEvent::Opened;
-    outcome.level = Board.PartieGG ? 1 : 2;
-    result.outcome = Finish(outcome);
+    outcome.level = board_.PartieGG ? 1 : 2;
+    outcome = Finish(std::move(outcome));
     return result;
 }
+
+StoredGame Game::Stored() const
+{
+    StoredGame stored;
+    stored.Cgagne = board_.Cgagne;
+    stored.PartieGG = board_.PartieGG;
+    stored.DealNumber = board_.DealNumber;
+    stored.board = board_.Slots();
+    stored.vSolution = board_.vSolution;
+    stored.nSolution = board_.nSolution;
+    return stored;
+}
+
+std::string Game::SaveBytes(std::string_view existing) const
+{
+    IniText ini(existing);
+    WriteGame(ini, Stored());
+    return ini.Content();
+}
+
+void Game::Saved(const std::string &path) { currentFile_ = path; }

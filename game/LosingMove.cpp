@@ -1,7 +1,6 @@
 #include "game/LosingMove.h"
 #include "cards/HeadlessTable.h"
 #include "cards/PairMoves.h"
-#include <QCoreApplication>
 #include <vector>
 
 std::optional<LosingMove> FindLosingMove(const MoveHistory &history, const VerdictOf &verdict)
@@ -34,9 +33,10 @@ std::optional<LosingMove> FindLosingMove(const MoveHistory &history, const Verdi
     return found;
 }
 
-QString LosingMoveText(const LosingMove &losing)
+Text LosingMoveText(const LosingMove &losing)
 {
-    return QCoreApplication::translate("LosingMove", "La partie est perdue depuis le coup %1 (%2 et %3).")
-        .arg(losing.number)
-        .arg(CardName(losing.first), CardName(losing.second));
+    return Text(TEXT_NOOP("LosingMove", "La partie est perdue depuis le coup %1 (%2 et %3)."))
+        .Arg(losing.number)
+        .Arg(CardName(losing.first))
+        .Arg(CardName(losing.second));
 }

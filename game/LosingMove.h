@@ -1,11 +1,11 @@
 #pragma once
+// Core (game/: the standard library alone).
 // The move that lost a game: the first of its history after which no sequence of
 // pairs wins any more. Once lost a game stays lost, so the boards along the history
 // are halved down to the first lost one: a few verdicts for a whole game.
 #include "cards/BoardState.h"
 #include "game/MoveHistory.h"
 #include "solver/Solver.h"
-#include <QString>
 #include <functional>
 #include <optional>
 
@@ -24,4 +24,4 @@ using VerdictOf = std::function<Verdict(const BoardState &board)>;
 std::optional<LosingMove> FindLosingMove(const MoveHistory &history, const VerdictOf &verdict);
 
 // "La partie est perdue depuis le coup 7 (Roi de Pique et Roi de Coeur)."
-QString LosingMoveText(const LosingMove &losing);
+Text LosingMoveText(const LosingMove &losing);

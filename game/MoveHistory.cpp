@@ -7,18 +7,27 @@ void MoveHistory::Begin(const BoardState &board)
     start_ = board;
     ClearSelectionAndLastMove(start_);
     start_.ReplayRunning = 0;
+    startSlots_ = start_.Slots();
     moves_.clear();
+    before_.clear();
 }
 
-void MoveHistory::Add(const Move &move) { moves_.push_back(move); }
+void MoveHistory::Add(const Move &move, const SlotArrays &before)
+{
+    moves_.push_back(move);
+    before_.push_back(before);
+}
 
 bool MoveHistory::TakeBack()
 {
     if (moves_.empty())
         return false;
     moves_.pop_back();
+    before_.pop_back();
     return true;
 }
+
+const SlotArrays &MoveHistory::BeforeLast() const { return before_.empty() ? startSlots_ : before_.back(); }
 
 std::optional<BoardState> ReplayHistory(const MoveHistory &history)
 {

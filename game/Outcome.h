@@ -1,9 +1,13 @@
 #pragma once
-// Game layer (game/: a game being played, without a window; Qt Core at most).
-// What a command of the game did: the window turns it into pixels and sound, the
-// statistics count it, and the history of moves follows it.
+// Core (game/: a game being played, the standard library alone).
+// What a command of the game did: the front end plays its effects, in order, on its
+// own table (taking the time a flash, a pause or a notice asks for), the statistics
+// count it, and the history of moves follows it. The game's state has changed at
+// once, before any effect is played.
+#include "base/Text.h"
+#include "cards/Effects.h"
 #include "cards/SoundId.h"
-#include <QStringList>
+#include "solution/Replay.h"
 #include <vector>
 
 // Two slots: the card selected first, then the one that completed the pair.
@@ -28,19 +32,29 @@ enum class GameEvent {
     ReplayEnded, // the automatic replay is over (finished or stopped)
     Restarted,   // back to the deal, the same game going on
     SteppedBack, // back to the last move after which the game could still be won
+    ReplayStarted, // the automatic replay began, back at the deal
+    HintShown,   // the hint showed its pair, or said why there is none
+    Awaiting,    // a hint or the way back waits for the solver's answer (Game::Analysed)
 };
 
 struct Outcome {
     GameEvent event = GameEvent::None;
     Move pair;                   // PairRemoved, PairPutBack
+    CardCode pairCodes[2] = {};  // PairRemoved: the two cards that left, in the order of `pair`
     int level = 0;               // Dealt, Opened: 1 or 2
     bool won = false;            // this command won the game
     bool byReplay = false;       // made by the automatic replay itself
     bool duringReplay = false;   // made while the automatic replay ran (by it, or a click on a card)
-    int face = 0;                // the face last set (HappyFacePicture, SadFacePicture), 0 when none was
-    std::vector<SoundId> sounds; // the sound effects asked for, in order (played when the switch is on)
-    QStringList notices;         // the notices shown, in order
+    // The automatic replay: when the front end asks for Game::ReplayStep next.
+    ReplayNext replay = ReplayNext::None;
+    std::vector<Effect> effects; // what the table is to show and play, in order
 
+    // The face last set (HappyFacePicture, SadFacePicture), 0 when none was.
+    int Face() const;
+    // The sound effects asked for, in order (played when the switch is on).
+    std::vector<SoundId> Sounds() const;
+    // The notices to show, in order.
+    std::vector<Text> Notices() const;
     // No pair can be removed any more: the sad face.
     bool Stuck() const;
     // The cards on the table changed.

@@ -1,7 +1,6 @@
 #include "game/SystemClock.h"
-#include <QEventLoop>
-#include <QTimer>
 #include <chrono>
+#include <ctime>
 
 std::int64_t SystemClock::TimeOfDayMs()
 {
@@ -9,11 +8,10 @@ std::int64_t SystemClock::TimeOfDayMs()
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-void SystemClock::Wait(int ms)
+CalendarDate SystemClock::Today()
 {
-    if (ms <= 0)
-        return;
-    QEventLoop loop;
-    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return CalendarDate{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }

@@ -61,3 +61,20 @@ FileBytes ReadRegularFile(const QString &path, qint64 maxSize)
     }
     return result;
 }
+
+LoadedFile LoadGameFile(const QString &path)
+{
+    FileBytes file = ReadRegularFile(path, MaxIniFileSize);
+    LoadedFile loaded;
+    switch (file.status) {
+    case FileReadStatus::Read:
+        loaded.status = LoadedFile::Status::Read;
+        loaded.bytes = file.bytes.toStdString();
+        break;
+    case FileReadStatus::Absent:
+    case FileReadStatus::NotRegular: loaded.status = LoadedFile::Status::Missing; break;
+    case FileReadStatus::TooLarge: loaded.status = LoadedFile::Status::TooLarge; break;
+    case FileReadStatus::Unreadable: loaded.status = LoadedFile::Status::Unreadable; break;
+    }
+    return loaded;
+}

@@ -3,6 +3,8 @@
 // The file is opened without blocking and looked at before a byte is read: only a
 // regular file is read. A FIFO, a device, a socket or a folder would hold the game
 // in open() or read() for good, or feed it without end; they count as no file.
+#include "formats/IniText.h"
+#include "formats/StoredGame.h"
 #include <QByteArray>
 #include <QString>
 
@@ -23,3 +25,7 @@ struct FileBytes {
 // waits on the file, and stops reading once past maxSize, even in a file that grows
 // meanwhile.
 FileBytes ReadRegularFile(const QString &path, qint64 maxSize);
+
+// A file offered as a game, or read as one (an open, --solve): its bytes for the
+// core (formats/GameFile.h), by the same rules, within MaxIniFileSize.
+LoadedFile LoadGameFile(const QString &path);

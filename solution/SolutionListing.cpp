@@ -1,5 +1,4 @@
 #include "solution/SolutionListing.h"
-#include <QCoreApplication>
 
 // Only a damaged settings or game file can put odd values into the solution arrays:
 // - an nSolution entry outside 0..52 names no slot: the step is skipped like an
@@ -10,19 +9,21 @@
 // A skipped step would leave its pair half-written; the half that remains is
 // given a numbered line of its own, so the next pair still starts a fresh line.
 // For every sound solution the text is exactly the one described in the header.
-QString BuildSolutionListing(const BoardState &board)
+Text BuildSolutionListing(const BoardState &board)
 {
-    QString text;
-    const QString between = QLatin1String("\t ")
-        + QCoreApplication::translate("SolutionListing", "et", "between a pair's two cards") + u'\t';
+    std::vector<Text> text;
     int k = 0;
-    QString pendingFirst; // the even step's name, waiting for its odd partner
+    Text pendingFirst; // the even step's name, waiting for its odd partner
     bool lineOpen = false;
 
+    const auto lineStart = [&] { text.push_back(Text::Verbatim(std::to_string(k) + ")\t")); };
+    const auto lineEnd = [&] { text.push_back(Text::Verbatim("\r\n\r\n")); };
     auto closeHalfLine = [&] {
         if (!lineOpen)
             return;
-        text += QString::number(k) + QLatin1String(")\t") + pendingFirst + QLatin1String("\r\n\r\n");
+        lineStart();
+        text.push_back(pendingFirst);
+        lineEnd();
         lineOpen = false;
     };
 
@@ -33,21 +34,28 @@ QString BuildSolutionListing(const BoardState &board)
             continue;
         if (s < 0 || s > SlotCount)
             continue;
-        const QString name = CardName(board.vSolution[s]);
+        Text name = CardName(board.vSolution[s]);
         if (n % 2 == 0) {
             closeHalfLine();
             ++k;
-            pendingFirst = name;
+            pendingFirst = std::move(name);
             lineOpen = true;
         } else if (lineOpen) {
-            text +=
-                QString::number(k) + QLatin1String(")\t") + pendingFirst + between + name + QLatin1String("\r\n\r\n");
+            lineStart();
+            text.push_back(pendingFirst);
+            text.push_back(Text::Verbatim("\t "));
+            text.push_back(TEXT_NOOP3("SolutionListing", "et", "between a pair's two cards"));
+            text.push_back(Text::Verbatim("\t"));
+            text.push_back(std::move(name));
+            lineEnd();
             lineOpen = false;
         } else {
             ++k;
-            text += QString::number(k) + QLatin1String(")\t") + name + QLatin1String("\r\n\r\n");
+            lineStart();
+            text.push_back(std::move(name));
+            lineEnd();
         }
     }
     closeHalfLine();
-    return text;
+    return Text::Joined(std::move(text));
 }

@@ -1,8 +1,7 @@
 #pragma once
 // The text of the solution window: the pairs of a level-1 game in play order.
 #include "cards/BoardState.h"
-#include <QString>
 
 // One line per pair, "k)", tab, first card, tab, " et", tab, second card, then
 // CR LF CR LF. Steps are read from nSolution[52] down to nSolution[1].
-QString BuildSolutionListing(const BoardState &board);
+Text BuildSolutionListing(const BoardState &board);

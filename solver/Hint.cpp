@@ -1,10 +1,9 @@
 #include "solver/Hint.h"
 #include "solver/StatusLine.h"
-#include <QCoreApplication>
 
 bool HintRefused(const BoardState &board) { return board.ReplayRunning || GameOver(board); }
 
-void ShowHint(const BoardState &board, TablePort &table, Clock &clock, const SolverResult &now,
+void ShowHint(const BoardState &board, TablePort &table, const SolverResult &now,
               std::optional<Verdict> beforeLastMove)
 {
     if (HintRefused(board))
@@ -16,7 +15,7 @@ void ShowHint(const BoardState &board, TablePort &table, Clock &clock, const Sol
         const int pairSlots[] = {pair.first, pair.second};
         for (const int s : pairSlots)
             table.DrawCardInverted(s, board.nCardArray[s]);
-        clock.Wait(HintShowMs);
+        table.Pause(HintShowMs);
         for (const int s : pairSlots) {
             if (board.SelectionActive && board.HighlightedSlot == s)
                 table.DrawCardInverted(s, board.nCardArray[s]);
@@ -27,14 +26,13 @@ void ShowHint(const BoardState &board, TablePort &table, Clock &clock, const Sol
     }
     switch (StatusOf(now.verdict, beforeLastMove)) {
     case SolutionStatus::UndoWins:
-        table.ShowNotice(
-            QCoreApplication::translate("Hint", "Aucune paire ne permet plus de gagner.\r\nAnnulez le dernier coup."));
+        table.ShowNotice(TEXT_NOOP("Hint", "Aucune paire ne permet plus de gagner.\r\nAnnulez le dernier coup."));
         break;
     case SolutionStatus::Unknown:
-        table.ShowNotice(QCoreApplication::translate("Hint", "Analyse trop longue : pas d'indice cette fois."));
+        table.ShowNotice(TEXT_NOOP("Hint", "Analyse trop longue : pas d'indice cette fois."));
         break;
     default:
-        table.ShowNotice(QCoreApplication::translate("Hint", "Aucune paire ne permet plus de gagner cette partie."));
+        table.ShowNotice(TEXT_NOOP("Hint", "Aucune paire ne permet plus de gagner cette partie."));
         break;
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
+// Core (solver/: the standard library alone).
 // The hint: a pair that keeps the game winnable, shown for about a second.
 #include "cards/BoardState.h"
-#include "cards/Clock.h"
 #include "cards/TablePort.h"
 #include "solver/Solver.h"
 #include <optional>
@@ -16,5 +16,5 @@ bool HintRefused(const BoardState &board);
 // held HintShowMs, then drawn as it was (a selected card stays inverted); otherwise
 // a notice says that no pair wins any more, suggesting the undo when it would help.
 // Changes nothing in the board, the selection or the undo copy.
-void ShowHint(const BoardState &board, TablePort &table, Clock &clock, const SolverResult &now,
+void ShowHint(const BoardState &board, TablePort &table, const SolverResult &now,
               std::optional<Verdict> beforeLastMove);

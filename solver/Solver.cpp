@@ -1,5 +1,4 @@
 #include "solver/Solver.h"
-#include "solver/SolverLog.h"
 #include <bit>
 #include <cstdint>
 #include <memory>
@@ -16,24 +15,18 @@ SolverPosition PositionFromBoard(const BoardState &board)
     return p;
 }
 
-bool CanUndoLastMove(const BoardState &board)
+SolverPosition PositionBeforeMove(const BoardState &board, const SlotArrays &before, std::array<int, 2> move)
 {
-    return board.LastMove[0] != 0 && board.LastMove[1] != 0 && !board.Cgagne;
-}
-
-SolverPosition PositionBeforeLastMove(const BoardState &board)
-{
-    const SlotArrays &undo = board.UndoCopy;
     SolverPosition p;
     for (int s = 1; s <= SlotCount; ++s) {
-        p.codes[s] = undo.nCardArray[s];
-        p.free[s] = undo.sCarteLibre[s] != 0;
+        p.codes[s] = before.nCardArray[s];
+        p.free[s] = before.sCarteLibre[s] != 0;
         p.shown[s] = board.Shown[s] != 0;
     }
     // The undo shows or hides only the two sprites of the pair it puts back.
-    for (const int s : board.LastMove)
-        if (IsSlot(s) && undo.nCardArray[s] != NoCard)
-            p.shown[s] = undo.sCVisible[s] != 0;
+    for (const int s : move)
+        if (IsSlot(s) && before.nCardArray[s] != NoCard)
+            p.shown[s] = before.sCVisible[s] != 0;
     return p;
 }
 
@@ -83,8 +76,9 @@ Game Analyse(const SolverPosition &p)
         const CardCode code = p.codes[s];
         if (IsTableauSlot(s) && code != NoCard)
             g.mustClear |= Bit(s);
-        // Nothing frees a reserve card: a reserve cell that is not free now never will be.
-        const bool clickable = IsPlayingCard(code) && p.shown[s] && (IsTableauSlot(s) || p.free[s]);
+        // A tableau card can be taken once the cards below it are gone; nothing frees a
+        // reserve card, so a reserve cell that is not free now never will be.
+        const bool clickable = CardTakeable(code, p.free[s] || IsTableauSlot(s), p.shown[s]);
         if (!clickable)
             continue;
         g.clickable |= Bit(s);
@@ -179,8 +173,6 @@ public:
         } else {
             result.verdict = stopped_ ? Verdict::Unknown : Verdict::Lost;
             result.cancelled = cancelled_;
-            if (stopped_ && !cancelled_)
-                qCDebug(lcSolver, "no verdict within %ld positions", limits_.maxPositions);
         }
         return result;
     }

@@ -1,5 +1,5 @@
 #pragma once
-// Rules library, solver (solver/: plain logic on the card rules, no widgets).
+// Core, solver (solver/: on the card rules, the standard library alone).
 // Whether a position can still be won, and a winning sequence of pairs when it can.
 //
 // The search plays by the pair rules of the table: a card can be clicked when its
@@ -8,6 +8,7 @@
 // slot above it in its column; the game is won when the 48 tableau slots are empty.
 // It works on a copy of the position and never touches the live board.
 #include "cards/BoardState.h"
+#include <array>
 #include <atomic>
 #include <vector>
 
@@ -22,11 +23,10 @@ struct SolverPosition {
 
 // The position on the table, with the cards it shows.
 SolverPosition PositionFromBoard(const BoardState &board);
-// True when the undo would put a pair back (LastMove names two slots, the game is not won).
-bool CanUndoLastMove(const BoardState &board);
-// The position the undo would bring back: the undo copy, with the two slots of the
-// last pair shown as the undo shows them and every other sprite as it is now.
-SolverPosition PositionBeforeLastMove(const BoardState &board);
+// The position an undo would bring back: the slots as they were before the move (its
+// two slots), with those two shown as the undo shows them and every other sprite as
+// the board shows it now.
+SolverPosition PositionBeforeMove(const BoardState &board, const SlotArrays &before, std::array<int, 2> move);
 
 enum class Verdict { Winnable, Lost, Unknown };
 

@@ -1,10 +1,5 @@
 #include "solver/StatusLine.h"
 #include "cards/GameStatus.h"
-#include <QCoreApplication>
-
-namespace {
-QString Said(const char *source) { return QCoreApplication::translate("StatusLine", source); }
-} // namespace
 
 bool GameOver(const BoardState &board) { return board.Cgagne || AllTableauCleared(board); }
 
@@ -18,17 +13,17 @@ SolutionStatus StatusOf(Verdict now, std::optional<Verdict> beforeLastMove)
     return beforeLastMove == Verdict::Winnable ? SolutionStatus::UndoWins : SolutionStatus::NoSolution;
 }
 
-QString StatusText(SolutionStatus status)
+Text StatusText(SolutionStatus status)
 {
     switch (status) {
-    case SolutionStatus::Won: return Said(QT_TRANSLATE_NOOP("StatusLine", "Partie gagnée."));
+    case SolutionStatus::Won: return TEXT_NOOP("StatusLine", "Partie gagnée.");
     case SolutionStatus::Winnable:
-        return Said(QT_TRANSLATE_NOOP("StatusLine", "Cette partie peut encore être gagnée."));
+        return TEXT_NOOP("StatusLine", "Cette partie peut encore être gagnée.");
     case SolutionStatus::UndoWins:
-        return Said(QT_TRANSLATE_NOOP("StatusLine", "Plus de solution : annulez le dernier coup."));
-    case SolutionStatus::NoSolution: return Said(QT_TRANSLATE_NOOP("StatusLine", "Plus aucune solution."));
-    case SolutionStatus::Unknown: return Said(QT_TRANSLATE_NOOP("StatusLine", "Analyse trop longue : issue inconnue."));
-    case SolutionStatus::Analysing: return Said(QT_TRANSLATE_NOOP("StatusLine", "Analyse…"));
+        return TEXT_NOOP("StatusLine", "Plus de solution : annulez le dernier coup.");
+    case SolutionStatus::NoSolution: return TEXT_NOOP("StatusLine", "Plus aucune solution.");
+    case SolutionStatus::Unknown: return TEXT_NOOP("StatusLine", "Analyse trop longue : issue inconnue.");
+    case SolutionStatus::Analysing: return TEXT_NOOP("StatusLine", "Analyse…");
     }
     return {};
 }

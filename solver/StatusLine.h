@@ -1,8 +1,9 @@
 #pragma once
+// Core (solver/: the standard library alone).
 // The one-line status under the buttons: what the solver says about the game in progress.
+#include "base/Text.h"
 #include "cards/BoardState.h"
 #include "solver/Solver.h"
-#include <QString>
 #include <optional>
 
 enum class SolutionStatus { Won, Winnable, UndoWins, NoSolution, Unknown, Analysing };
@@ -15,4 +16,4 @@ bool GameOver(const BoardState &board);
 SolutionStatus StatusOf(Verdict now, std::optional<Verdict> beforeLastMove);
 
 // "Partie gagnée.", "Cette partie peut encore être gagnée.", ...
-QString StatusText(SolutionStatus status);
+Text StatusText(SolutionStatus status);

@@ -95,8 +95,8 @@ void GameStatistics::End(GameResult result)
         break;
     case GameResult::Lost: level.streak = 0; break;
     }
-    level.lastResults.append(QChar::fromLatin1(static_cast<char>(result)));
-    if (level.lastResults.size() > HistoryLength)
-        level.lastResults.remove(0, level.lastResults.size() - HistoryLength);
+    level.lastResults.push_back(static_cast<char>(result));
+    if (level.lastResults.size() > std::size_t{HistoryLength})
+        level.lastResults.erase(0, level.lastResults.size() - std::size_t{HistoryLength});
     current_.state = CountedGame::State::Ended;
 }

@@ -10,8 +10,8 @@
 // - a game still in play when another replaces it (a deal, an opened game) is lost;
 // - a reset to the deal, and a game brought back at start-up, continue the same game;
 // - once a game has ended, nothing more is counted for it.
-#include <QString>
 #include <array>
+#include <string>
 
 enum class GameResult : char {
     Won = 'G',    // gagnée
@@ -28,7 +28,7 @@ struct LevelStatistics {
     int solved = 0; // by the automatic replay
     int helped = 0;
     int unaided = 0;     // won without a hint, an undo or a way back: the clean wins
-    QString lastResults; // the GameResult letters of the last games, oldest first
+    std::string lastResults; // the GameResult letters of the last games, oldest first
 
     bool operator==(const LevelStatistics &) const = default;
     // Wins in percent of the games played, rounded; 0 when none was played.

@@ -1,5 +1,4 @@
 #include "table/CardTable.h"
-#include "cards/PairMoves.h"
 #include "table/CardSprite.h"
 #include "table/FaceImage.h"
 #include "table/ScaledTable.h"
@@ -17,7 +16,8 @@ std::optional<ModernDeck> ModernDeckOf(const TableLook &look)
     return ModernDeck{look.look == Look::Dark, look.fourColours};
 }
 
-CardTable::CardTable(const BoardState &board, TableHost &host, Clock &clock) : board_(board), host_(host), clock_(clock)
+CardTable::CardTable(const BoardState &board, Timers &timers, Clock &clock)
+    : board_(board), timers_(timers), clock_(clock)
 {
 }
 
@@ -40,14 +40,14 @@ void CardTable::Build(ScaledTable *area, std::function<void(int slot, bool byMou
         area_, board_, [this](int slot) { return Sprite(slot); }, [this](int slot) { pressed_(slot, false); });
 }
 
-void CardTable::CreateCardSprites(BoardState &board)
+void CardTable::CreateCardSprites()
 {
-    board.SpriteCount = 0;
+    spriteCount_ = 0;
     for (int i = 0; i < SlotCount; ++i) {
-        board.SpriteCount = board.SpriteCount + 1;
+        ++spriteCount_;
         auto *sprite = new CardSprite(area_);
         area_->Place(sprite, area_->DesignGeometry(template_));
-        sprite->setObjectName(QStringLiteral("Image_%1").arg(board.SpriteCount));
+        sprite->setObjectName(QStringLiteral("Image_%1").arg(spriteCount_));
         // A click with the mouse takes the keyboard's focus there, and hides its ring.
         QObject::connect(sprite, &CardSprite::clicked, area_, [this](CardSprite *s) {
             keyboard_->MouseClicked(s->Tag());
@@ -56,9 +56,9 @@ void CardTable::CreateCardSprites(BoardState &board)
         ConnectDrag(sprite);
         sprite->SetModernDeck(ModernDeckOf(look_));
         sprite->CopyPictureFrom(*template_);
-        sprite->SetTag(board.SpriteCount);
+        sprite->SetTag(spriteCount_);
         sprite->raise();
-        ShowSlot(board, *this, board.SpriteCount, true);
+        sprite->show();
     }
     keyboard_->RaiseRing();
     ScheduleRefresh();
@@ -66,13 +66,13 @@ void CardTable::CreateCardSprites(BoardState &board)
 
 void CardTable::FreeCardSprites()
 {
-    for (int n = board_.SpriteCount; n >= 1; --n)
+    for (int n = spriteCount_; n >= 1; --n)
         delete area_->findChild<CardSprite *>(QStringLiteral("Image_%1").arg(n), Qt::FindDirectChildrenOnly);
 }
 
 CardSprite *CardTable::Sprite(int slot) const
 {
-    if (!IsSlot(slot) || slot > board_.SpriteCount || !area_)
+    if (!IsSlot(slot) || slot > spriteCount_ || !area_)
         return nullptr;
     return area_->findChild<CardSprite *>(QStringLiteral("Image_%1").arg(slot), Qt::FindDirectChildrenOnly);
 }
@@ -85,7 +85,6 @@ bool CardTable::SpriteVisible(int slot) const
 
 void CardTable::ShowSprite(int slot, bool visible)
 {
-    Q_ASSERT(IsSlot(slot));
     if (CardSprite *s = Sprite(slot))
         s->setVisible(visible);
     ScheduleRefresh();
@@ -93,113 +92,106 @@ void CardTable::ShowSprite(int slot, bool visible)
 
 void CardTable::PlaceSprite(int slot, int left, int top, int width, int height)
 {
-    Q_ASSERT(IsSlot(slot));
     if (CardSprite *s = Sprite(slot))
         area_->Place(s, QRect(left, top, width, height));
 }
 
 void CardTable::BringToFront(int slot)
 {
-    Q_ASSERT(IsSlot(slot));
     if (CardSprite *s = Sprite(slot))
         s->raise();
-    keyboard_->RaiseRing();
+    if (keyboard_)
+        keyboard_->RaiseRing();
 }
 
 void CardTable::LoadCardPicture(int slot, CardCode code)
 {
-    Q_ASSERT(IsSlot(slot));
     ::LoadCardPicture(Sprite(slot), code);
     ScheduleRefresh();
 }
 
 void CardTable::DrawCard(int slot, CardCode code)
 {
-    Q_ASSERT(IsSlot(slot));
     ::DrawCard(Sprite(slot), code);
     ScheduleRefresh();
 }
 
 void CardTable::DrawCardInverted(int slot, CardCode code)
 {
-    Q_ASSERT(IsSlot(slot));
     ::DrawCardInverted(Sprite(slot), code);
     ScheduleRefresh();
 }
 
-void CardTable::FlashCard(int slot, CardCode code)
+void CardTable::FlashCard(int slot, CardCode code, std::function<void()> done)
 {
-    Q_ASSERT(IsSlot(slot));
     CardSprite *s = Sprite(slot);
-    if (!s)
+    if (!s) {
+        done();
         return;
+    }
     // Inverted in the classic look; a red outline in a modern one.
     if (IsModernLook(look_.look))
         s->DrawCardMarked(code, CardMark::Refused);
     else
         s->DrawCardInverted(code);
     s->repaint();
-    clock_.Wait(100);
-    s->DrawCard(code);
-    s->repaint();
-    clock_.Wait(100);
+    timers_.After(FlashHalfMs, area_, [this, slot, code, done = std::move(done)] {
+        if (CardSprite *sprite = Sprite(slot)) {
+            sprite->DrawCard(code);
+            sprite->repaint();
+        }
+        timers_.After(FlashHalfMs, area_, done);
+    });
 }
 
-void CardTable::PutBackCard(int slot, CardCode code)
+void CardTable::PutBackCard(int slot, CardCode code, std::function<void()> done)
 {
-    Q_ASSERT(IsSlot(slot));
     if (!IsModernLook(look_.look)) {
-        FlashCard(slot, code);
+        FlashCard(slot, code, std::move(done));
         return;
     }
     CardSprite *s = Sprite(slot);
-    if (!s)
+    if (!s) {
+        done();
         return;
+    }
     if (MotionOn()) {
         // The card slides back from the pile in the time the flash takes.
         s->DrawCard(code);
         EnsureMotion()->PutBack(slot, code);
-        clock_.Wait(100);
-        clock_.Wait(100);
-        motion_->Land();
+        timers_.After(FlashHalfMs, area_, [this, done = std::move(done)] {
+            timers_.After(FlashHalfMs, area_, [this, done] {
+                if (motion_)
+                    motion_->Land();
+                done();
+            });
+        });
         return;
     }
     s->DrawCardMarked(code, CardMark::PutBack);
     s->repaint();
-    clock_.Wait(100);
-    s->DrawCard(code);
-    s->repaint();
-    clock_.Wait(100);
+    timers_.After(FlashHalfMs, area_, [this, slot, code, done = std::move(done)] {
+        if (CardSprite *sprite = Sprite(slot)) {
+            sprite->DrawCard(code);
+            sprite->repaint();
+        }
+        timers_.After(FlashHalfMs, area_, done);
+    });
 }
 
-// Every change of the board ends in the face (deals, pairs, undo, reset, restored and
-// opened games) or, for the winning pair, in the won notice: the host follows both.
 void CardTable::SetFace(int picture)
 {
-    face_->SetPicture(picture);
-    host_.BoardSettled();
+    if (face_)
+        face_->SetPicture(picture);
     ScheduleRefresh();
 }
 
-void CardTable::ShowNotice(const QString &text)
+bool CardTable::Celebrate(std::function<void()> then)
 {
-    host_.BoardSettled();
-    ScheduleRefresh();
-    // With motion, a won game first has its burst on the table; the notice follows.
-    if (MotionOn() && board_.Cgagne && text == WonNoticeText()) {
-        EnsureMotion()->Celebrate([this, text] {
-            if (area_->window()->isVisible())
-                host_.ShowNotice(text);
-        });
-        return;
-    }
-    host_.ShowNotice(text);
-}
-
-void CardTable::EndLongOperation()
-{
-    host_.EndLongOperation();
-    ScheduleRefresh();
+    if (!MotionOn())
+        return false;
+    EnsureMotion()->Celebrate(std::move(then));
+    return true;
 }
 
 void CardTable::ScheduleRefresh()
@@ -245,7 +237,7 @@ void CardTable::SetLook(const TableLook &look)
         felt_->SetDeck(deck);
     if (template_)
         template_->SetModernDeck(deck);
-    for (int slot = 1; slot <= board_.SpriteCount; ++slot)
+    for (int slot = 1; slot <= spriteCount_; ++slot)
         if (CardSprite *s = Sprite(slot))
             s->SetModernDeck(deck);
     if (face_)
@@ -280,10 +272,11 @@ void CardTable::Follow(const Outcome &outcome)
         EnsureMotion()->Land();
         // The pair is off the board already; the cards were those of the board before the move.
         std::vector<TableMotion::Leaving> cards;
-        for (const int slot : {outcome.pair.first, outcome.pair.second}) {
+        for (int i = 0; i < 2; ++i) {
+            const int slot = i == 0 ? outcome.pair.first : outcome.pair.second;
             if (!IsSlot(slot))
                 continue;
-            TableMotion::Leaving card{slot, board_.UndoCopy.nCardArray[slot], std::nullopt};
+            TableMotion::Leaving card{slot, outcome.pairCodes[i], std::nullopt};
             if (drop_ && drop_->first == slot)
                 card.from = drop_->second;
             cards.push_back(card);

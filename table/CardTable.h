@@ -1,14 +1,14 @@
 #pragma once
 // The card table of the main window: the 52 card sprites ("Image_" + slot, the
 // slot in their tag), the status face, the keyboard's focus ring and what a
-// screen reader hears of them. It is the table the game draws on (TablePort):
-// the cards and the face are its own; sound, notices, the long operations and the
-// solution window belong to the window around it, its host.
+// screen reader hears of them. It shows what the game's outcomes ask of the cards
+// and the face (windows/OutcomePlayer plays them here); a card pressed goes out
+// through the callback given to Build, and nothing else leaves it.
 #include "art/ModernCardArt.h"
 #include "cards/BoardState.h"
 #include "cards/Clock.h"
-#include "cards/TablePort.h"
 #include "game/Outcome.h"
+#include "table/Timers.h"
 #include "view/Look.h"
 #include <QPoint>
 #include <QRectF>
@@ -32,35 +32,21 @@ struct TableLook {
 // The deck a look paints its cards with; none for the classic pictures.
 std::optional<ModernDeck> ModernDeckOf(const TableLook &look);
 
-// What the table asks of the window that holds it.
-class TableHost {
+class CardTable final {
 public:
-    virtual ~TableHost() = default;
-    virtual void PlaySoundIfEnabled(SoundId id) = 0;
-    virtual void ShowNotice(const QString &text) = 0;
-    virtual void BeginLongOperation() = 0;
-    virtual void EndLongOperation() = 0;
-    virtual void ShowSolutionWindow() = 0;
-    virtual void SetSolutionWindowEnabled(bool enabled) = 0;
-    virtual void FocusTable() = 0;
-    virtual void PumpMessages() = 0;
-    // The face was set, or a notice is about to show: the board has settled.
-    virtual void BoardSettled() = 0;
-};
-
-class CardTable final : public TablePort {
-public:
-    // board: the game's, read for the sprites' count, the keyboard and the screen reader.
-    CardTable(const BoardState &board, TableHost &host, Clock &clock);
+    // board: the game's, read for the keyboard, the screen reader, the felt and the motion.
+    CardTable(const BoardState &board, Timers &timers, Clock &clock);
 
     // Makes the template sprite Image_0, the face and the keyboard on the table area;
     // pressed is a card's click, from the mouse (byMouse) or the keyboard.
     void Build(ScaledTable *area, std::function<void(int slot, bool byMouse)> pressed);
-    // The 52 sprites, shown, each with the picture of Image_0; board.SpriteCount counts them.
-    void CreateCardSprites(BoardState &board);
+    // The 52 sprites, shown, each with the picture of Image_0.
+    void CreateCardSprites();
     void FreeCardSprites();
+    int SpriteCount() const { return spriteCount_; }
 
-    // The sprite of a slot, found by its name "Image_" + slot; nullptr outside 1..52.
+    // The sprite of a slot, found by its name "Image_" + slot; nullptr outside 1..52
+    // and before the sprites are made.
     CardSprite *Sprite(int slot) const;
     // Whether the sprite of the slot is shown on screen.
     bool SpriteVisible(int slot) const;
@@ -68,24 +54,24 @@ public:
     FaceImage *Face() const { return face_; }
     TableKeyboard *Keyboard() const { return keyboard_; }
 
-    // TablePort.
-    void ShowSprite(int slot, bool visible) override;
-    void PlaceSprite(int slot, int left, int top, int width, int height) override;
-    void BringToFront(int slot) override;
-    void LoadCardPicture(int slot, CardCode code) override;
-    void DrawCard(int slot, CardCode code) override;
-    void DrawCardInverted(int slot, CardCode code) override;
-    void FlashCard(int slot, CardCode code) override;
-    void PutBackCard(int slot, CardCode code) override;
-    void SetFace(int picture) override;
-    void PlaySoundIfEnabled(SoundId id) override { host_.PlaySoundIfEnabled(id); }
-    void ShowNotice(const QString &text) override;
-    void BeginLongOperation() override { host_.BeginLongOperation(); }
-    void EndLongOperation() override;
-    void ShowSolutionWindow() override { host_.ShowSolutionWindow(); }
-    void SetSolutionWindowEnabled(bool enabled) override { host_.SetSolutionWindowEnabled(enabled); }
-    void FocusTable() override { host_.FocusTable(); }
-    void PumpMessages() override { host_.PumpMessages(); }
+    // What the game asks of the cards and the face, at once. A slot whose sprite
+    // does not exist (outside 1..52, or before the sprites are made) is passed over.
+    void ShowSprite(int slot, bool visible);
+    void PlaceSprite(int slot, int left, int top, int width, int height);
+    void BringToFront(int slot);
+    void LoadCardPicture(int slot, CardCode code);
+    void DrawCard(int slot, CardCode code);
+    void DrawCardInverted(int slot, CardCode code);
+    void SetFace(int picture);
+    // What takes time, played on the timers; `done` once it is over. A refused card
+    // flashes inverted (a red outline in a modern look) then plainly, FlashHalfMs
+    // each; a card the undo puts back flashes as well, or in a modern look shows
+    // its return its own way in the same time.
+    void FlashCard(int slot, CardCode code, std::function<void()> done);
+    void PutBackCard(int slot, CardCode code, std::function<void()> done);
+    // A won game's burst on the table, with motion; `then` once it is over. False
+    // (and nothing done) when the look has no motion.
+    bool Celebrate(std::function<void()> then);
 
     // What the screen reader and the keyboard's focus follow of the board, brought
     // up to date once the operation under way has returned to the event loop.
@@ -117,8 +103,9 @@ private:
     void DragEnded(CardSprite *sprite, QPoint at);
 
     const BoardState &board_;
-    TableHost &host_;
+    Timers &timers_;
     Clock &clock_;
+    int spriteCount_ = 0;
     ScaledTable *area_ = nullptr;
     CardSprite *template_ = nullptr;
     FaceImage *face_ = nullptr;

@@ -37,7 +37,7 @@ void ScaledTable::Apply(Design &d) const
     QWidget *w = d.widget;
     if (!w)
         return;
-    w->setGeometry(scale_.Map(d.rect));
+    w->setGeometry(Mapped(scale_, d.rect));
     if (auto *card = qobject_cast<CardSprite *>(w)) {
         card->SetScale(scale_.scale);
         return;
@@ -64,11 +64,11 @@ void ScaledTable::Relayout()
 
 void ScaledTable::SetChrome(const QSize &chrome)
 {
-    const QSize design = DesignTableArea(chrome);
+    const QSize design = QSizeOf(DesignTableArea(SizeOf(chrome)));
     if (design == designArea_)
         return;
     designArea_ = design;
-    setMinimumSize(MinimumTableArea(designArea_));
+    setMinimumSize(QSizeOf(MinimumTableArea(SizeOf(designArea_))));
 }
 
 void ScaledTable::resizeEvent(QResizeEvent *event)
@@ -90,10 +90,16 @@ void ScaledTable::Refit()
     // What the window puts around the table (frame, menu bar) does not grow with it.
     if (window() != this)
         SetChrome(window()->frameGeometry().size() - size());
-    const TableScale fitted = FitTable(size(), designArea_);
+    const TableScale fitted = FitTable(SizeOf(size()), SizeOf(designArea_));
     if (fitted == scale_)
         return;
     scale_ = fitted;
     Relayout();
     emit scaleChanged();
+}
+
+QRect Mapped(const TableScale &scale, const QRect &design)
+{
+    const Rect r = scale.Map(Rect{design.x(), design.y(), design.width(), design.height()});
+    return QRect(r.left, r.top, r.width, r.height);
 }

@@ -50,3 +50,8 @@ private:
     TableScale scale_;
     QSize designArea_;
 };
+
+// The table's scale on Qt's rectangles and sizes.
+QRect Mapped(const TableScale &scale, const QRect &design);
+inline Size SizeOf(const QSize &size) { return Size{size.width(), size.height()}; }
+inline QSize QSizeOf(const Size &size) { return QSize(size.width, size.height); }

@@ -1,4 +1,5 @@
 #include "table/TableAccessibility.h"
+#include "language/Translated.h"
 #include "table/CardSprite.h"
 #include "table/FaceImage.h"
 #include "table/ScaledTable.h"
@@ -106,8 +107,8 @@ void RefreshSpokenTable(const BoardState &board, const std::function<CardSprite 
         if (!card)
             continue;
         CardSprite::Spoken now = card->SpokenText();
-        now.name = SlotName(board, s);
-        now.description = SlotDescription(board, s);
+        now.name = Translated(SlotName(board, s));
+        now.description = Translated(SlotDescription(board, s));
         now.selected = SlotSelected(board, s);
         const CardSprite::Spoken before = card->SpokenText();
         if (now == before)
@@ -123,7 +124,7 @@ void RefreshSpokenTable(const BoardState &board, const std::function<CardSprite 
             SendSelected(card);
     }
     if (face) {
-        const QString description = FaceDescription(face->PictureId());
+        const QString description = Translated(FaceDescription(face->PictureId()));
         if (face->accessibleDescription() != description)
             face->setAccessibleDescription(description);
     }

@@ -64,7 +64,8 @@ void TableFelt::SetDeck(std::optional<ModernDeck> deck)
 
 int TableFelt::RemovedCards() const
 {
-    if (board_.SpriteCount == 0)
+    // Before the first deal no cell of the reserve holds anything: nothing was removed.
+    if (board_.nCardArray[FirstReserveSlot] == NoCard)
         return 0;
     int removed = 0;
     for (int s = 1; s <= SlotCount; ++s)
@@ -91,7 +92,7 @@ unsigned TableFelt::EmptyColumns() const
 QRect TableFelt::PileArea() const
 {
     const TableScale &s = table_->Scale();
-    return s.Map(PileRect().adjusted(-2, -int(PileThickness) - 2, 2, 2));
+    return Mapped(s, PileRect().adjusted(-2, -int(PileThickness) - 2, 2, 2));
 }
 
 void TableFelt::BoardChanged()
@@ -103,7 +104,7 @@ void TableFelt::BoardChanged()
     emptyColumns_ = empty;
     for (int c = 1; c <= ColumnCount; ++c)
         if (changed & (1u << c))
-            table_->update(table_->Scale().Map(ColumnPlace(c)));
+            table_->update(Mapped(table_->Scale(), ColumnPlace(c)));
     const int pile = PileCount();
     if (pile != pileCount_) {
         pileCount_ = pile;
@@ -157,7 +158,7 @@ void TableFelt::Paint(QPaintEvent *event)
     const qreal ratio = s.scale * dpr;
     const QImage place = ModernPicture(SpentReserveCard, ratio, *deck_);
     for (int c = 1; c <= ColumnCount; ++c) {
-        const QRect at = s.Map(ColumnPlace(c));
+        const QRect at = Mapped(s, ColumnPlace(c));
         if ((emptyColumns_ & (1u << c)) && event->region().intersects(at))
             p.drawImage(at, place);
     }
@@ -168,7 +169,7 @@ void TableFelt::Paint(QPaintEvent *event)
 void TableFelt::PaintPile(QPainter &p, qreal ratio) const
 {
     const TableScale &s = table_->Scale();
-    const QRect base = s.Map(PileRect());
+    const QRect base = Mapped(s, PileRect());
     if (pileCount_ == 0) {
         p.drawImage(base, ModernPicture(SpentReserveCard, ratio, *deck_));
         return;
@@ -184,6 +185,6 @@ void TableFelt::PaintPile(QPainter &p, qreal ratio) const
     p.setBrush(colours.cardFace.darker(118));
     p.drawRoundedRect(edge, 6 * s.scale, 6 * s.scale);
     p.restore();
-    const QRect top = s.Map(PileRect().translated(0, -qRound(thickness)));
+    const QRect top = Mapped(s, PileRect().translated(0, -qRound(thickness)));
     p.drawImage(top, ModernCardBack(ratio, *deck_));
 }

@@ -71,7 +71,7 @@ QRect TableMotion::Pixels(const QRectF &design) const
 {
     const TableScale &s = table_->Scale();
     // Sized as the table sizes its cards, so that a card lands on its sprite pixel for pixel.
-    const QSize size = s.Map(QRect(0, 0, qRound(design.width()), qRound(design.height()))).size();
+    const QSize size = Mapped(s, QRect(0, 0, qRound(design.width()), qRound(design.height()))).size();
     return QRect(
         QPoint(int(std::lround(s.left + design.x() * s.scale)), int(std::lround(s.top + design.y() * s.scale))), size);
 }

@@ -1,20 +1,21 @@
 #include "view/Look.h"
+#include "base/TextTools.h"
 
-QString LookKey(Look look)
+std::string LookKey(Look look)
 {
     switch (look) {
-    case Look::Modern: return QStringLiteral("Moderne");
-    case Look::Dark: return QStringLiteral("Sombre");
+    case Look::Modern: return "Moderne";
+    case Look::Dark: return "Sombre";
     case Look::Classic: break;
     }
-    return QStringLiteral("Classique");
+    return "Classique";
 }
 
-Look LookFromKey(const QString &key)
+Look LookFromKey(std::string_view key)
 {
-    const QString name = key.trimmed();
+    const std::string_view name = TrimSpaces(key);
     for (Look look : {Look::Modern, Look::Dark})
-        if (name.compare(LookKey(look), Qt::CaseInsensitive) == 0)
+        if (SameIgnoringCase(name, LookKey(look)))
             return look;
     return Look::Classic;
 }

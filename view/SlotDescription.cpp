@@ -1,29 +1,22 @@
 #include "view/SlotDescription.h"
-#include <QCoreApplication>
 
-namespace {
-QString Said(const char *source) { return QCoreApplication::translate("SlotDescription", source); }
-} // namespace
-
-QString SlotPlaceText(int slot)
+Text SlotPlaceText(int slot)
 {
     if (IsTableauSlot(slot))
-        return Said(QT_TRANSLATE_NOOP("SlotDescription", "colonne %1, carte %2"))
-            .arg(SlotColumn(slot))
-            .arg(SlotRow(slot));
+        return Text(TEXT_NOOP("SlotDescription", "colonne %1, carte %2")).Arg(SlotColumn(slot)).Arg(SlotRow(slot));
     if (IsReserveSlot(slot))
-        return Said(QT_TRANSLATE_NOOP("SlotDescription", "réserve %1")).arg(slot - FirstReserveSlot + 1);
+        return Text(TEXT_NOOP("SlotDescription", "réserve %1")).Arg(slot - FirstReserveSlot + 1);
     return {};
 }
 
-QString SlotName(const BoardState &board, int slot)
+Text SlotName(const BoardState &board, int slot)
 {
     const CardCode code = IsSlot(slot) ? board.nCardArray[slot] : NoCard;
     if (IsPlayingCard(code))
         return CardName(code);
     if (code == SpentReserveCard)
-        return Said(QT_TRANSLATE_NOOP("SlotDescription", "Case vide"));
-    return Said(QT_TRANSLATE_NOOP("SlotDescription", "Aucune carte"));
+        return TEXT_NOOP("SlotDescription", "Case vide");
+    return TEXT_NOOP("SlotDescription", "Aucune carte");
 }
 
 bool SlotSelected(const BoardState &board, int slot)
@@ -32,33 +25,33 @@ bool SlotSelected(const BoardState &board, int slot)
         && IsPlayingCard(board.nCardArray[slot]);
 }
 
-QString SlotStateText(const BoardState &board, int slot)
+Text SlotStateText(const BoardState &board, int slot)
 {
     const CardCode code = IsSlot(slot) ? board.nCardArray[slot] : NoCard;
     if (IsPlayingCard(code)) {
-        QString state = board.sCarteLibre[slot] ? Said(QT_TRANSLATE_NOOP("SlotDescription", "libre"))
-                                                : Said(QT_TRANSLATE_NOOP("SlotDescription", "couverte"));
+        Text state = board.sCarteLibre[slot] ? Text(TEXT_NOOP("SlotDescription", "libre"))
+                                             : Text(TEXT_NOOP("SlotDescription", "couverte"));
         if (SlotSelected(board, slot))
-            state += Said(QT_TRANSLATE_NOOP("SlotDescription", ", sélectionnée"));
+            return Text::Joined({std::move(state), TEXT_NOOP("SlotDescription", ", sélectionnée")});
         return state;
     }
     if (code == SpentReserveCard)
-        return Said(QT_TRANSLATE_NOOP("SlotDescription", "déjà jouée"));
-    return Said(QT_TRANSLATE_NOOP("SlotDescription", "vide"));
+        return TEXT_NOOP("SlotDescription", "déjà jouée");
+    return TEXT_NOOP("SlotDescription", "vide");
 }
 
-QString SlotDescription(const BoardState &board, int slot)
+Text SlotDescription(const BoardState &board, int slot)
 {
     if (!IsSlot(slot))
         return {};
-    return SlotPlaceText(slot) + QStringLiteral(", ") + SlotStateText(board, slot);
+    return Text::Joined({SlotPlaceText(slot), Text::Verbatim(", "), SlotStateText(board, slot)});
 }
 
-QString FaceDescription(int picture)
+Text FaceDescription(int picture)
 {
     if (picture == HappyFacePicture)
-        return Said(QT_TRANSLATE_NOOP("SlotDescription", "Une paire peut être retirée."));
+        return TEXT_NOOP("SlotDescription", "Une paire peut être retirée.");
     if (picture == SadFacePicture)
-        return Said(QT_TRANSLATE_NOOP("SlotDescription", "Plus aucune paire ne peut être retirée."));
+        return TEXT_NOOP("SlotDescription", "Plus aucune paire ne peut être retirée.");
     return {};
 }

@@ -13,12 +13,10 @@ SlotPlace SlotGeometry(int slot)
 
 void LayoutCardSprites(BoardState &board, TablePort &table)
 {
-    board.CardWidth = CardPixelWidth;
-    board.CardHeight = CardPixelHeight;
     for (int s = 1; s <= SlotCount; ++s) {
         ShowSlot(board, table, s, false);
         const SlotPlace p = SlotGeometry(s);
-        table.PlaceSprite(s, p.left, p.top, board.CardWidth, board.CardHeight);
+        table.PlaceSprite(s, p.left, p.top, CardPixelWidth, CardPixelHeight);
     }
     for (int s = 1; s <= TableauSlotCount; ++s)
         table.BringToFront(s);

@@ -19,6 +19,6 @@ struct SlotPlace {
 // The place of slot 1..52; {0, 0} for anything else.
 SlotPlace SlotGeometry(int slot);
 
-// Sets the card size, hides every sprite and puts it in its place, then stacks the
+// Hides every sprite and puts it in its place, at the card's size, then stacks the
 // tableau sprites in slot order (slot s + 1 over slot s). Draws nothing.
 void LayoutCardSprites(BoardState &board, TablePort &table);

@@ -2,32 +2,35 @@
 #include <algorithm>
 #include <cmath>
 
-QRect TableScale::Map(const QRect &design) const
+namespace {
+bool IsEmpty(const Size &s) { return s.width <= 0 || s.height <= 0; }
+} // namespace
+
+Rect TableScale::Map(const Rect &design) const
 {
     if (scale == 1.0 && left == 0.0 && top == 0.0)
         return design;
     // Place and size rounded apart, so that equal sizes stay equal wherever they lie.
     const auto round = [](double v) { return int(std::lround(v)); };
-    return QRect(round(left + design.x() * scale), round(top + design.y() * scale), round(design.width() * scale),
-                 round(design.height() * scale));
+    return Rect{round(left + design.left * scale), round(top + design.top * scale), round(design.width * scale),
+                round(design.height * scale)};
 }
 
-QSize DesignTableArea(const QSize &chrome)
+Size DesignTableArea(const Size &chrome)
 {
-    return QSize(std::max(1, DesignWindowWidth - std::max(0, chrome.width())),
-                 std::max(1, DesignWindowHeight - std::max(0, chrome.height())));
+    return Size{std::max(1, DesignWindowWidth - std::max(0, chrome.width)),
+                std::max(1, DesignWindowHeight - std::max(0, chrome.height))};
 }
 
-TableScale FitTable(const QSize &area, const QSize &design)
+TableScale FitTable(const Size &area, const Size &design)
 {
-    if (area.isEmpty() || design.isEmpty() || area == design)
+    if (IsEmpty(area) || IsEmpty(design) || area == design)
         return {};
-    const double scale = std::min(double(area.width()) / design.width(), double(area.height()) / design.height());
-    return {scale, (area.width() - design.width() * scale) / 2.0, (area.height() - design.height() * scale) / 2.0};
+    const double scale = std::min(double(area.width) / design.width, double(area.height) / design.height);
+    return {scale, (area.width - design.width * scale) / 2.0, (area.height - design.height * scale) / 2.0};
 }
 
-QSize MinimumTableArea(const QSize &design)
+Size MinimumTableArea(const Size &design)
 {
-    return QSize(int(std::ceil(design.width() * MinimumTableScale)),
-                 int(std::ceil(design.height() * MinimumTableScale)));
+    return Size{int(std::ceil(design.width * MinimumTableScale)), int(std::ceil(design.height * MinimumTableScale))};
 }

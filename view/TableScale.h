@@ -1,9 +1,9 @@
 #pragma once
+// Core (view/: what the table shows, without widgets; the standard library alone).
 // The table is laid out in design coordinates, those of the window at its design
 // size, and drawn at a scale that fits the window, centred on the green. At the
 // design size the scale is exactly 1 and nothing moves.
-#include <QRect>
-#include <QSize>
+#include "base/Geometry.h"
 
 // The main window's outer size as the table was designed.
 constexpr int DesignWindowWidth = 800;
@@ -17,15 +17,15 @@ struct TableScale {
     double top = 0.0;
 
     // A rectangle of the design, as drawn: every card of the table gets the same size.
-    QRect Map(const QRect &design) const;
+    Rect Map(const Rect &design) const;
     bool operator==(const TableScale &) const = default;
 };
 
 // The table area at the design size: the design window less what the window puts
 // around its table (frame and menu bar). Never smaller than 1 x 1.
-QSize DesignTableArea(const QSize &chrome);
+Size DesignTableArea(const Size &chrome);
 // The scale and place that fit the design area into the area, centred. An empty
 // area or design gives the design itself (scale 1 at 0, 0).
-TableScale FitTable(const QSize &area, const QSize &design);
+TableScale FitTable(const Size &area, const Size &design);
 // The smallest area the table takes: the design at the minimum scale.
-QSize MinimumTableArea(const QSize &design);
+Size MinimumTableArea(const Size &design);

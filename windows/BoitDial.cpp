@@ -1,11 +1,13 @@
 #include "windows/BoitDial.h"
 #include <QCoreApplication>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
 #include <QWidget>
+#include <memory>
 
 namespace {
 QPointer<QWidget> anchor;
@@ -56,12 +58,29 @@ PlacedMessageBox::Placement ScreenCentrePlacement()
     };
 }
 
-void ShowNotice(const QString &text)
+void OpenModal(QDialog *dialog, std::function<void(int result)> finished)
 {
-    PlacedMessageBox box(QMessageBox::Information, QCoreApplication::translate("BoitDial", "Information"), text, anchor,
-                         NoticePlacement(anchor));
-    QPushButton *ok = box.addButton(QCoreApplication::translate("BoitDial", "OK"), QMessageBox::AcceptRole);
-    box.setDefaultButton(ok);
-    box.setEscapeButton(ok);
-    box.exec();
+    dialog->setWindowModality(Qt::ApplicationModal);
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(dialog, &QDialog::finished, dialog,
+                                   [connection, finished = std::move(finished)](int result) {
+                                       QObject::disconnect(*connection);
+                                       if (finished)
+                                           finished(result);
+                                   });
+    dialog->open();
+}
+
+void ShowNotice(const QString &text, std::function<void()> closed)
+{
+    auto *box = new PlacedMessageBox(QMessageBox::Information, QCoreApplication::translate("BoitDial", "Information"),
+                                     text, anchor, NoticePlacement(anchor));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    QPushButton *ok = box->addButton(QCoreApplication::translate("BoitDial", "OK"), QMessageBox::AcceptRole);
+    box->setDefaultButton(ok);
+    box->setEscapeButton(ok);
+    OpenModal(box, [closed = std::move(closed)](int) {
+        if (closed)
+            closed();
+    });
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Notices: a modal information box placed over the card table, and the placed
-// message box every box of the game is made from.
-#include "persistence/FileNotices.h"
+// message box every box of the game is made from. A box is modal without a loop of
+// its own: it opens, and what follows it comes once it is closed.
 #include <QMessageBox>
 #include <QPoint>
 #include <QRect>
@@ -9,6 +9,7 @@
 #include <QString>
 #include <functional>
 
+class QDialog;
 class QWidget;
 
 // The window notices are placed against (the main window).
@@ -18,8 +19,13 @@ void SetNoticeAnchor(QWidget *mainWindow);
 // offset below zero is replaced by centring on the screen along that axis.
 QPoint NoticePosition(const QRect &mainFrame, const QSize &boxSize, const QRect &screen);
 
-// "Information" box with the text and one "OK" button (Enter and Escape close it).
-void ShowNotice(const QString &text);
+// "Information" box with the text and one "OK" button (Enter and Escape close it);
+// `closed` once the player closed it. Returns at once.
+void ShowNotice(const QString &text, std::function<void()> closed = {});
+
+// Opens a modal window without a loop of its own; `finished` gets its result once
+// it closes (QDialog::Accepted, Rejected, or the button's role for a message box).
+void OpenModal(QDialog *dialog, std::function<void(int result)> finished);
 
 // A message box that places itself once shown: it takes its final size only
 // then, so a box centred on the screen is centred with the size it really has.

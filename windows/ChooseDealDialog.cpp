@@ -1,4 +1,5 @@
 #include "windows/ChooseDealDialog.h"
+#include "language/Translated.h"
 #include "game/DealNumberInput.h"
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -66,9 +67,9 @@ int ChooseDealDialog::Level() const { return Level1->isChecked() ? 1 : 2; }
 
 void ChooseDealDialog::accept()
 {
-    const DealNumberReading reading = ParseDealNumber(NumberField->text());
+    const DealNumberReading reading = ParseDealNumber(NumberField->text().toStdString());
     if (reading.problem != DealNumberProblem::None) {
-        Problem->setText(DealNumberProblemText(reading.problem));
+        Problem->setText(Translated(DealNumberProblemText(reading.problem)));
         Problem->show();
         NumberField->setAccessibleDescription(Problem->text());
         NumberField->setFocus();

@@ -1,15 +1,20 @@
 #include "windows/GameFileCommands.h"
-#include "persistence/FileNotices.h"
-#include "persistence/GameFile.h"
+#include "base/TextTools.h"
+#include "formats/GameFile.h"
+#include "language/Translated.h"
+#include "persistence/IniFile.h"
+#include "persistence/RegularFile.h"
 #include "persistence/SettingsFile.h"
 #include "windows/BoitDial.h"
-#include "windows/TForm1.h"
 #include "windows/WriteErrorBox.h"
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 
-GameFileCommands::GameFileCommands(TForm1 &window) : window_(window) { }
+GameFileCommands::GameFileCommands(Game &game, QWidget *parent, Hooks hooks)
+    : game_(game), parent_(parent), hooks_(std::move(hooks))
+{
+}
 
 // The two dialogs are made on first use: a file dialog builds a whole file browser,
 // which the first frame of the table does not need.
@@ -19,7 +24,7 @@ QFileDialog *GameFileCommands::FileDialog(QFileDialog::AcceptMode mode)
     if (dialog)
         return dialog;
     const bool save = mode == QFileDialog::AcceptSave;
-    dialog = new QFileDialog(&window_);
+    dialog = new QFileDialog(parent_);
     dialog->setObjectName(save ? QStringLiteral("SaveDialog1") : QStringLiteral("OpenDialog1"));
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     // The commands ask about overwriting and missing files themselves.
@@ -31,11 +36,11 @@ QFileDialog *GameFileCommands::FileDialog(QFileDialog::AcceptMode mode)
     return dialog;
 }
 
-bool GameFileCommands::RunFileDialog(QFileDialog *dialog, QString *path)
+void GameFileCommands::RunFileDialog(QFileDialog *dialog, std::function<void(const QString &path)> chosen)
 {
     // Starts in the game's folder; the current game file, when there is one, is the name offered.
     const QString folder = GameFolder();
-    const QString &current = window_.Board.CurrentGameFile;
+    const QString current = QString::fromStdString(game_.CurrentFile());
     const QString offered = current.isEmpty()
         ? QFileInfo(dialog->selectedFiles().value(0, QStringLiteral("defaut.vlm"))).fileName()
         : current;
@@ -45,29 +50,35 @@ bool GameFileCommands::RunFileDialog(QFileDialog *dialog, QString *path)
     dialog->setNameFilter(tr("Fichiers Vellomar[*.vlm] (*.vlm)"));
     dialog->setDirectory(folder);
     dialog->selectFile(offered);
-    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
-        return false;
-    *path = dialog->selectedFiles().constFirst();
-    return !path->isEmpty();
+    OpenModal(dialog, [dialog, chosen = std::move(chosen)](int result) {
+        if (result != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+            return;
+        const QString path = dialog->selectedFiles().constFirst();
+        if (!path.isEmpty())
+            chosen(path);
+    });
 }
 
-bool GameFileCommands::AskOverwrite(QWidget *mainWindow, const QString &path)
+void GameFileCommands::AskOverwrite(QWidget *mainWindow, const QString &path, std::function<void(bool yes)> answer)
 {
-    PlacedMessageBox box(QMessageBox::Question, tr("Confirmation"),
-                         tr("Le fichier %1 existe déjà.\r\nVoulez-vous l'écraser ?").arg(LowerAsciiLetters(path)),
-                         mainWindow, NoticePlacement(mainWindow));
-    QPushButton *yes = box.addButton(tr("&Oui"), QMessageBox::YesRole);
-    QPushButton *no = box.addButton(tr("&Non"), QMessageBox::NoRole);
-    box.setDefaultButton(yes);
-    box.setEscapeButton(no);
-    box.exec();
-    return box.clickedButton() == yes;
+    auto *box = new PlacedMessageBox(
+        QMessageBox::Question, tr("Confirmation"),
+        tr("Le fichier %1 existe déjà.\r\nVoulez-vous l'écraser ?").arg(QString::fromStdString(LowerAsciiLetters(path.toStdString()))),
+        mainWindow, NoticePlacement(mainWindow));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    QPushButton *yes = box->addButton(tr("&Oui"), QMessageBox::YesRole);
+    QPushButton *no = box->addButton(tr("&Non"), QMessageBox::NoRole);
+    box->setDefaultButton(yes);
+    box->setEscapeButton(no);
+    OpenModal(box, [box, yes, answer = std::move(answer)](int) { answer(box->clickedButton() == yes); });
 }
 
 bool GameFileCommands::WriteGame(const QString &path)
 {
+    IniFile ini(path);
+    ::WriteGame(ini, game_.Stored());
     QString error;
-    if (WriteGameFile(path, window_.Board, &error))
+    if (ini.Save(&error))
         return true;
     ReportWriteError(error);
     return false;
@@ -75,33 +86,56 @@ bool GameFileCommands::WriteGame(const QString &path)
 
 void GameFileCommands::SaveAs()
 {
-    QString path;
-    if (!RunFileDialog(FileDialog(QFileDialog::AcceptSave), &path))
-        return;
-    if (QFileInfo::exists(path)) {
-        window_.PlaySoundIfEnabled(SoundId::Click);
-        if (!AskOverwrite(&window_, path))
+    RunFileDialog(FileDialog(QFileDialog::AcceptSave), [this](const QString &path) {
+        const auto write = [this, path] {
+            if (!WriteGame(path))
+                return; // a refused write leaves the current file and the caption as they were
+            game_.Saved(path.toStdString());
+            if (hooks_.fileChanged)
+                hooks_.fileChanged();
+        };
+        if (!QFileInfo::exists(path)) {
+            write();
             return;
-    }
-    if (!WriteGame(path))
-        return; // a refused write leaves the current file and the caption as they were
-    window_.Board.CurrentGameFile = path;
-    window_.ShowCurrentGameFile();
+        }
+        if (hooks_.sound)
+            hooks_.sound(SoundId::Click);
+        AskOverwrite(parent_, path, [write](bool yes) {
+            if (yes)
+                write();
+        });
+    });
 }
 
 void GameFileCommands::Save()
 {
-    if (window_.Board.CurrentGameFile.isEmpty()) {
+    if (game_.CurrentFile().empty()) {
         SaveAs();
         return;
     }
-    WriteGame(window_.Board.CurrentGameFile);
+    WriteGame(QString::fromStdString(game_.CurrentFile()));
+}
+
+QString GameFileCommands::OpenFile(const QString &path)
+{
+    // Read once, without waiting on what lies there: a file swapped for a FIFO after
+    // a look at it would hold the table in open() for good.
+    Game::OpenResult opened = game_.Open(path.toStdString(), LoadGameFile(path));
+    const bool refused = !opened.refusal.Empty();
+    if (hooks_.run)
+        hooks_.run(std::move(opened.outcome));
+    if (refused)
+        return Translated(opened.refusal);
+    if (hooks_.fileChanged)
+        hooks_.fileChanged();
+    return {};
 }
 
 void GameFileCommands::Open()
 {
-    QString path;
-    if (!RunFileDialog(FileDialog(QFileDialog::AcceptOpen), &path))
-        return;
-    window_.OpenGameFile(path);
+    RunFileDialog(FileDialog(QFileDialog::AcceptOpen), [this](const QString &path) {
+        const QString refusal = OpenFile(path);
+        if (!refusal.isEmpty())
+            ShowNotice(refusal);
+    });
 }

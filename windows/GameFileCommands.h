@@ -1,29 +1,39 @@
 #pragma once
+// Windows (windows/: on Qt Widgets).
 // The game-file commands of the Fichier menu: "Enregister sous...", "Enregistrer"
-// and "Ouvrir...", with their two file dialogs. The main window owns them; the
-// opening itself is the game's (Game::Open), through the window.
+// and "Ouvrir...", with their two file dialogs, on the game and a parent window.
+// Reading and writing the files is theirs (the desktop's edge); what a file holds
+// is the game's (Game::Open, Game::Stored).
+#include "game/Game.h"
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QString>
-
-class TForm1;
+#include <functional>
 
 class GameFileCommands {
     Q_DECLARE_TR_FUNCTIONS(GameFileCommands)
 
 public:
-    explicit GameFileCommands(TForm1 &window);
+    struct Hooks {
+        std::function<void(Outcome)> run;   // an opened game's outcome, for the window to play
+        std::function<void()> fileChanged;  // the current file changed: the caption follows it
+        std::function<void(SoundId)> sound; // the click before the overwrite question
+    };
+    GameFileCommands(Game &game, QWidget *parent, Hooks hooks);
 
     // Save as: the dialog, the overwrite question, the write; on success the file
-    // becomes the current one and the caption shows it.
+    // becomes the current one.
     void SaveAs();
     // Save into the current file, or save as when there is none.
     void Save();
-    // Open: the dialog, then the game file opened as OpenGameFile does.
+    // Open: the dialog, then the file opened as OpenFile does, its refusal shown.
     void Open();
+    // Opens a saved game from its path: the game read onto the table, or the game in
+    // progress left as it was and the refusal returned (empty when it was opened).
+    QString OpenFile(const QString &path);
 
-    // The overwrite question of Save as; tests may answer it.
-    static bool AskOverwrite(QWidget *mainWindow, const QString &path);
+    // The overwrite question of Save as; `answer` gets the player's yes or no.
+    static void AskOverwrite(QWidget *mainWindow, const QString &path, std::function<void(bool yes)> answer);
 
     // The dialogs, made on first use; each keeps its own file name from one use to the next.
     QFileDialog *SaveDialog1 = nullptr;
@@ -31,8 +41,10 @@ public:
 
 private:
     QFileDialog *FileDialog(QFileDialog::AcceptMode mode);
-    bool RunFileDialog(QFileDialog *dialog, QString *path);
+    void RunFileDialog(QFileDialog *dialog, std::function<void(const QString &path)> chosen);
     bool WriteGame(const QString &path);
 
-    TForm1 &window_;
+    Game &game_;
+    QWidget *parent_;
+    Hooks hooks_;
 };

@@ -133,7 +133,7 @@ void TForm1::BuildMenus()
         mods.setFlag(Qt::ControlModifier, shift & 2);
         mods.setFlag(Qt::AltModifier, shift & 4);
         auto *f2 = new QShortcut(QKeySequence(QKeyCombination(mods, Qt::Key_F2)), this);
-        connect(f2, &QShortcut::activated, this, [this] { game_.StopReplay(); });
+        connect(f2, &QShortcut::activated, this, [this] { Run(game_.StopReplay()); });
     }
     auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(esc, &QShortcut::activated, this, [this] {

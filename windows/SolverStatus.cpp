@@ -1,12 +1,12 @@
 #include "windows/SolverStatus.h"
-#include "game/LosingMove.h"
-#include "solver/Hint.h"
+#include "language/Translated.h"
 #include <QLabel>
+#include <QLoggingCategory>
+
+// The searches the budget cut short, for a maintainer: on with QT_LOGGING_RULES="vellomar.solver.debug=true".
+Q_LOGGING_CATEGORY(lcSolver, "vellomar.solver", QtCriticalMsg)
 
 namespace {
-// Enough for the table, the board before the last pair, a few undone steps and the
-// boards the move that lost the game is looked for in.
-constexpr std::size_t CacheSize = 24;
 // In the green band under the buttons (top 420, height 25), from the first button on;
 // the deal's number takes the right end of the row.
 const QRect LineGeometry(131, 456, 425, 20);
@@ -14,8 +14,7 @@ const QRect LineGeometry(131, 456, 425, 20);
 const QRect LossLineGeometry(131, 478, 565, 20);
 } // namespace
 
-SolverStatus::SolverStatus(QWidget *tableArea, const BoardState &board, TablePort &table, Clock &clock)
-    : QObject(tableArea), board_(board), table_(table), clock_(clock)
+SolverStatus::SolverStatus(QWidget *tableArea, const Game &game) : QObject(tableArea), game_(game)
 {
     line_ = new QLabel(tableArea);
     line_->setObjectName(QStringLiteral("IndicateurSolution"));
@@ -43,10 +42,10 @@ void SolverStatus::SetShown(bool shown)
     shown_ = shown;
     line_->setVisible(shown);
     lossLine_->setVisible(shown && !lossLine_->text().isEmpty());
-    if (shown)
+    if (shown) {
+        answered_.reset(); // said again: it was not kept up to date while hidden
         Refresh();
-    else if (!pendingHint_)
-        StopWorker();
+    }
 }
 
 void SolverStatus::Retranslate()
@@ -55,103 +54,55 @@ void SolverStatus::Retranslate()
     lossLine_->setAccessibleName(tr("Coup qui a perdu la partie"));
     // Nothing said yet: the first Refresh says it, in the language of then.
     if (!line_->text().isEmpty())
-        Show(status_);
+        Show(status_, losing_);
 }
 
-void SolverStatus::Stop()
-{
-    pendingHint_.reset();
-    StopWorker();
-}
+void SolverStatus::Stop() { StopWorker(); }
 
-SolverStatus::Wanted SolverStatus::Current() const
+void SolverStatus::Refresh(bool needed)
 {
-    Wanted w{PositionFromBoard(board_), std::nullopt};
-    if (CanUndoLastMove(board_))
-        w.before = PositionBeforeLastMove(board_);
-    return w;
-}
-
-const SolverResult *SolverStatus::Cached(const SolverPosition &p) const
-{
-    for (const auto &[position, result] : cache_)
-        if (position == p)
-            return &result;
-    return nullptr;
-}
-
-void SolverStatus::Remember(const SolverPosition &p, SolverResult result)
-{
-    if (Cached(p))
+    if (!shown_ && !needed)
         return;
-    if (cache_.size() >= CacheSize)
-        cache_.erase(cache_.begin());
-    cache_.emplace_back(p, std::move(result));
-}
-
-// The answer from the cache or from a search within the foreground budget; nullptr
-// when that search ran out of budget and the worker has to finish it.
-const SolverResult *SolverStatus::AnswerNow(const SolverPosition &p)
-{
-    if (const SolverResult *known = Cached(p))
-        return known;
-    SolverResult result = Solve(p, SolverLimits{foregroundBudget_, nullptr});
-    if (result.verdict == Verdict::Unknown && foregroundBudget_ < DefaultPositionBudget)
-        return nullptr;
-    Remember(p, std::move(result));
-    return Cached(p);
-}
-
-bool SolverStatus::Answer(const Wanted &w, SolverResult *now, std::optional<Verdict> *before)
-{
-    const SolverResult *n = AnswerNow(w.now);
-    if (!n) {
-        StartWorker(w);
-        return false;
+    const AnalysisRequest request = game_.AnalysisWanted();
+    if (answered_ && *answered_ == request && !needed)
+        return; // the line says it already
+    if (std::optional<Analysis> known = game_.KnownAnalysis()) {
+        Answered(request, *known);
+        return;
     }
-    *now = *n;
-    before->reset();
-    // The undo matters only when nothing wins from the table.
-    if (now->verdict == Verdict::Lost && w.before) {
-        const SolverResult *b = AnswerNow(*w.before);
-        if (!b) {
-            StartWorker(w);
-            return false;
-        }
-        *before = b->verdict;
+    if (const std::optional<Analysis> now = Analyse(request, *game_.Verdicts(), foregroundBudget_)) {
+        StopWorker();
+        Answered(request, *now);
+        return;
     }
-    return true;
+    if (shown_)
+        Show(SolutionStatus::Analysing, std::nullopt);
+    StartWorker(request);
 }
 
-void SolverStatus::StartWorker(const Wanted &w)
+void SolverStatus::Answered(const AnalysisRequest &request, const Analysis &analysis)
 {
-    if (worker_.joinable() && workerWants_ == w)
+    answered_ = request;
+    if (shown_)
+        Show(analysis.status, analysis.losing);
+    if (onAnswer)
+        onAnswer(request, analysis);
+}
+
+void SolverStatus::StartWorker(const AnalysisRequest &request)
+{
+    if (worker_.joinable() && workerWants_ == request)
         return; // already on it
     StopWorker();
-    const SolverResult *knownNow = Cached(w.now);
-    const std::optional<Verdict> nowVerdict = knownNow ? std::optional(knownNow->verdict) : std::nullopt;
     cancel_ = std::make_shared<std::atomic<bool>>(false);
-    workerWants_ = w;
+    workerWants_ = request;
     const int job = ++job_;
-    worker_ = std::thread([this, w, nowVerdict, job, cancel = cancel_] {
-        const SolverLimits limits{DefaultPositionBudget, cancel.get()};
-        Found found;
-        Verdict now = nowVerdict.value_or(Verdict::Unknown);
-        if (!nowVerdict) {
-            SolverResult r = Solve(w.now, limits);
-            if (r.cancelled)
-                return;
-            now = r.verdict;
-            found.emplace_back(w.now, std::move(r));
-        }
-        if (now == Verdict::Lost && w.before) {
-            SolverResult r = Solve(*w.before, limits);
-            if (r.cancelled)
-                return;
-            found.emplace_back(*w.before, std::move(r));
-        }
+    worker_ = std::thread([this, request, job, cancel = cancel_, verdicts = game_.Verdicts()] {
+        const std::optional<Analysis> found = Analyse(request, *verdicts, DefaultPositionBudget, cancel.get());
+        if (!found)
+            return; // cancelled: a newer position wants the worker
         QMetaObject::invokeMethod(
-            this, [this, job, found = std::move(found)] { WorkerDone(job, found); }, Qt::QueuedConnection);
+            this, [this, job, request, found] { WorkerDone(job, request, found); }, Qt::QueuedConnection);
     });
 }
 
@@ -164,98 +115,30 @@ void SolverStatus::StopWorker()
     workerWants_.reset();
 }
 
-void SolverStatus::WorkerDone(int job, const Found &found)
+void SolverStatus::WorkerDone(int job, const AnalysisRequest &request, const std::optional<Analysis> &analysis)
 {
-    for (auto &[position, result] : found)
-        Remember(position, result);
     if (job == job_ && worker_.joinable()) {
         worker_.join(); // it has nothing left to do but return
         workerWants_.reset();
     }
-    Refresh();
-    if (pendingHint_ && !showingHint_) {
-        const Wanted w = Current();
-        if (*pendingHint_ == w.now) {
-            SolverResult now;
-            std::optional<Verdict> before;
-            if (Answer(w, &now, &before)) {
-                pendingHint_.reset();
-                ShowHintNow(now, before);
-            }
-        } else {
-            pendingHint_.reset(); // the board has moved on: that hint is no use any more
-        }
-    }
+    if (analysis && analysis->status == SolutionStatus::Unknown)
+        qCDebug(lcSolver, "no verdict within %ld positions", DefaultPositionBudget);
+    // An answer on a table left since still helps: its verdicts are in the cache.
+    if (analysis && request == game_.AnalysisWanted())
+        Answered(request, *analysis);
+    else
+        Refresh();
     emit workerAnswered();
 }
 
-void SolverStatus::Refresh()
-{
-    if (!shown_)
-        return;
-    if (GameOver(board_)) {
-        if (!pendingHint_)
-            StopWorker();
-        Show(SolutionStatus::Won);
-        return;
-    }
-    SolverResult now;
-    std::optional<Verdict> before;
-    Show(Answer(Current(), &now, &before) ? StatusOf(now.verdict, before) : SolutionStatus::Analysing);
-}
-
-void SolverStatus::Hint()
-{
-    if (HintRefused(board_) || showingHint_)
-        return;
-    const Wanted w = Current();
-    SolverResult now;
-    std::optional<Verdict> before;
-    if (!Answer(w, &now, &before)) {
-        pendingHint_ = w.now;
-        if (shown_)
-            Show(SolutionStatus::Analysing);
-        return;
-    }
-    pendingHint_.reset();
-    ShowHintNow(now, before);
-}
-
-void SolverStatus::ShowHintNow(const SolverResult &now, std::optional<Verdict> before)
-{
-    if (HintRefused(board_))
-        return;
-    showingHint_ = true;
-    ShowHint(board_, table_, clock_, now, before);
-    showingHint_ = false;
-}
-
-void SolverStatus::Show(SolutionStatus status)
+void SolverStatus::Show(SolutionStatus status, const std::optional<LosingMove> &losing)
 {
     status_ = status;
-    line_->setText(StatusText(status));
-    lossLine_->setText(status == SolutionStatus::NoSolution ? LossText() : QString());
+    losing_ = losing;
+    line_->setText(Translated(StatusText(status)));
+    lossLine_->setText(status == SolutionStatus::NoSolution && losing ? Translated(LosingMoveText(*losing)) : QString());
     lossLine_->setVisible(shown_ && !lossLine_->text().isEmpty());
     // A screen reader gives the name, "Indicateur de solution", then this.
     line_->setAccessibleDescription(line_->text());
     lossLine_->setAccessibleDescription(lossLine_->text());
-}
-
-// The verdicts along the history come from the cache, or from searches within the
-// foreground budget that join it: a real game needs a few of them, within a frame.
-QString SolverStatus::LossText()
-{
-    if (!history_)
-        return {};
-    const std::optional<LosingMove> losing = FindLosingMove(*history_, [this](const BoardState &board) {
-        const SolverPosition p = PositionFromBoard(board);
-        if (const SolverResult *known = Cached(p))
-            return known->verdict;
-        SolverResult result = Solve(p, SolverLimits{foregroundBudget_, nullptr});
-        const Verdict verdict = result.verdict;
-        if (verdict != Verdict::Unknown)
-            Remember(p, std::move(result));
-        return verdict;
-    });
-    return losing ? LosingMoveText(*losing) : QString();
 }

@@ -156,9 +156,9 @@ QStringList StatisticsWindow::Captions()
             tr("Aidées"),         tr("Gagnées sans aide")};
 }
 
-StatisticsWindow::StatisticsWindow(GameStatistics &statistics, QWidget *parent)
+StatisticsWindow::StatisticsWindow(const GameStatistics &statistics, std::function<void()> clear, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      statistics_(statistics)
+      statistics_(statistics), clear_(std::move(clear))
 {
     setObjectName(QStringLiteral("Statistiques"));
     setFont(GameFont(12));
@@ -273,29 +273,32 @@ void StatisticsWindow::Refresh()
             Figures[level - 1][row]->setText(values[row]);
             Figures[level - 1][row]->setAccessibleDescription(values[row]);
         }
-        Charts[level - 1]->SetResults(s.lastResults);
+        Charts[level - 1]->SetResults(QString::fromStdString(s.lastResults));
     }
 }
 
-bool StatisticsWindow::AskClear(QWidget *window)
+void StatisticsWindow::AskClear(QWidget *window, std::function<void(bool yes)> answer)
 {
-    PlacedMessageBox box(QMessageBox::Question, tr("Confirmation"),
-                         tr("Remettre à zéro les statistiques des deux niveaux ?"), window, {});
-    QPushButton *yes = box.addButton(tr("&Oui"), QMessageBox::YesRole);
-    QPushButton *no = box.addButton(tr("&Non"), QMessageBox::NoRole);
-    box.setDefaultButton(no);
-    box.setEscapeButton(no);
-    box.exec();
-    return box.clickedButton() == yes;
+    auto *box = new PlacedMessageBox(QMessageBox::Question, tr("Confirmation"),
+                                     tr("Remettre à zéro les statistiques des deux niveaux ?"), window, {});
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    QPushButton *yes = box->addButton(tr("&Oui"), QMessageBox::YesRole);
+    QPushButton *no = box->addButton(tr("&Non"), QMessageBox::NoRole);
+    box->setDefaultButton(no);
+    box->setEscapeButton(no);
+    OpenModal(box, [box, yes, answer = std::move(answer)](int) { answer(box->clickedButton() == yes); });
 }
 
 void StatisticsWindow::ClearAsked()
 {
-    if (!AskClear(this))
-        return;
-    statistics_.Clear();
-    Refresh();
-    emit cleared();
+    AskClear(this, [this](bool yes) {
+        if (!yes)
+            return;
+        if (clear_)
+            clear_();
+        Refresh();
+        emit cleared();
+    });
 }
 
 void StatisticsWindow::setVisible(bool visible)

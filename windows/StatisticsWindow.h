@@ -5,6 +5,7 @@
 #include "stats/GameStatistics.h"
 #include "windows/WindowPlacement.h"
 #include <QDialog>
+#include <functional>
 #include <QRect>
 #include <array>
 
@@ -44,16 +45,17 @@ constexpr std::size_t StatisticsRows = 8;
 class StatisticsWindow : public QDialog {
     Q_OBJECT
 public:
-    // The statistics shown and cleared are the caller's, who also keeps the window's place.
-    explicit StatisticsWindow(GameStatistics &statistics, QWidget *parent = nullptr);
+    // The statistics shown are the game's; `clear` empties them (the game's own
+    // command). The caller keeps the window's place.
+    StatisticsWindow(const GameStatistics &statistics, std::function<void()> clear, QWidget *parent = nullptr);
 
     // Shows the figures as they are now.
     void Refresh();
     // Asks, then clears every count ("Remettre à zéro").
     void ClearAsked();
 
-    // The question asked before clearing; tests may answer it.
-    static bool AskClear(QWidget *window);
+    // The question asked before clearing; `answer` gets the player's yes or no.
+    static void AskClear(QWidget *window, std::function<void(bool yes)> answer);
 
     QPushButton *ClearButton = nullptr;
     QPushButton *CloseButton = nullptr;
@@ -81,7 +83,8 @@ private:
     // Every text in the language installed.
     void Retranslate();
 
-    GameStatistics &statistics_;
+    const GameStatistics &statistics_;
+    std::function<void()> clear_;
     std::array<std::array<QLabel *, StatisticsRows>, GameStatistics::Levels> captions_{};
     std::array<QLabel *, GameStatistics::Levels> chartCaptions_{};
     std::array<QLabel *, 4> swatches_{}, legendNames_{}; // won, helped, solved, lost

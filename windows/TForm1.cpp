@@ -1,7 +1,8 @@
 #include "windows/TForm1.h"
 #include "game/DealNumberInput.h"
 #include "language/GameLanguage.h"
-#include "persistence/FileNotices.h"
+#include "language/Translated.h"
+#include "formats/FileNotices.h"
 #include "persistence/InstallLayout.h"
 #include "persistence/SettingsFile.h"
 #include "persistence/SettingsSession.h"
@@ -10,13 +11,13 @@
 #include "table/ScaledTable.h"
 #include "table/TableAccessibility.h"
 #include "table/TableKeyboard.h"
-#include "view/TableLayout.h"
 #include "view/TableScale.h"
 #include "windows/BoitDial.h"
 #include "windows/ChooseDealDialog.h"
 #include "windows/GameFileCommands.h"
 #include "windows/GameFont.h"
 #include "windows/HelpWindow.h"
+#include "windows/OutcomePlayer.h"
 #include "windows/SolverStatus.h"
 #include "windows/StatisticsWindow.h"
 #include "windows/TForm3.h"
@@ -28,7 +29,6 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDate>
 #include <QDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -36,6 +36,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 const QColor TableGreen(0, 128, 0);
@@ -43,8 +44,8 @@ const QColor TableGreen(0, 128, 0);
 
 TForm1::TForm1(const TableSeams &seams, QWidget *parent)
     : QMainWindow(parent), clock_(seams.clock ? seams.clock : &systemClock_),
-      random_(seams.random ? seams.random : &systemRandom_), game_(cardTable_, *random_, *clock_),
-      cardTable_(game_.Board, *this, *clock_), Board(game_.Board), Statistics(game_.Statistics),
+      random_(seams.random ? seams.random : &systemRandom_), timers_(seams.timers ? seams.timers : &qtTimers_),
+      game_(*random_, *clock_), cardTable_(game_.Board(), *timers_, *clock_),
       settingsPath_(seams.settings                     ? seams.settings->Path()
                         : seams.settingsPath.isEmpty() ? SettingsFilePath()
                                                        : seams.settingsPath),
@@ -56,8 +57,10 @@ TForm1::TForm1(const TableSeams &seams, QWidget *parent)
     setWindowTitle(QStringLiteral("Vellomar"));
     setFont(GameFont());
     InstallTableAccessibility();
-    game_.observer = [this](const Outcome &outcome) { Followed(outcome); };
-    fileCommands_ = new GameFileCommands(*this);
+    fileCommands_ = new GameFileCommands(game_, this,
+                                         {[this](Outcome outcome) { Run(std::move(outcome)); },
+                                          [this] { ShowCurrentGameFile(); },
+                                          [this](SoundId id) { PlaySoundIfEnabled(id); }});
 
     table_ = new ScaledTable(this);
     table_->setObjectName(QStringLiteral("Table"));
@@ -91,10 +94,7 @@ void TForm1::SetOtherWindows(TForm2 *about, TForm3 *solution, TTemporise *delay)
     form3_ = solution;
     temporise_ = delay;
     if (form3_) {
-        connect(form3_, &TForm3::resetRequested, this, [this] {
-            if (Board.PartieGG)
-                ResetToDeal();
-        });
+        connect(form3_, &TForm3::resetRequested, this, &TForm1::ResetToDeal);
         connect(form3_, &TForm3::replayRequested, this, &TForm1::MnuRejouerClick);
         connect(form3_, &TForm3::quitRequested, this, &TForm1::QuitFromSolutionWindow);
         form3_->Placement().OpenBeside(this);
@@ -120,13 +120,28 @@ void TForm1::BuildControls()
     cardTable_.Build(table_, [this](int slot, bool) { Image_0Click(Sprite(slot)); });
     // A card dragged onto its pair plays as the two clicks would.
     cardTable_.OnDrag([this](int from) { return game_.CanDrag(from); },
-                      [this](int from, int to) { game_.Drag(from, to); });
+                      [this](int from, int to) { Run(game_.Drag(from, to)); });
     Image_0 = cardTable_.Template();
     tete = cardTable_.Face();
     connect(tete, &FaceImage::clicked, this, &TForm1::teteClick);
 
-    solverStatus_ = new SolverStatus(table_, Board, cardTable_, *clock_);
-    solverStatus_->SetHistory(&game_.History());
+    player_ = std::make_unique<OutcomePlayer>(
+        cardTable_, *timers_, inputHold_, this,
+        OutcomeHooks{[this](SoundId id) { PlaySoundIfEnabled(id); },
+                     [this](const Text &text, std::function<void()> closed) {
+                         ShowNoticeThen(Translated(text), std::move(closed));
+                     },
+                     [this] { BeginLongOperation(); }, [this] { EndLongOperation(); },
+                     [this] { ShowSolutionWindow(); }, [this](bool enabled) { SetSolutionWindowEnabled(enabled); },
+                     [this] { FocusTable(); }, [this] { solverStatus_->Refresh(); }});
+
+    solverStatus_ = new SolverStatus(table_, game_);
+    // Its answers go to the game: a hint or the way back waiting for them is made now.
+    solverStatus_->onAnswer = [this](const AnalysisRequest &request, const Analysis &analysis) {
+        Outcome outcome = game_.Analysed(request, analysis);
+        if (outcome.event != GameEvent::None)
+            Run(std::move(outcome));
+    };
     table_->Adopt(solverStatus_->Line()); // made at its design place
     table_->Adopt(solverStatus_->LossLine());
 
@@ -163,27 +178,23 @@ void TForm1::BuildControls()
 
 void TForm1::FormCreate()
 {
-    Board.ReplayRunning = 0;
     Image_0->resize(CardPixelWidth, CardPixelHeight);
-    Board.PartieGG = 0;
-    Board.SpriteCount = 0;
     SetOuterBounds(QRect(0, 0, DesignWindowWidth, DesignWindowHeight));
-    ClearSelectionAndLastMove(Board);
-    Board.CurrentGameFile.clear();
     // Named after the program, in the game's folder: beside it, or ../share/vellomar once installed.
     const QString program = ProgramPath();
     const QString helpBase = DataFolderFor(program) + QFileInfo(program).completeBaseName();
-    Board.HelpFilePath = helpBase + QStringLiteral(".HLP");
+    helpFile_ = helpBase + QStringLiteral(".HLP");
     // Looked at once: a file added later waits for the next start.
     if (HelpFileAvailable(helpBase + QStringLiteral("_en.HLP")))
         englishHelpFile_ = helpBase + QStringLiteral("_en.HLP");
-    helpAvailable_ = HelpFileAvailable(Board.HelpFilePath) || !englishHelpFile_.isEmpty();
+    helpAvailable_ = HelpFileAvailable(helpFile_) || !englishHelpFile_.isEmpty();
     UpdateControls();
-    CreateCardSprites();
-    LoadSettings();
+    cardTable_.CreateCardSprites();
+    StoredGame stored;
+    LoadSettings(&stored);
     settingsMember_ = settings_->Join([this](IniFile &ini) { WriteSettingsKeys(ini); });
     if (SauvAuto->isChecked())
-        RestoreBoard();
+        Run(game_.Restore(stored));
     else
         DealLevel2();
     Keyboard()->FocusFirstCard();
@@ -191,18 +202,20 @@ void TForm1::FormCreate()
     show();
     // A file far larger than any settings file of ours was left unread; it is not written either.
     if (settings_->Refused())
-        ShowNotice(TooLargeNotice(settingsPath_));
+        ShowNotice(Translated(TooLargeNotice(settingsPath_.toStdString())));
 }
 
 bool TForm1::FormCloseQuery()
 {
-    if (!Board.ReplayRunning)
+    if (!game_.ReplayRunning())
         return true;
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Vellomar"),
-                    tr("Procédure 'Rejouer en automate' en cours\r\nAppuyez sur 'Ok' puis sur 'F2' pour interrompre."),
-                    QMessageBox::NoButton, this);
-    box.addButton(tr("OK"), QMessageBox::AcceptRole);
-    box.exec();
+    auto *box = new QMessageBox(
+        QMessageBox::NoIcon, QStringLiteral("Vellomar"),
+        tr("Procédure 'Rejouer en automate' en cours\r\nAppuyez sur 'Ok' puis sur 'F2' pour interrompre."),
+        QMessageBox::NoButton, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->addButton(tr("OK"), QMessageBox::AcceptRole);
+    OpenModal(box, {});
     return false;
 }
 
@@ -227,7 +240,6 @@ void TForm1::FormClose()
 {
     hide();
     HideSolutionWindow();
-    QCoreApplication::processEvents();
     QCoreApplication::quit();
 }
 
@@ -236,24 +248,19 @@ void TForm1::QuitFromSolutionWindow() { FormClose(); }
 
 void TForm1::EndSession()
 {
+    // The replay comes back to the deal as F2 brings it back: its steps need no waits.
     game_.StopReplay();
-    QTimer::singleShot(0, this, &TForm1::FinishEndingSession);
-}
-
-void TForm1::FinishEndingSession()
-{
-    // A modal window runs a loop of its own, which has to end before the game can.
-    if (QWidget *modal = QApplication::activeModalWidget()) {
+    while (game_.ReplayRunning())
+        game_.ReplayStep();
+    player_->Drop();
+    // The windows the player left open give way; none of them runs a loop of its own.
+    while (QWidget *modal = QApplication::activeModalWidget()) {
         if (auto *dialog = qobject_cast<QDialog *>(modal))
             dialog->reject();
         else
             modal->close();
-    }
-    // The replay comes back to the deal once it has seen the stop.
-    if (Board.ReplayRunning || QApplication::activeModalWidget() || longOperationDepth_ > 0) {
-        game_.StopReplay();
-        QTimer::singleShot(20, this, &TForm1::FinishEndingSession);
-        return;
+        if (QApplication::activeModalWidget() == modal)
+            modal->hide();
     }
     FormClose();
 }
@@ -264,17 +271,9 @@ void TForm1::FormDestroy()
         return;
     destroyed_ = true;
     solverStatus_->Stop();
-    if (SauvAuto->isChecked())
-        SaveUndoCopy();
     SaveSettings();
-    FreeCardSprites();
+    cardTable_.FreeCardSprites();
 }
-
-// --- Sprites ---------------------------------------------------------------
-
-void TForm1::CreateCardSprites() { cardTable_.CreateCardSprites(Board); }
-void TForm1::FreeCardSprites() { cardTable_.FreeCardSprites(); }
-void TForm1::LayoutCardSprites() { ::LayoutCardSprites(Board, cardTable_); }
 
 // --- What is enabled ---------------------------------------------------------
 
@@ -292,7 +291,7 @@ void TForm1::EnableGameControls()
 {
     for (QPushButton *b : {BTnouvelle, BTannul, BTQuitter, Button2})
         b->setEnabled(true);
-    const bool solutionKnown = Board.PartieGG != 0;
+    const bool solutionKnown = game_.SolutionKnown();
     Button1->setEnabled(solutionKnown);
     for (QAction *a : {Solution1, MnuRejouer})
         a->setEnabled(solutionKnown);
@@ -305,31 +304,66 @@ void TForm1::EnableGameControls()
 
 void TForm1::UpdateControls()
 {
-    if (longOperationDepth_ > 0)
+    // The replay holds the controls from its first step to its last.
+    if (longOperationDepth_ > 0 || game_.ReplayRunning())
         DisableGameControls();
     else
         EnableGameControls();
 }
 
+void TForm1::Run(Outcome outcome, std::function<void()> after)
+{
+    Followed(outcome);
+    const ReplayNext next = outcome.replay;
+    player_->Play(std::move(outcome), [this, next, after = std::move(after)] {
+        if (after)
+            after();
+        ContinueReplay(next);
+    });
+}
+
+bool TForm1::Settled() const { return !player_->Busy(); }
+
 void TForm1::Followed(const Outcome &outcome)
 {
     UpdateControls();
-    cardTable_.Follow(outcome);
     if (outcome.BoardChanged())
         ShowDealNumber();
     // A crash costs at most the last move: with the automatic save, the game goes to
-    // the settings file soon after every change; a game counted goes there whatever the switch.
-    const bool counted = Statistics != statisticsWritten_;
+    // the settings file soon after every change, before any notice; a game counted
+    // goes there whatever the switch.
+    const bool counted = game_.Statistics() != statisticsWritten_;
     if (settingsMember_ >= 0 && ((SauvAuto->isChecked() && outcome.BoardChanged()) || counted)) {
-        statisticsWritten_ = Statistics;
+        statisticsWritten_ = game_.Statistics();
         settings_->WriteSoon();
     }
+    if (statisticsWindow_ && counted)
+        statisticsWindow_->Refresh();
+    // A hint or the way back waits for the solver: it is asked now, line shown or not.
+    if (outcome.event == GameEvent::Awaiting)
+        solverStatus_->Refresh(true);
+}
+
+void TForm1::ContinueReplay(ReplayNext next)
+{
+    if (next == ReplayNext::AtOnce) {
+        timers_->After(0, this, [this] { Run(game_.ReplayStep()); });
+        return;
+    }
+    if (next != ReplayNext::AfterDelay)
+        return;
+    // The delay between two cards holds the player's input back, as it always has: a
+    // click or F2 meanwhile comes once the next card is played.
+    const int seconds =
+        std::clamp(temporise_ ? temporise_->Position() : DefaultReplayDelay, MinReplayDelay, MaxReplayDelay);
+    inputHold_.Hold();
+    timers_->After(seconds * 1000, this, [this] { Run(game_.ReplayStep(), [this] { inputHold_.Release(); }); });
 }
 
 void TForm1::ShowDealNumber()
 {
-    const bool known = Board.DealNumber != 0;
-    NumeroDonne->setText(known ? DealNumberCaption(Board.DealNumber) : QString());
+    const bool known = game_.DealNumber() != 0;
+    NumeroDonne->setText(known ? Translated(DealNumberCaption(game_.DealNumber())) : QString());
     NumeroDonne->setAccessibleDescription(NumeroDonne->text());
     NumeroDonne->setVisible(known);
 }
@@ -353,7 +387,7 @@ void TForm1::EndLongOperation()
 
 bool TForm1::CanOpenGameNow() const
 {
-    return longOperationDepth_ == 0 && !Board.ReplayRunning && !QApplication::activeModalWidget();
+    return longOperationDepth_ == 0 && Settled() && !game_.ReplayRunning() && !QApplication::activeModalWidget();
 }
 
 // --- Game commands -----------------------------------------------------------
@@ -362,10 +396,10 @@ void TForm1::Image_0Click(CardSprite *sender)
 {
     if (!sender)
         return;
-    game_.Click(sender->Tag());
+    Run(game_.Click(sender->Tag()));
 }
 
-void TForm1::teteClick() { game_.StopReplay(); }
+void TForm1::teteClick() { Run(game_.StopReplay()); }
 
 void TForm1::BTnouvelleClick()
 {
@@ -386,80 +420,74 @@ void TForm1::Annulerderniercoup1Click() { BTannulClick(); }
 
 void TForm1::MnuIndicateurClick() { solverStatus_->SetShown(MnuIndicateur->isChecked()); }
 
-void TForm1::MnuIndiceClick()
-{
-    game_.HintAsked();
-    solverStatus_->Hint();
-}
+void TForm1::MnuIndiceClick() { Run(game_.Hint()); }
 
 void TForm1::MnuOptionsClick() { UpdateControls(); }
 
-void TForm1::Solution1Click()
-{
-    if (Board.ReplayRunning)
-        return;
-    ResetToDeal();
-}
+void TForm1::Solution1Click() { ResetToDeal(); }
 
-void TForm1::DealLevel1() { game_.DealLevel1(); }
+void TForm1::DealLevel1() { Run(game_.DealLevel1()); }
+
 void TForm1::DealNumbered(std::uint32_t number, int level)
 {
     HideSolutionWindow();
-    game_.DealNumbered(number, level);
+    Run(game_.DealNumbered(number, level));
 }
 
 void TForm1::MnuChoisirDonneClick()
 {
-    ChooseDealDialog dialog(this);
-    if (dialog.exec() == QDialog::Accepted)
-        DealNumbered(dialog.Number(), dialog.Level());
+    auto *dialog = new ChooseDealDialog(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    OpenModal(dialog, [this, dialog](int result) {
+        if (result == QDialog::Accepted)
+            DealNumbered(dialog->Number(), dialog->Level());
+    });
 }
 
 void TForm1::MnuDonneDuJourClick()
 {
     HideSolutionWindow();
-    game_.DealOfTheDay(QDate::currentDate());
+    Run(game_.DealOfTheDay());
 }
 
-void TForm1::MnuRecommencerClick() { game_.Restart(); }
-void TForm1::MnuRetablirClick() { game_.Redo(); }
+void TForm1::MnuRecommencerClick() { Run(game_.Restart()); }
+void TForm1::MnuRetablirClick() { Run(game_.Redo()); }
 
 void TForm1::MnuAnnulationsIllimiteesClick()
 {
-    game_.unlimitedUndo = MnuAnnulationsIllimitees->isChecked();
+    game_.SetUnlimitedUndo(MnuAnnulationsIllimitees->isChecked());
     UpdateControls();
 }
 
-void TForm1::MnuRevenirClick() { game_.BackToLastWinnable(); }
-void TForm1::DealLevel2() { game_.DealLevel2(MnuGagnables->isChecked()); }
-void TForm1::UndoLastMove() { game_.Undo(); }
-void TForm1::RestoreBoard() { game_.RestoreStored(); }
-void TForm1::SaveUndoCopy() { ::SaveUndoCopy(Board); }
+void TForm1::MnuRevenirClick() { Run(game_.BackToLastWinnable()); }
+
+void TForm1::DealLevel2()
+{
+    game_.SetWinnableOnly(MnuGagnables->isChecked());
+    Run(game_.DealLevel2());
+}
+
+void TForm1::UndoLastMove() { Run(game_.Undo()); }
+
 void TForm1::PlaySoundIfEnabled(SoundId id)
 {
     if (MnuSon->isChecked())
         sounds_.PlaySoundEffect(id);
 }
 
-QString TForm1::TryOpenGameFile(const QString &path)
-{
-    const Game::OpenResult opened = game_.Open(path);
-    if (opened.refusal.isEmpty())
-        ShowCurrentGameFile();
-    return opened.refusal;
-}
+QString TForm1::TryOpenGameFile(const QString &path) { return fileCommands_->OpenFile(path); }
 
 void TForm1::OpenGameFile(const QString &path)
 {
     const QString refusal = TryOpenGameFile(path);
     if (!refusal.isEmpty())
-        cardTable_.ShowNotice(refusal);
+        ShowNotice(refusal);
 }
 
 void TForm1::ShowCurrentGameFile()
 {
-    setWindowTitle(Board.CurrentGameFile.isEmpty() ? QStringLiteral("Vellomar")
-                                                   : QStringLiteral("Vellomar ") + Board.CurrentGameFile);
+    const QString file = QString::fromStdString(game_.CurrentFile());
+    setWindowTitle(file.isEmpty() ? QStringLiteral("Vellomar") : QStringLiteral("Vellomar ") + file);
 }
 
 void TForm1::Enregistersous1Click() { fileCommands_->SaveAs(); }
@@ -468,20 +496,18 @@ void TForm1::Ouvrir1Click() { fileCommands_->Open(); }
 
 // --- Solution window and replay ------------------------------------------------
 
-void TForm1::ResetToDeal() { game_.ResetToDeal(); }
+void TForm1::ResetToDeal() { Run(game_.ResetToDeal()); }
 
-void TForm1::ReplaySolution()
-{
-    game_.Replay([this] { return temporise_ ? temporise_->Position() : DefaultReplayDelay; });
-}
+void TForm1::ReplaySolution() { Run(game_.StartReplay()); }
 
 void TForm1::MnuRejouerClick()
 {
-    if (Board.ReplayRunning || !temporise_)
+    if (game_.ReplayRunning() || !temporise_ || !game_.Allowed(Command::StartReplay))
         return;
-    if (temporise_->exec() == QDialog::Rejected)
-        return;
-    ReplaySolution();
+    OpenModal(temporise_, [this](int result) {
+        if (result != QDialog::Rejected)
+            ReplaySolution();
+    });
 }
 
 void TForm1::ShowSolutionWindow()
@@ -521,11 +547,20 @@ void TForm1::ToggleFullScreen()
     setWindowState(windowState() ^ Qt::WindowFullScreen);
 }
 
-// --- What the table asks of the window ---------------------------------------------
-
-void TForm1::BoardSettled() { solverStatus_->Refresh(); }
+// --- What the table and the game's effects ask of the window ----------------------
 
 void TForm1::ShowNotice(const QString &text) { ::ShowNotice(text); }
+
+void TForm1::ShowNoticeThen(const QString &text, std::function<void()> closed)
+{
+    // A window closing goes on without the box the game had for it.
+    if (!isVisible()) {
+        if (closed)
+            closed();
+        return;
+    }
+    ::ShowNotice(text, std::move(closed));
+}
 
 void TForm1::FocusTable()
 {
@@ -533,45 +568,39 @@ void TForm1::FocusTable()
     table_->setFocus();
 }
 
-void TForm1::PumpMessages() { QCoreApplication::processEvents(); }
-
 // --- Settings ------------------------------------------------------------------------
 
-void TForm1::LoadSettings()
+void TForm1::LoadSettings(StoredGame *stored)
 {
     const QRect current = OuterBounds();
     MainWindowSettings now;
     now.width = current.width();
     now.height = current.height();
-    const MainWindowSettings s = LoadMainSettings(settings_->Read(), Board, now);
+    const MainWindowSettings s = LoadMainSettings(settings_->Read(), now, stored);
     SauvAuto->setChecked(s.sauvAuto);
     placement_.Restore(s.left, s.top, s.width, s.height, true);
     MnuSon->setChecked(s.mnuSon);
     MnuIndicateur->setChecked(s.indicateurSolution);
     solverStatus_->SetShown(s.indicateurSolution);
     MnuGagnables->setChecked(s.donnesGagnables);
+    game_.SetWinnableOnly(s.donnesGagnables);
     MnuAnnulationsIllimitees->setChecked(s.annulationsIllimitees);
-    game_.unlimitedUndo = s.annulationsIllimitees;
+    game_.SetUnlimitedUndo(s.annulationsIllimitees);
     // --lang for this run only; otherwise the stored choice, French when there is none.
-    storedLanguage_ = s.langue;
+    storedLanguage_ = QString::fromStdString(s.langue);
     SetGameLanguage(runLanguage_.value_or(StoredLanguage(storedLanguage_)));
     Retranslate();
-    Statistics = s.statistics;
-    statisticsWritten_ = Statistics;
-    statisticsPlace_ = s.statisticsPlace;
+    game_.SetStatistics(s.statistics);
+    statisticsWritten_ = game_.Statistics();
+    if (s.statisticsPlace)
+        statisticsPlace_ = QPoint(s.statisticsPlace->x, s.statisticsPlace->y);
     MnuAnimations->setChecked(s.animations);
     MnuQuatreCouleurs->setChecked(s.quatreCouleurs);
     SetLook(s.look);
     UpdateControls();
 }
 
-void TForm1::WriteSettingsKeys(IniFile &ini) const
-{
-    BoardState board = Board;
-    if (SauvAuto->isChecked())
-        board.UndoCopy = board.Slots(); // what the exit's SaveUndoCopy does to the live board
-    WriteMainSettings(ini, CurrentSettings(), board);
-}
+void TForm1::WriteSettingsKeys(IniFile &ini) const { WriteMainSettings(ini, CurrentSettings(), game_.Stored()); }
 
 MainWindowSettings TForm1::CurrentSettings() const
 {
@@ -586,10 +615,13 @@ MainWindowSettings TForm1::CurrentSettings() const
     s.indicateurSolution = MnuIndicateur->isChecked();
     s.donnesGagnables = MnuGagnables->isChecked();
     s.annulationsIllimitees = MnuAnnulationsIllimitees->isChecked();
-    s.langue = storedLanguage_;
-    s.statistics = Statistics;
+    s.langue = storedLanguage_.toStdString();
+    s.statistics = game_.Statistics();
     // Never opened, it has no place of its own: the next start centres it again.
-    s.statisticsPlace = statisticsWindow_ ? statisticsWindow_->Placement().BoundsToStore().topLeft() : statisticsPlace_;
+    std::optional<QPoint> place =
+        statisticsWindow_ ? std::optional(statisticsWindow_->Placement().BoundsToStore().topLeft()) : statisticsPlace_;
+    if (place)
+        s.statisticsPlace = Point{place->x(), place->y()};
     s.look = CurrentLook();
     s.animations = MnuAnimations->isChecked();
     s.quatreCouleurs = MnuQuatreCouleurs->isChecked();
@@ -598,8 +630,9 @@ MainWindowSettings TForm1::CurrentSettings() const
 
 void TForm1::SaveSettings()
 {
-    LeaveSettings(settings_, settingsMember_,
-                  [s = CurrentSettings(), board = Board](IniFile &ini) { WriteMainSettings(ini, s, board); });
+    LeaveSettings(settings_, settingsMember_, [s = CurrentSettings(), game = game_.Stored()](IniFile &ini) {
+        WriteMainSettings(ini, s, game);
+    });
 }
 
 // --- Child windows ---------------------------------------------------------------------
@@ -608,7 +641,7 @@ void TForm1::Apropos1Click()
 {
     PlaySoundIfEnabled(SoundId::Click);
     if (form2_)
-        form2_->exec();
+        OpenModal(form2_, {});
 }
 
 // The help window, made on first use; none when no help file was there at start.
@@ -625,7 +658,7 @@ QString TForm1::HelpFile() const
 {
     if (GameLanguage() == Language::English && !englishHelpFile_.isEmpty())
         return englishHelpFile_;
-    return Board.HelpFilePath;
+    return helpFile_;
 }
 
 // --- Language ----------------------------------------------------------------------
@@ -670,7 +703,12 @@ void TForm1::HelpTopic()
 void TForm1::MnuStatistiquesClick()
 {
     if (!statisticsWindow_) {
-        statisticsWindow_ = new StatisticsWindow(Statistics, this);
+        statisticsWindow_ = new StatisticsWindow(game_.Statistics(), [this] {
+            game_.ClearStatistics();
+            statisticsWritten_ = GameStatistics();
+            if (settingsMember_ >= 0)
+                settings_->WriteSoon();
+        }, this);
         // Where it was last; the first time, over the middle of the table.
         statisticsWindow_->adjustSize();
         statisticsWindow_->Placement().OpenCentredOver(this);
@@ -678,5 +716,5 @@ void TForm1::MnuStatistiquesClick()
         statisticsWindow_->Placement().Restore(place.x(), place.y(), 0, 0, statisticsPlace_.has_value());
     }
     statisticsWindow_->Refresh();
-    statisticsWindow_->exec();
+    OpenModal(statisticsWindow_, {});
 }

@@ -1,18 +1,20 @@
 #pragma once
 // Windows (windows/: on Qt Widgets).
 // The main window: the green card table with its buttons, menus and the solution
-// line. The game it shows is played by the game layer (Game), which owns the
-// board; the card table (CardTable) draws it. The window keeps its controls in
-// step with what each command did.
+// line. The game it shows is played and owned by the core (Game); a command goes
+// one way, from a control to the game, and its outcome comes back to be played
+// (OutcomePlayer) on the card table (CardTable) and the window. The window keeps
+// its controls in step with what the game can do.
 #include "cards/BoardState.h"
 #include "deals/Random.h"
 #include "game/Game.h"
 #include "game/SystemClock.h"
 #include "language/Language.h"
 #include "persistence/SettingsFile.h"
-#include "stats/GameStatistics.h"
 #include "table/CardTable.h"
+#include "table/InputHold.h"
 #include "table/ScaledTable.h"
+#include "table/Timers.h"
 #include "windows/TranslatedTexts.h"
 #include "windows/Uson.h"
 #include "windows/WindowPlacement.h"
@@ -42,11 +44,13 @@ class StatisticsWindow;
 class TableFelt;
 class TableMotion;
 class WindowLook;
+class OutcomePlayer;
 
 // What the main window takes from outside. Every field left empty gives the
 // real thing; tests give their own.
 struct TableSeams {
     Clock *clock = nullptr;               // the system clock
+    Timers *timers = nullptr;             // Qt's timers
     Random *random = nullptr;             // the system generator
     QString settingsPath;                 // SettingsFilePath()
     SoundBackend *soundBackend = nullptr; // Qt Multimedia
@@ -59,7 +63,7 @@ struct TableSeams {
     std::optional<Language> language;
 };
 
-class TForm1 : public QMainWindow, private TableHost {
+class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
     explicit TForm1(const TableSeams &seams = {}, QWidget *parent = nullptr);
@@ -69,16 +73,18 @@ private:
     // Declared first: everything below reads them.
     SystemClock systemClock_;
     SystemRandom systemRandom_;
+    QtTimers qtTimers_;
     Clock *clock_;
     Random *random_;
+    Timers *timers_;
     Game game_;
     CardTable cardTable_;
+    InputHold inputHold_;
 
 public:
-    // The game on the table, and the player's statistics, counted by the game and kept with the settings.
-    BoardState &Board;
-    GameStatistics &Statistics;
-    const Game &CurrentGame() const { return game_; }
+    // The game on the table, read only: the board, the statistics, what can be done.
+    const Game &Played() const { return game_; }
+    const BoardState &Board() const { return game_.Board(); }
 
     // The other windows, created after this one (see main).
     void SetOtherWindows(TForm2 *about, TForm3 *solution, TTemporise *delay);
@@ -140,10 +146,10 @@ public:
     void ReplaySolution();
     void DealLevel1();
     void UndoLastMove();
-    void LayoutCardSprites();
     // The window's keys go to the settings file's one write at exit (SettingsSession).
     void SaveSettings();
-    void LoadSettings();
+    // The window's keys from the settings session's reading, and the game the automatic save kept.
+    void LoadSettings(StoredGame *stored);
     // The window's keys as a quit now would write them (the game from a copy, so the
     // undo copy of the live board stays as it is).
     void WriteSettingsKeys(IniFile &ini) const;
@@ -154,13 +160,8 @@ public:
     // What is enabled, from the game's state: every control but the cards and the
     // face is off during a long operation; otherwise each where its command can act.
     void UpdateControls();
-    // The stored game (in UndoCopy) brought onto the table.
-    void RestoreBoard();
-    void SaveUndoCopy();
-    void PlaySoundIfEnabled(SoundId id) override;
+    void PlaySoundIfEnabled(SoundId id);
     void DealLevel2();
-    void CreateCardSprites();
-    void FreeCardSprites();
     void ResetToDeal();
     // The deal of that number, at level 1 or 2 ("Choisir une donne...", vellomar --deal).
     void DealNumbered(std::uint32_t number, int level);
@@ -198,11 +199,8 @@ public:
     // Every text of the window set again in the language installed (QEvent::LanguageChange).
     void Retranslate();
     // The help file for the language installed: vellomar_en.HLP in English when it was
-    // there at start, otherwise the French one (Board.HelpFilePath).
+    // there at start, otherwise the French one.
     QString HelpFile() const;
-
-    // The statistics window, made on first use.
-    StatisticsWindow *StatisticsDialog() const { return statisticsWindow_; }
 
     // Opens a saved game as "&Ouvrir..." does once its dialog has given the path:
     // the not-found notice for a missing file (or a FIFO, a device, a folder), a refusal for a file that holds no
@@ -211,7 +209,7 @@ public:
     void OpenGameFile(const QString &path);
     // The same, but a refusal is returned (empty when the game was opened) instead of shown.
     QString TryOpenGameFile(const QString &path);
-    // Whether a game can be opened now: no long operation, no replay, no modal window.
+    // Whether a game can be opened now: nothing playing, no replay, no modal window.
     bool CanOpenGameNow() const;
     // The caption: "Vellomar", then the current game file when there is one.
     void ShowCurrentGameFile();
@@ -220,8 +218,15 @@ public:
     QRect OuterBounds() const;
     void SetOuterBounds(const QRect &bounds);
 
-    // A notice over the table, once the solution line and the screen reader have the board.
-    void ShowNotice(const QString &text) override;
+    // A notice over the table.
+    void ShowNotice(const QString &text);
+    // A notice the game asked for; `closed` once the player closed it.
+    void ShowNoticeThen(const QString &text, std::function<void()> closed);
+    // Every outcome of the game comes here: the controls follow, the automatic save
+    // writes soon, and its effects are played, then `after`.
+    void Run(Outcome outcome, std::function<void()> after = {});
+    // Nothing is playing and nothing waits to: every outcome's effects are played.
+    bool Settled() const;
 
     // The desktop's session ends (a logout, a shutdown, a signal): the game closes as
     // Quitter closes it, and cannot refuse. A replay is stopped first, as F2 stops it,
@@ -252,17 +257,15 @@ private:
     HelpWindow *Help();
     // After every command of the game: the controls follow its state.
     void Followed(const Outcome &outcome);
+    // The next step of the automatic replay, as the outcome before it said.
+    void ContinueReplay(ReplayNext next);
     // The deal's number on the table, or nothing for a game without one.
     void ShowDealNumber();
-
-    // TableHost.
-    void BeginLongOperation() override;
-    void EndLongOperation() override;
-    void ShowSolutionWindow() override;
-    void SetSolutionWindowEnabled(bool enabled) override;
-    void FocusTable() override;
-    void PumpMessages() override;
-    void BoardSettled() override;
+    void BeginLongOperation();
+    void EndLongOperation();
+    void ShowSolutionWindow();
+    void SetSolutionWindowEnabled(bool enabled);
+    void FocusTable();
 
     ScaledTable *table_ = nullptr;
     QRect boundsBeforeFullScreen_; // where F11 found the window
@@ -272,6 +275,7 @@ private:
     SettingsSession *settings_; // until SaveSettings leaves it
     int settingsMember_ = -1;
     GameStatistics statisticsWritten_; // as the settings last had them given
+    std::unique_ptr<OutcomePlayer> player_;
     SoundEffects sounds_;
     std::optional<Language> runLanguage_; // --lang: this run only
     int longOperationDepth_ = 0;
@@ -287,6 +291,7 @@ private:
     StatisticsWindow *statisticsWindow_ = nullptr; // made on first use
     std::optional<QPoint> statisticsPlace_;        // its place, as stored
     bool helpAvailable_ = false;                   // a help file was beside the program at start
+    QString helpFile_;                             // the French help, named after the program
     QString englishHelpFile_;                      // the English help, when it was there at start
     // The key "Langue" as read, or as the player last chose it; empty while it was never set.
     QString storedLanguage_;

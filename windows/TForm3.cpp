@@ -1,4 +1,5 @@
 #include "windows/TForm3.h"
+#include "language/Translated.h"
 #include "persistence/SettingsFile.h"
 #include "persistence/SettingsSession.h"
 #include "solution/SolutionListing.h"
@@ -170,7 +171,7 @@ void TForm3::SetListing(const QString &text)
 void TForm3::FormShow()
 {
     listingBuilt_ = true;
-    SetListing(BuildSolutionListing(*board_));
+    SetListing(Translated(BuildSolutionListing(*board_)));
 }
 
 void TForm3::Retranslate()
@@ -184,7 +185,7 @@ void TForm3::Retranslate()
     Rejouerenautomate1->setText(tr("Rejouer solution en automate"));
     Quitterlejeu1->setText(tr("Quitter le jeu"));
     // The listing names the cards: it is said again in the new language.
-    SetListing(listingBuilt_ ? BuildSolutionListing(*board_) : tr("Rien pour l'instant"));
+    SetListing(listingBuilt_ ? Translated(BuildSolutionListing(*board_)) : tr("Rien pour l'instant"));
 }
 
 void TForm3::changeEvent(QEvent *event)

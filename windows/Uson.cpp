@@ -150,8 +150,8 @@ void QtSoundBackend::Message(const QString &text)
     QString title = QGuiApplication::applicationDisplayName();
     if (title.isEmpty())
         title = QStringLiteral("Vellomar");
-    PlacedMessageBox box(QMessageBox::NoIcon, title, text, nullptr, ScreenCentrePlacement());
-    box.addButton(QCoreApplication::translate("Uson", "OK"), QMessageBox::AcceptRole);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+    auto *box = new PlacedMessageBox(QMessageBox::NoIcon, title, text, nullptr, ScreenCentrePlacement());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->addButton(QCoreApplication::translate("Uson", "OK"), QMessageBox::AcceptRole);
+    OpenModal(box, {});
 }

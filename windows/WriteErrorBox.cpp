@@ -1,13 +1,21 @@
 #include "windows/WriteErrorBox.h"
+#include "windows/BoitDial.h"
 #include <QApplication>
 #include <QMessageBox>
+#include <QThread>
 #include <utility>
 
 void ReportWriteError(const QString &message)
 {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Vellomar"), message + QLatin1Char('.'), QMessageBox::Ok,
-                    QApplication::activeWindow());
-    box.exec();
+    auto *box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Vellomar"), message + QLatin1Char('.'),
+                                QMessageBox::Ok, QApplication::activeWindow());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    if (QThread::currentThread()->loopLevel() > 0) {
+        OpenModal(box, {});
+        return;
+    }
+    // After the game's loop has ended there is no other loop for it to be nested in.
+    box->exec();
 }
 
 void LeaveSettings(SettingsSession *&session, int member, SettingsSession::Keys keys)

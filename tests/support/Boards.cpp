@@ -3,7 +3,6 @@
 BoardState FreshBoard(RecordingPort &port, std::initializer_list<std::pair<int, CardCode>> cards)
 {
     BoardState b;
-    b.SpriteCount = 52;
     for (int s = 1; s <= SlotCount; ++s) {
         b.nCardArray[s] = s;
         b.Shown[s] = 1;
@@ -66,7 +65,6 @@ BoardState HandDealtLevel1Board(bool reservePartners)
 BoardState MidGameBoard(bool knownSolution)
 {
     BoardState board;
-    board.SpriteCount = 52;
     for (int s = 0; s <= SlotCount; ++s) {
         board.vSolution[s] = 1000 + s;
         board.nSolution[s] = 2000 + s;

@@ -1,8 +1,10 @@
 #pragma once
-// Fixed random sequences and a fake clock for deterministic tests.
+// Fixed random sequences and a fake clock for deterministic tests. Standard C++
+// alone: the core's tests use them.
 #include "cards/Clock.h"
 #include "deals/Random.h"
 #include <functional>
+#include <random>
 #include <vector>
 
 // Returns the queued numbers in order (each taken modulo n); once they run out,
@@ -39,25 +41,18 @@ private:
     std::mt19937 engine_;
 };
 
-// Time moves only when Wait is called or a test advances it; each reading may
-// also add a fixed step, to drive a watchdog.
-class FakeClock final : public Clock {
+// Time moves only when a test moves it; each reading may also add a fixed step,
+// to drive a watchdog. The date is the test's.
+class FakeClock : public Clock {
 public:
     std::int64_t now = 0;
     std::int64_t stepPerReading = 0;
-    std::vector<int> waits;
-    std::function<void(int)> onWait;
+    CalendarDate today{2026, 12, 18};
     std::int64_t TimeOfDayMs() override
     {
         const auto t = now;
         now += stepPerReading;
         return t;
     }
-    void Wait(int ms) override
-    {
-        waits.push_back(ms);
-        now += ms;
-        if (onWait)
-            onWait(ms);
-    }
+    CalendarDate Today() override { return today; }
 };

@@ -1,73 +1,98 @@
 #include "support/SolverBoards.h"
 #include "cards/GameStatus.h"
 #include "cards/PairMoves.h"
-#include <QStringList>
+#include <sstream>
 
-BoardState BoardFromText(const QString &text)
+namespace {
+std::vector<std::string> Split(const std::string &text, char separator)
+{
+    std::vector<std::string> parts;
+    std::string part;
+    std::istringstream in(text);
+    while (std::getline(in, part, separator))
+        parts.push_back(part);
+    if (!text.empty() && text.back() == separator)
+        parts.emplace_back();
+    return parts;
+}
+
+std::vector<std::string> Words(const std::string &text)
+{
+    std::vector<std::string> words;
+    std::istringstream in(text);
+    std::string word;
+    while (in >> word)
+        words.push_back(word);
+    return words;
+}
+
+std::string PartOf(const std::vector<std::string> &parts, std::size_t i) { return i < parts.size() ? parts[i] : ""; }
+} // namespace
+
+BoardState BoardFromText(const std::string &text)
 {
     BoardState b;
-    b.SpriteCount = SlotCount;
-    const QStringList parts = text.split(u';');
-    const QStringList columns = parts.value(0).split(u'|');
-    for (int c = 0; c < columns.size() && c < ColumnCount; ++c) {
-        const QStringList codes = columns[c].split(u' ', Qt::SkipEmptyParts);
-        for (int row = 1; row <= codes.size() && row <= ColumnHeight; ++row) {
+    const std::vector<std::string> parts = Split(text, ';');
+    const std::vector<std::string> columns = Split(PartOf(parts, 0), '|');
+    for (int c = 0; c < static_cast<int>(columns.size()) && c < ColumnCount; ++c) {
+        const std::vector<std::string> codes = Words(columns[static_cast<std::size_t>(c)]);
+        const int count = static_cast<int>(codes.size());
+        for (int row = 1; row <= count && row <= ColumnHeight; ++row) {
             const int s = ColumnSlot(c + 1, row);
-            b.nCardArray[s] = codes[row - 1].toInt();
+            b.nCardArray[s] = std::stoi(codes[static_cast<std::size_t>(row - 1)]);
             b.sCVisible[s] = 1;
-            b.sCarteLibre[s] = row == codes.size() ? 1 : 0;
+            b.sCarteLibre[s] = row == count ? 1 : 0;
         }
     }
-    const QStringList reserve = parts.value(1).split(u' ', Qt::SkipEmptyParts);
+    const std::vector<std::string> reserve = Words(PartOf(parts, 1));
     for (int i = 0; i < ReserveCellCount; ++i) {
         const int s = FirstReserveSlot + i;
-        b.nCardArray[s] = reserve.value(i, QStringLiteral("0")).toInt();
+        b.nCardArray[s] = std::stoi(i < static_cast<int>(reserve.size()) ? reserve[static_cast<std::size_t>(i)] : "0");
         b.sCVisible[s] = 1;
         b.sCarteLibre[s] = IsPlayingCard(b.nCardArray[s]) ? 1 : 0;
     }
     for (int s = 1; s <= SlotCount; ++s)
         b.Shown[s] = b.sCVisible[s] && b.nCardArray[s] != NoCard;
-    for (const QString &change : parts.value(2).split(u' ', Qt::SkipEmptyParts)) {
-        const int s = change.mid(1).toInt();
-        if (change == QStringLiteral("!"))
+    for (const std::string &change : Words(PartOf(parts, 2))) {
+        if (change == "!") {
             b.Cgagne = 1;
-        else if (change.startsWith(u'+'))
+            continue;
+        }
+        const int s = std::stoi(change.substr(1));
+        if (change[0] == '+')
             b.sCarteLibre[s] = 1;
-        else if (change.startsWith(u'~'))
+        else if (change[0] == '~')
             b.sCarteLibre[s] = 0;
-        else if (change.startsWith(u'-'))
+        else if (change[0] == '-')
             b.Shown[s] = 0;
     }
     SaveUndoCopy(b);
     return b;
 }
 
-QString PlayPairs(BoardState board, RecordingPort port, const std::vector<SolverPair> &pairs)
+std::string PlayPairs(BoardState board, RecordingPort port, const std::vector<SolverPair> &pairs)
 {
     for (const SolverPair &pair : pairs) {
         for (const int s : {pair.first, pair.second})
             if (!SlotShown(board, s))
-                return QStringLiteral("slot %1 is not shown").arg(s);
+                return "slot " + std::to_string(s) + " is not shown";
         ClickCard(board, port, pair.first);
         ClickCard(board, port, pair.second);
         if (board.LastMove != std::array<std::int32_t, 2>{pair.second, pair.first})
-            return QStringLiteral("the pair %1 %2 was not removed").arg(pair.first).arg(pair.second);
+            return "the pair " + std::to_string(pair.first) + " " + std::to_string(pair.second) + " was not removed";
     }
-    return AllTableauCleared(board) ? QString() : QStringLiteral("the tableau is not clear");
+    return AllTableauCleared(board) ? std::string() : std::string("the tableau is not clear");
 }
 
 bool BruteForceWins(const BoardState &board)
 {
     if (board.Cgagne || AllTableauCleared(board))
         return AllTableauCleared(board);
-    auto clickable = [&](int s) {
-        return SlotShown(board, s) && board.sCarteLibre[s] && IsPlayingCard(board.nCardArray[s]);
-    };
     for (int a = 1; a <= SlotCount; ++a) {
-        if (!clickable(a))
+        if (!CanTakeCard(board, a))
             continue;
         for (int b = a + 1; b <= SlotCount; ++b) {
-            if (!clickable(b))
+            if (!CanTakeCard(board, b))
                 continue;
             BoardState next = board;
             HeadlessTable table;

@@ -4,7 +4,7 @@
 #include "cards/HeadlessTable.h"
 #include "solver/Solver.h"
 #include "support/RecordingPort.h"
-#include <QString>
+#include <string>
 #include <vector>
 
 // A board written as text: columns top card first, separated by "|"; after ";" the
@@ -14,12 +14,12 @@
 // Example: "40 1 | 14 | 27 ; 13 0 0 400 ; +1".
 // The flags are those play gives: the lowest card of each column and the reserve
 // cards free, every card shown; the table shows exactly the shown cards.
-BoardState BoardFromText(const QString &text);
+BoardState BoardFromText(const std::string &text);
 
 // Plays the pairs through the real click handler, as the player would: each card
 // clicked must have its sprite shown, and each pair must be removed. Returns an
 // empty string when the pairs empty the tableau, otherwise what went wrong.
-QString PlayPairs(BoardState board, RecordingPort port, const std::vector<SolverPair> &pairs);
+std::string PlayPairs(BoardState board, RecordingPort port, const std::vector<SolverPair> &pairs);
 
 // Everything the hint must leave alone: the slots, the undo copy, the selection,
 // the last move and the won flag.

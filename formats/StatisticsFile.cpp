@@ -1,29 +1,29 @@
-#include "persistence/StatisticsFile.h"
+#include "formats/StatisticsFile.h"
 #include <algorithm>
+#include <string>
 
 namespace {
 
-const QString &Section = StatisticsSection;
+constexpr std::string_view Section = StatisticsSection;
 
-QString Key(const char *name, int level) { return QLatin1String(name) + QString::number(level); }
+std::string Key(const char *name, int level) { return name + std::to_string(level); }
 
-int Count(const IniFile &ini, const QString &key) { return std::max(0, ini.ReadInteger(Section, key, 0)); }
+int Count(const IniText &ini, const std::string &key) { return std::max(0, ini.ReadInteger(Section, key, 0)); }
 
-QString Results(const IniFile &ini, const QString &key)
+std::string Results(const IniText &ini, const std::string &key)
 {
-    QString kept;
-    for (const QChar c : ini.ReadString(Section, key)) {
-        const char letter = c.toLatin1();
+    std::string kept;
+    for (const char letter : ini.ReadString(Section, key))
         for (const GameResult known : {GameResult::Won, GameResult::Helped, GameResult::Lost, GameResult::Solved})
             if (letter == static_cast<char>(known))
-                kept.append(c);
-    }
-    return kept.right(GameStatistics::HistoryLength);
+                kept += letter;
+    const auto length = static_cast<std::size_t>(GameStatistics::HistoryLength);
+    return kept.size() > length ? kept.substr(kept.size() - length) : kept;
 }
 
 } // namespace
 
-GameStatistics ReadStatistics(const IniFile &ini, int levelOnTable)
+GameStatistics ReadStatistics(const IniText &ini, int levelOnTable)
 {
     GameStatistics statistics;
     for (int level = 1; level <= GameStatistics::Levels; ++level) {
@@ -38,21 +38,21 @@ GameStatistics ReadStatistics(const IniFile &ini, int levelOnTable)
         s.lastResults = Results(ini, Key("Dernieres", level));
     }
     CountedGame current;
-    switch (ini.ReadInteger(Section, QStringLiteral("PartieEnCours"), 0)) {
+    switch (ini.ReadInteger(Section, "PartieEnCours", 0)) {
     case 1: current.state = CountedGame::State::Playing; break;
     case 2: current.state = CountedGame::State::Ended; break;
     default: current.state = CountedGame::State::Untouched; break;
     }
     // The section is written only once there is something to count: a game dealt and
     // put away untouched leaves no level behind, and the board's own one stands.
-    current.level = CountedLevel(ini.ReadInteger(Section, QStringLiteral("NiveauEnCours"), levelOnTable));
-    current.hinted = (ini.ReadInteger(Section, QStringLiteral("IndiceEnCours"), 0) & 0xFF) != 0;
-    current.tookBack = (ini.ReadInteger(Section, QStringLiteral("RetourEnCours"), 0) & 0xFF) != 0;
+    current.level = CountedLevel(ini.ReadInteger(Section, "NiveauEnCours", levelOnTable));
+    current.hinted = (ini.ReadInteger(Section, "IndiceEnCours", 0) & 0xFF) != 0;
+    current.tookBack = (ini.ReadInteger(Section, "RetourEnCours", 0) & 0xFF) != 0;
     statistics.SetCurrent(current);
     return statistics;
 }
 
-void WriteStatistics(IniFile &ini, const GameStatistics &statistics)
+void WriteStatistics(IniText &ini, const GameStatistics &statistics)
 {
     for (int level = 1; level <= GameStatistics::Levels; ++level) {
         const LevelStatistics &s = statistics.Level(level);
@@ -69,8 +69,8 @@ void WriteStatistics(IniFile &ini, const GameStatistics &statistics)
     const int state = current.state == CountedGame::State::Playing ? 1
         : current.state == CountedGame::State::Ended               ? 2
                                                                    : 0;
-    ini.WriteInteger(Section, QStringLiteral("PartieEnCours"), state);
-    ini.WriteInteger(Section, QStringLiteral("NiveauEnCours"), current.level);
-    ini.WriteInteger(Section, QStringLiteral("IndiceEnCours"), current.hinted ? 1 : 0);
-    ini.WriteInteger(Section, QStringLiteral("RetourEnCours"), current.tookBack ? 1 : 0);
+    ini.WriteInteger(Section, "PartieEnCours", state);
+    ini.WriteInteger(Section, "NiveauEnCours", current.level);
+    ini.WriteInteger(Section, "IndiceEnCours", current.hinted ? 1 : 0);
+    ini.WriteInteger(Section, "RetourEnCours", current.tookBack ? 1 : 0);
 }

@@ -1,0 +1,41 @@
+#include "formats/GameFile.h"
+#include "formats/GameKeys.h"
+
+void WriteGame(IniText &ini, const StoredGame &game)
+{
+    ini.WriteInteger(Form1Section, CgagneKey, game.Cgagne ? 1 : 0);
+    ini.WriteInteger(Form1Section, PartieGGKey, game.PartieGG ? 1 : 0);
+    WriteDealNumber(ini, game.DealNumber);
+    WriteBoardKeys(ini, game.board);
+    if (game.PartieGG)
+        WriteSolutionKeys(ini, game.vSolution, game.nSolution);
+}
+
+GameFileContent ReadGame(const IniText &ini, StoredGame *game)
+{
+    if (!HasBoardKey(ini))
+        return GameFileContent::NoBoard;
+    StoredGame read;
+    read.Cgagne = ReadFlag(ini, Form1Section, CgagneKey, 0);
+    read.PartieGG = ReadFlag(ini, Form1Section, PartieGGKey, 0);
+    read.DealNumber = ReadDealNumber(ini);
+    ReadBoardKeys(ini, read.board);
+    if (read.PartieGG)
+        ReadSolutionKeys(ini, read.vSolution, read.nSolution);
+    if (game)
+        *game = read;
+    return GameFileContent::Game;
+}
+
+GameFileContent ReadGame(const LoadedFile &file, StoredGame *game)
+{
+    switch (file.status) {
+    case LoadedFile::Status::Read: break;
+    case LoadedFile::Status::Missing: return GameFileContent::Missing;
+    case LoadedFile::Status::TooLarge: return GameFileContent::TooLarge;
+    case LoadedFile::Status::Unreadable: return GameFileContent::NoBoard;
+    }
+    if (static_cast<long long>(file.bytes.size()) > MaxIniFileSize)
+        return GameFileContent::TooLarge;
+    return ReadGame(IniText(file.bytes), game);
+}

@@ -1,4 +1,0 @@
-#include "solver/SolverLog.h"
-
-// Off until QT_LOGGING_RULES turns it on: a player's terminal stays quiet.
-Q_LOGGING_CATEGORY(lcSolver, "vellomar.solver", QtCriticalMsg)

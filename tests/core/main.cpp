@@ -1,0 +1,4 @@
+// The core's tests: the rules, the deals, the solver, the formats and the game,
+// with the standard library alone.
+#define DOCTEST_CONFIG_IMPLEMENT_WITH_MAIN
+#include <doctest/doctest.h>
