@@ -88,7 +88,10 @@ void RecordingPort::ShowNotice(const Text &text)
 void RecordingPort::BeginLongOperation() { calls.push_back("begin"); }
 void RecordingPort::EndLongOperation() { calls.push_back("end"); }
 void RecordingPort::ShowSolutionWindow() { calls.push_back("solution"); }
-void RecordingPort::SetSolutionWindowEnabled(bool enabled) { calls.push_back(Join("solution-enabled", {enabled ? 1 : 0})); }
+void RecordingPort::SetSolutionWindowEnabled(bool enabled)
+{
+    calls.push_back(Join("solution-enabled", {enabled ? 1 : 0}));
+}
 void RecordingPort::FocusTable() { calls.push_back("focus"); }
 
 Calls OnlyCalls(const Calls &calls, const Calls &prefixes)
