@@ -97,8 +97,8 @@ void SolverStatus::StartWorker(const AnalysisRequest &request)
     cancel_ = std::make_shared<std::atomic<bool>>(false);
     workerWants_ = request;
     const int job = ++job_;
-    worker_ = std::thread([this, request, job, cancel = cancel_, verdicts = game_.Verdicts()] {
-        const std::optional<Analysis> found = Analyse(request, *verdicts, DefaultPositionBudget, cancel.get());
+    worker_ = std::thread([this, request, job, budget = workerBudget_, cancel = cancel_, verdicts = game_.Verdicts()] {
+        const std::optional<Analysis> found = Analyse(request, *verdicts, budget, cancel.get());
         if (!found)
             return; // cancelled: a newer position wants the worker
         QMetaObject::invokeMethod(
@@ -122,7 +122,7 @@ void SolverStatus::WorkerDone(int job, const AnalysisRequest &request, const std
         workerWants_.reset();
     }
     if (analysis && analysis->status == SolutionStatus::Unknown)
-        qCDebug(lcSolver, "no verdict within %ld positions", DefaultPositionBudget);
+        qCDebug(lcSolver, "no verdict within %ld positions", workerBudget_);
     // An answer on a table left since still helps: its verdicts are in the cache.
     if (analysis && request == game_.AnalysisWanted())
         Answered(request, *analysis);

@@ -42,8 +42,9 @@ public:
     // The lines again, in the language installed.
     void Retranslate();
 
-    // Tests: a smaller budget sends every search to the worker.
+    // Tests: a smaller budget sends every search to the worker, whose own budget may shrink too.
     void SetForegroundBudget(long positions) { foregroundBudget_ = positions; }
+    void SetWorkerBudget(long positions) { workerBudget_ = positions; }
     bool WorkerBusy() const { return worker_.joinable(); }
 
 signals:
@@ -64,6 +65,7 @@ private:
     SolutionStatus status_ = SolutionStatus::Analysing;
     std::optional<LosingMove> losing_;
     long foregroundBudget_ = ForegroundPositionBudget;
+    long workerBudget_ = DefaultPositionBudget;
     std::optional<AnalysisRequest> answered_; // the last request answered
     std::thread worker_;
     std::shared_ptr<std::atomic<bool>> cancel_;

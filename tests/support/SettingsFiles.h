@@ -4,6 +4,10 @@
 // itself reads the file once and writes every window's part together.
 #include "persistence/SettingsFile.h"
 
+// The game a board stands for in the stored files: its flags, number and solution,
+// and the board as its undo copy holds it (as the automatic save wrote it).
+StoredGame StoredFromBoard(const BoardState &board);
+
 // The window's keys written into the file at path, the rest of the file kept;
 // false when the write was refused, with *error the notice's text.
 bool SaveMainSettings(const QString &path, const MainWindowSettings &s, const BoardState &board, QString *error);
@@ -13,3 +17,10 @@ bool SaveTemporiseSettings(const QString &path, const TemporiseSettings &s, QStr
 // The window's keys read from the file at path.
 WindowBounds LoadForm3Settings(const QString &path, const WindowBounds &current, bool *placeStored = nullptr);
 TemporiseSettings LoadTemporiseSettings(const QString &path, bool *placeStored = nullptr);
+
+// A saved game file written from a board as the game had it on the table, the rest
+// of the file kept; false when refused.
+bool WriteGameFile(const QString &path, const BoardState &board, QString *error);
+// A file read as the game opens one: into *board the flags, the number, the solution
+// (when PartieGG) and the board into UndoCopy, as the old staging did.
+GameFileContent ReadGameFile(const QString &path, BoardState &board);

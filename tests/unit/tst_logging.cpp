@@ -1,10 +1,12 @@
 // The trace for maintainers: the failures that leave the player's screen alone are
 // logged under vellomar.* categories, silent until QT_LOGGING_RULES turns them on.
-#include "cards/HeadlessTable.h"
-#include "deals/DealNumber.h"
+#include "game/Game.h"
 #include "persistence/IniFile.h"
-#include "solver/Solver.h"
+#include "support/FakeSeams.h"
 #include "support/Files.h"
+#include "windows/SolverStatus.h"
+#include <QSignalSpy>
+#include <QWidget>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -45,13 +47,20 @@ void TestLogging::filesOnRequest()
 void TestLogging::solverOnRequest()
 {
     QLoggingCategory::setFilterRules(QStringLiteral("vellomar.solver.debug=true"));
-    BoardState board;
-    board.SpriteCount = SlotCount;
-    HeadlessTable table;
-    DealByNumber(board, table, 1234567, 1); // a level-1 deal: won, but many pairs deep
+    ScriptedRandom random;
+    FakeClock clock;
+    Game game(random, clock);
+    game.DealNumbered(1234567, 1); // a level-1 deal: won, but many pairs deep
+    QWidget table;
+    SolverStatus line(&table, game);
+    // Both budgets far too small: the worker gives up, and says so.
+    line.SetForegroundBudget(0);
+    line.SetWorkerBudget(3);
+    QSignalSpy answered(&line, &SolverStatus::workerAnswered);
     QTest::ignoreMessage(QtDebugMsg, "no verdict within 3 positions");
-    QCOMPARE(Solve(PositionFromBoard(board), SolverLimits{3, nullptr}).verdict, Verdict::Unknown);
+    line.Refresh();
+    QVERIFY(answered.wait(5000));
 }
 
-QTEST_GUILESS_MAIN(TestLogging)
+QTEST_MAIN(TestLogging)
 #include "tst_logging.moc"

@@ -2,7 +2,7 @@
 // expects a settings or game file. Nothing waits on them, and every reader of the
 // game takes them as no file at all.
 #include "cli/SolveCommand.h"
-#include "persistence/GameFile.h"
+#include "support/SettingsFiles.h"
 #include "persistence/IniFile.h"
 #include "persistence/RegularFile.h"
 #include "persistence/SettingsFile.h"
@@ -187,10 +187,10 @@ void TestRegularFile::readersTakeItAsNoFile()
             QCOMPARE(int(board.Cgagne), 1);
         } else if (reader == "settings") {
             // As the windows read and write them: their keys at start, one write at the end.
-            BoardState board;
+            StoredGame board;
             SettingsSession session(path);
             const int member = session.Join([](IniFile &) {});
-            const MainWindowSettings s = LoadMainSettings(session.Read(), board, MainWindowSettings{});
+            const MainWindowSettings s = LoadMainSettings(session.Read(), MainWindowSettings{}, &board);
             QString error;
             const bool written = session.Leave(
                 member,

@@ -2,8 +2,11 @@
 // read as the game reads them.
 #include "cli/SolveCommand.h"
 #include "language/GameLanguage.h"
-#include "persistence/FileNotices.h"
-#include "persistence/GameFile.h"
+#include "formats/FileNotices.h"
+#include "formats/GameFile.h"
+#include "language/Translated.h"
+#include "persistence/IniFile.h"
+#include "support/SettingsFiles.h"
 #include "persistence/IniFile.h"
 #include "persistence/SettingsFile.h"
 #include "support/Boards.h"
@@ -77,7 +80,7 @@ void TestSolveCommand::verdicts()
     QFETCH(QString, verdict);
     QFETCH(int, pairs);
     RecordingPort port;
-    const BoardState b = BoardFromText(board);
+    const BoardState b = BoardFromText(board.toStdString());
     const QString path = dir_.filePath(QStringLiteral("partie.vlm"));
     QFile::remove(path);
     QVERIFY(WriteGameFile(path, b, nullptr));
@@ -108,21 +111,21 @@ void TestSolveCommand::winningPairsListed()
         const QRegularExpressionMatch m = line.match(text);
         QVERIFY2(m.hasMatch(), qPrintable(text));
         const int a = m.captured(1).toInt(), c = m.captured(2).toInt();
-        QCOMPARE(m.captured(3), CardName(b.nCardArray[a]));
-        QCOMPARE(m.captured(4), CardName(b.nCardArray[c]));
+        QCOMPARE(m.captured(3), Translated(CardName(b.nCardArray[a])));
+        QCOMPARE(m.captured(4), Translated(CardName(b.nCardArray[c])));
         pairs.push_back({a, c});
     }
     RecordingPort port;
     for (int s = 1; s <= SlotCount; ++s)
         b.Shown[s] = 1;
-    QCOMPARE(PlayPairs(b, port, pairs), QString());
+    QCOMPARE(PlayPairs(b, port, pairs), std::string());
 }
 
 // A settings file is read as at start-up: its board only with the automatic save on.
 void TestSolveCommand::settingsFileWithAutoSave()
 {
     RecordingPort port;
-    const BoardState b = BoardFromText(QStringLiteral("1 | 14"));
+    const BoardState b = BoardFromText("1 | 14");
     const QString path = dir_.filePath(QStringLiteral("vellomar.ini"));
     MainWindowSettings s;
     s.sauvAuto = true;
@@ -137,8 +140,8 @@ void TestSolveCommand::verdictWordsWhateverTheLanguage()
 {
     const QString winnable = dir_.filePath(QStringLiteral("gagnable.vlm"));
     const QString lost = dir_.filePath(QStringLiteral("perdue.vlm"));
-    QVERIFY(WriteGameFile(winnable, BoardFromText(QStringLiteral("1 | 14")), nullptr));
-    QVERIFY(WriteGameFile(lost, BoardFromText(QStringLiteral("1 14 27 40 | 2 | 15")), nullptr));
+    QVERIFY(WriteGameFile(winnable, BoardFromText("1 | 14"), nullptr));
+    QVERIFY(WriteGameFile(lost, BoardFromText("1 14 27 40 | 2 | 15"), nullptr));
     SetGameLanguage(Language::English);
     const Run won = SolveFile(winnable);
     const Run none = SolveFile(lost);
@@ -194,7 +197,7 @@ void TestSolveCommand::unreadable()
     QVERIFY2(!watchdog.Finish(), "--solve waited on the FIFO");
     QCOMPARE(r.status, SolveUnreadable);
     QVERIFY(r.out.isEmpty());
-    QCOMPARE(r.err, message.contains("%1") ? message.arg(LowerAsciiLetters(path)) : message);
+    QCOMPARE(r.err, message.contains("%1") ? message.arg(path.toLower()) : message);
 }
 
 QTEST_GUILESS_MAIN(TestSolveCommand)
