@@ -274,7 +274,7 @@ TEST_CASE("a stop once the replay has ended changes nothing")
     CHECK(AllTableauCleared(rig.board));
 }
 
-TEST_CASE("refused during a replay or without a known solution: nothing done")
+TEST_CASE("the replay is refused during a replay or without a known solution")
 {
     struct Case {
         std::string name;

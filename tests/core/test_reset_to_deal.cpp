@@ -128,7 +128,7 @@ TEST_CASE("every slot is shown, then drawn, in slot order")
     CHECK(port.calls == expected);
 }
 
-TEST_CASE("refused during a replay or without a known solution: nothing done")
+TEST_CASE("the reset is refused during a replay or without a known solution")
 {
     struct Case {
         std::string name;
