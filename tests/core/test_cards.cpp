@@ -2,7 +2,7 @@
 // and the undo copy.
 #include "cards/BoardState.h"
 #include "cards/Ucartes.h"
-#include "support/Printing.h"
+#include "support/DoctestPrintArrays.h"
 #include <doctest/doctest.h>
 #include <string>
 

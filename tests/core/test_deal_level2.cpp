@@ -5,8 +5,8 @@
 #include "deals/DealLevel2.h"
 #include "support/Boards.h"
 #include "support/DealChecks.h"
+#include "support/DoctestPrintArrays.h"
 #include "support/FakeSeams.h"
-#include "support/Printing.h"
 #include "support/RecordingPort.h"
 #include <algorithm>
 #include <doctest/doctest.h>

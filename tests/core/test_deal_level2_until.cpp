@@ -4,8 +4,8 @@
 #include "deals/DealLevel2Until.h"
 #include "support/Boards.h"
 #include "support/DealChecks.h"
+#include "support/DoctestPrintArrays.h"
 #include "support/FakeSeams.h"
-#include "support/Printing.h"
 #include "support/RecordingPort.h"
 #include <algorithm>
 #include <doctest/doctest.h>

@@ -6,7 +6,7 @@
 #include "cards/PairMoves.h"
 #include "deals/DealNumber.h"
 #include "support/Boards.h"
-#include "support/Printing.h"
+#include "support/DoctestPrintArrays.h"
 #include <doctest/doctest.h>
 #include <set>
 #include <string>

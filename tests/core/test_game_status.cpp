@@ -1,7 +1,7 @@
 // Won and stuck tests and the status face.
 #include "cards/GameStatus.h"
 #include "support/Boards.h"
-#include "support/Printing.h"
+#include "support/DoctestPrintArrays.h"
 #include "support/RecordingPort.h"
 #include <doctest/doctest.h>
 #include <sstream>

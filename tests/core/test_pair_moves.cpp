@@ -1,7 +1,7 @@
 // The play: selection, the second-click table, refusals, removals, the win.
 #include "cards/PairMoves.h"
 #include "support/Boards.h"
-#include "support/Printing.h"
+#include "support/DoctestPrintArrays.h"
 #include "support/RecordingPort.h"
 #include <doctest/doctest.h>
 #include <string>

@@ -5,7 +5,7 @@
 #include "cards/PairMoves.h"
 #include "solution/Replay.h"
 #include "support/Boards.h"
-#include "support/Printing.h"
+#include "support/DoctestPrintArrays.h"
 #include "support/RecordingPort.h"
 #include <algorithm>
 #include <climits>

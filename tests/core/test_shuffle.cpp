@@ -2,8 +2,8 @@
 // draws and on the program's own generator.
 #include "cards/BoardState.h"
 #include "deals/Shuffle.h"
+#include "support/DoctestPrintArrays.h"
 #include "support/FakeSeams.h"
-#include "support/Printing.h"
 #include <algorithm>
 #include <doctest/doctest.h>
 #include <numeric>

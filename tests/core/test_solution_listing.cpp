@@ -1,6 +1,6 @@
 // The listing of the solution window, byte for byte, and what it makes of damaged solutions.
 #include "solution/SolutionListing.h"
-#include "support/Printing.h"
+#include "support/DoctestPrintArrays.h"
 #include <climits>
 #include <doctest/doctest.h>
 #include <initializer_list>

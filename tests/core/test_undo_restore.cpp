@@ -2,7 +2,7 @@
 #include "cards/PairMoves.h"
 #include "cards/UndoRestore.h"
 #include "support/Boards.h"
-#include "support/Printing.h"
+#include "support/DoctestPrintArrays.h"
 #include "support/RecordingPort.h"
 #include <algorithm>
 #include <doctest/doctest.h>
