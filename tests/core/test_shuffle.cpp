@@ -1,14 +1,20 @@
+// The shuffle both deals start from: ten passes over the deck buffer, on fixed
+// draws and on the program's own generator.
 #include "cards/BoardState.h"
 #include "deals/Shuffle.h"
+#include "support/DoctestPrintArrays.h"
 #include "support/FakeSeams.h"
-#include <QtTest>
 #include <algorithm>
+#include <doctest/doctest.h>
 #include <numeric>
+#include <string>
 #include <vector>
 
-using Deck = std::vector<int>; // positions 1..52 as indices 0..51
+TEST_SUITE_BEGIN("shuffle");
 
-Q_DECLARE_METATYPE(std::vector<int>)
+namespace {
+
+using Deck = std::vector<int>; // positions 1..52 as indices 0..51
 
 // Plays a script and notes the range of every draw and where the reseed falls.
 class RangeRecorder final : public Random {
@@ -28,25 +34,20 @@ public:
     std::vector<int> events; // 0 = reseed, otherwise the n of a draw
 };
 
-class TestShuffle : public QObject {
-    Q_OBJECT
-private slots:
-    void fixedSequence_data();
-    void fixedSequence();
-    void touchesOnlyTheDeckBuffer();
-    void alwaysAPermutation();
-};
-
-static Deck DeckOf(const BoardState &board)
+Deck DeckOf(const BoardState &board)
 {
     return Deck(board.UndoCopy.nCardArray.begin() + 1, board.UndoCopy.nCardArray.end());
 }
 
-void TestShuffle::fixedSequence_data()
-{
-    QTest::addColumn<std::vector<int>>("script");
-    QTest::addColumn<Deck>("expected");
+} // namespace
 
+TEST_CASE("fixed draws give the deck they must, after one reseed and 520 draws over all 52 positions")
+{
+    struct Case {
+        std::string name;
+        std::vector<int> script;
+        Deck expected;
+    };
     Deck identity(52);
     std::iota(identity.begin(), identity.end(), 1);
 
@@ -55,7 +56,6 @@ void TestShuffle::fixedSequence_data()
     for (int pass = 0; pass < 10; ++pass)
         for (int i = 1; i <= 52; ++i)
             selfSwaps.push_back(i - 1);
-    QTest::newRow("every card with itself") << selfSwaps << identity;
 
     // Every draw 0: position i is exchanged with position 1 for i = 1..52, which
     // turns one pass into a rotation by one (position 1 ends with the card of
@@ -65,7 +65,6 @@ void TestShuffle::fixedSequence_data()
         rotated.push_back(c);
     for (int c = 1; c <= 42; ++c)
         rotated.push_back(c);
-    QTest::newRow("always position 1") << std::vector<int>(520, 0) << rotated;
 
     // Only the very first step moves a card: position 1 with position 2. A
     // shuffle that walked the positions backwards would move something else.
@@ -73,33 +72,34 @@ void TestShuffle::fixedSequence_data()
     oneSwap[0] = 1;
     Deck swapped = identity;
     std::swap(swapped[0], swapped[1]);
-    QTest::newRow("one exchange at the first step") << oneSwap << swapped;
 
     // Only the last step of the last pass moves: position 52 with position 1.
     std::vector<int> lastSwap = selfSwaps;
     lastSwap.back() = 0;
     Deck lastSwapped = identity;
     std::swap(lastSwapped[0], lastSwapped[51]);
-    QTest::newRow("one exchange at the last step") << lastSwap << lastSwapped;
+
+    const Case cases[] = {
+        {"every card with itself", selfSwaps, identity},
+        {"always position 1", std::vector<int>(520, 0), rotated},
+        {"one exchange at the first step", oneSwap, swapped},
+        {"one exchange at the last step", lastSwap, lastSwapped},
+    };
+    for (const Case &c : cases) {
+        CAPTURE(c.name);
+        BoardState board;
+        RangeRecorder random(c.script);
+        ShuffleDeck(board, random);
+
+        CHECK(DeckOf(board) == c.expected);
+        REQUIRE(random.events.size() == 521);
+        CHECK(random.events.front() == 0);
+        CHECK(std::all_of(random.events.begin() + 1, random.events.end(), [](int n) { return n == 52; }));
+        CHECK(random.inner.ScriptUsedUp());
+    }
 }
 
-void TestShuffle::fixedSequence()
-{
-    QFETCH(std::vector<int>, script);
-    QFETCH(Deck, expected);
-    BoardState board;
-    RangeRecorder random(script);
-    ShuffleDeck(board, random);
-
-    QCOMPARE(DeckOf(board), expected);
-    // One reseed first, then 10 passes of 52 draws, each over all 52 positions.
-    QCOMPARE(random.events.size(), std::size_t(521));
-    QCOMPARE(random.events.front(), 0);
-    QVERIFY(std::all_of(random.events.begin() + 1, random.events.end(), [](int n) { return n == 52; }));
-    QVERIFY(random.inner.ScriptUsedUp());
-}
-
-void TestShuffle::touchesOnlyTheDeckBuffer()
+TEST_CASE("the shuffle touches only positions 1..52 of the deck buffer")
 {
     BoardState board;
     for (int s = 0; s <= SlotCount; ++s) {
@@ -114,34 +114,33 @@ void TestShuffle::touchesOnlyTheDeckBuffer()
     ScriptedRandom random({}, 7);
     ShuffleDeck(board, random);
 
-    QCOMPARE(board.nCardArray, before.nCardArray);
-    QCOMPARE(board.sCarteLibre, before.sCarteLibre);
-    QCOMPARE(board.sCVisible, before.sCVisible);
-    QCOMPARE(board.UndoCopy.sCarteLibre, before.UndoCopy.sCarteLibre);
-    QCOMPARE(board.UndoCopy.sCVisible, before.UndoCopy.sCVisible);
-    QCOMPARE(board.UndoCopy.nCardArray[0], -1);
+    CHECK(board.nCardArray == before.nCardArray);
+    CHECK(board.sCarteLibre == before.sCarteLibre);
+    CHECK(board.sCVisible == before.sCVisible);
+    CHECK(board.UndoCopy.sCarteLibre == before.UndoCopy.sCarteLibre);
+    CHECK(board.UndoCopy.sCVisible == before.UndoCopy.sCVisible);
+    CHECK(board.UndoCopy.nCardArray[0] == -1);
 }
 
-void TestShuffle::alwaysAPermutation()
+TEST_CASE("the program's generator always leaves a permutation, and two shuffles in a row differ")
 {
-    // The program's own generator: whatever it draws, the deck keeps each card once,
-    // and reseeding makes two shuffles in a row differ.
     SystemRandom random;
     BoardState board;
     Deck previous;
     int repeats = 0;
     for (int round = 0; round < 300; ++round) {
+        CAPTURE(round);
         ShuffleDeck(board, random);
         Deck deck = DeckOf(board);
         if (deck == previous)
             ++repeats;
         previous = deck;
         std::sort(deck.begin(), deck.end());
-        for (int c = 1; c <= 52; ++c)
-            QCOMPARE(deck[c - 1], c);
+        Deck cards(52);
+        std::iota(cards.begin(), cards.end(), 1);
+        REQUIRE(deck == cards);
     }
-    QCOMPARE(repeats, 0);
+    CHECK(repeats == 0);
 }
 
-QTEST_APPLESS_MAIN(TestShuffle)
-#include "tst_shuffle.moc"
+TEST_SUITE_END();
