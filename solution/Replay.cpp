@@ -20,10 +20,12 @@ int ReplaySteps::NextStep(const BoardState &board, int from)
 
 ReplayNext ReplaySteps::Start(BoardState &board, TablePort &table)
 {
-    if (active_ || board.ReplayRunning || !board.PartieGG) {
-        if (!active_)
-            end_ = ReplayEnd::Refused;
-        return active_ ? ReplayNext::AtOnce : ReplayNext::Ended;
+    // A replay under way goes on as it was: this start changes nothing and asks for nothing.
+    if (active_)
+        return ReplayNext::None;
+    if (board.ReplayRunning || !board.PartieGG) {
+        end_ = ReplayEnd::Refused;
+        return ReplayNext::Ended;
     }
     // ResetToDeal refuses while ReplayRunning is set, so it comes before the flag.
     ResetToDeal(board, table);

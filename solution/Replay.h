@@ -32,7 +32,8 @@ class ReplaySteps {
 public:
     // Back to the deal (ResetToDeal), the table takes the keyboard, ReplayRunning set,
     // controls off and the solution window disabled; then the first step's announcement.
-    // Refused during a replay or without a known solution: nothing done, Ended.
+    // Refused without a known solution: nothing done, Ended. During a replay this one
+    // goes on as it was: nothing done, None.
     ReplayNext Start(BoardState &board, TablePort &table);
     // The next step: the click of the step announced, or else the end (a stop was
     // asked for, or no step is left) or the announcement of the next step. `click`
