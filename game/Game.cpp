@@ -82,26 +82,26 @@ bool Game::CanDrag(int from) const
     return hasGame_ && !replay_.Active() && !board_.Cgagne && CanTakeCard(board_, from);
 }
 
-bool Game::Allowed(Command command) const
+bool Game::Allowed(GameCommand command) const
 {
     const bool replaying = replay_.Active();
     switch (command) {
-    case Command::Click: return hasGame_; // the cards stay in play during the replay
-    case Command::Drag: return hasGame_ && !replaying && !board_.Cgagne;
-    case Command::Undo: return CanUndo();
-    case Command::Redo: return CanRedo();
-    case Command::DealLevel1:
-    case Command::DealLevel2:
-    case Command::DealNumbered:
-    case Command::DealOfTheDay:
-    case Command::Open: return !replaying;
-    case Command::Restart:
-    case Command::Save: return hasGame_ && !replaying;
-    case Command::ResetToDeal:
-    case Command::StartReplay: return hasGame_ && !replaying && board_.PartieGG;
-    case Command::StopReplay: return replaying;
-    case Command::Hint:
-    case Command::BackToLastWinnable: return hasGame_ && !replaying && !Over();
+    case GameCommand::Click: return hasGame_; // the cards stay in play during the replay
+    case GameCommand::Drag: return hasGame_ && !replaying && !board_.Cgagne;
+    case GameCommand::Undo: return CanUndo();
+    case GameCommand::Redo: return CanRedo();
+    case GameCommand::DealLevel1:
+    case GameCommand::DealLevel2:
+    case GameCommand::DealNumbered:
+    case GameCommand::DealOfTheDay:
+    case GameCommand::Open: return !replaying;
+    case GameCommand::Restart:
+    case GameCommand::Save: return hasGame_ && !replaying;
+    case GameCommand::ResetToDeal:
+    case GameCommand::StartReplay: return hasGame_ && !replaying && board_.PartieGG;
+    case GameCommand::StopReplay: return replaying;
+    case GameCommand::Hint:
+    case GameCommand::BackToLastWinnable: return hasGame_ && !replaying && !Over();
     }
     return false;
 }
@@ -171,7 +171,7 @@ void Game::LetGoSelection(TablePort &table)
 
 Outcome Game::Click(int slot)
 {
-    if (!Allowed(Command::Click))
+    if (!Allowed(GameCommand::Click))
         return Refused();
     Outcome outcome;
     EffectRecorder table(outcome.effects);
@@ -184,7 +184,7 @@ Outcome Game::Click(int slot)
 
 Outcome Game::Drag(int from, int to)
 {
-    if (!Allowed(Command::Drag) || from == to || !CanDrag(from) || !CanDrag(to))
+    if (!Allowed(GameCommand::Drag) || from == to || !CanDrag(from) || !CanDrag(to))
         return Refused();
     Outcome outcome;
     EffectRecorder table(outcome.effects);
@@ -199,7 +199,7 @@ Outcome Game::Drag(int from, int to)
 
 Outcome Game::Undo()
 {
-    if (!Allowed(Command::Undo))
+    if (!Allowed(GameCommand::Undo))
         return Refused();
     Outcome outcome;
     EffectRecorder table(outcome.effects);
@@ -220,7 +220,7 @@ Outcome Game::Undo()
 
 Outcome Game::Redo()
 {
-    if (!Allowed(Command::Redo))
+    if (!Allowed(GameCommand::Redo))
         return Refused();
     const Move move = undone_.back();
     undone_.pop_back();
@@ -242,7 +242,7 @@ Outcome Game::Redo()
 
 Outcome Game::DealLevel1()
 {
-    if (!Allowed(Command::DealLevel1))
+    if (!Allowed(GameCommand::DealLevel1))
         return Refused();
     Outcome outcome;
     EffectRecorder table(outcome.effects);
@@ -252,7 +252,7 @@ Outcome Game::DealLevel1()
 
 Outcome Game::DealLevel2()
 {
-    if (!Allowed(Command::DealLevel2))
+    if (!Allowed(GameCommand::DealLevel2))
         return Refused();
     Outcome outcome;
     EffectRecorder table(outcome.effects);
@@ -268,7 +268,7 @@ Outcome Game::DealLevel2()
 
 Outcome Game::DealNumbered(std::uint32_t number, int level)
 {
-    if (!Allowed(Command::DealNumbered) || number < FirstDealNumber)
+    if (!Allowed(GameCommand::DealNumbered) || number < FirstDealNumber)
         return Refused();
     level = level == 1 ? 1 : 2;
     Outcome outcome;
@@ -279,7 +279,7 @@ Outcome Game::DealNumbered(std::uint32_t number, int level)
 
 Outcome Game::DealOfTheDay()
 {
-    if (!Allowed(Command::DealOfTheDay))
+    if (!Allowed(GameCommand::DealOfTheDay))
         return Refused();
     Outcome outcome;
     EffectRecorder table(outcome.effects);
@@ -311,7 +311,7 @@ void Game::PutOnTable(TablePort &table, const SlotArrays &target)
 
 Outcome Game::Restart()
 {
-    if (!Allowed(Command::Restart))
+    if (!Allowed(GameCommand::Restart))
         return Refused();
     SlotArrays deal;
     if (board_.PartieGG) {
@@ -339,7 +339,7 @@ Outcome Game::Restart()
 
 Outcome Game::ResetToDeal()
 {
-    if (!Allowed(Command::ResetToDeal))
+    if (!Allowed(GameCommand::ResetToDeal))
         return Refused();
     Outcome outcome;
     EffectRecorder table(outcome.effects);
@@ -352,7 +352,7 @@ Outcome Game::ResetToDeal()
 
 Outcome Game::StartReplay()
 {
-    if (!Allowed(Command::StartReplay))
+    if (!Allowed(GameCommand::StartReplay))
         return Refused();
     Outcome outcome;
     EffectRecorder table(outcome.effects);
@@ -395,7 +395,7 @@ Outcome Game::ReplayStep()
 
 Outcome Game::StopReplay()
 {
-    if (Allowed(Command::StopReplay))
+    if (Allowed(GameCommand::StopReplay))
         ::StopReplay(board_);
     return Refused();
 }
@@ -443,7 +443,7 @@ Outcome Game::ShowHintOf(const Analysis &analysis)
 
 Outcome Game::Hint()
 {
-    if (!Allowed(Command::Hint))
+    if (!Allowed(GameCommand::Hint))
         return Refused();
     // A game won after asking is a helped one, whatever the hint could show.
     statistics_.HintShown();
@@ -478,7 +478,7 @@ Outcome Game::StepBack(const Analysis &analysis)
 
 Outcome Game::BackToLastWinnable()
 {
-    if (!Allowed(Command::BackToLastWinnable))
+    if (!Allowed(GameCommand::BackToLastWinnable))
         return Refused();
     if (const std::optional<Analysis> known = KnownAnalysis())
         return StepBack(*known);
@@ -502,7 +502,7 @@ Outcome Game::Analysed(const AnalysisRequest &request, const Analysis &analysis)
     if (!(request == AnalysisWanted()))
         return Refused(); // an answer on another table: the one asked for is still to come
     waiting_ = Waiting::Nothing;
-    const bool allowed = Allowed(waiting == Waiting::Hint ? Command::Hint : Command::BackToLastWinnable);
+    const bool allowed = Allowed(waiting == Waiting::Hint ? GameCommand::Hint : GameCommand::BackToLastWinnable);
     if (!allowed)
         return Refused();
     return waiting == Waiting::Hint ? ShowHintOf(analysis) : StepBack(analysis);
@@ -538,7 +538,7 @@ Outcome Game::Restore(const StoredGame &stored)
 Game::OpenResult Game::Open(const std::string &path, const LoadedFile &file)
 {
     OpenResult result;
-    if (!Allowed(Command::Open)) {
+    if (!Allowed(GameCommand::Open)) {
         result.outcome = Refused();
         return result;
     }

@@ -28,7 +28,7 @@
 // it is (about one deal in two can be won).
 constexpr int MaxWinnableDealTries = 200;
 
-enum class Command {
+enum class GameCommand {
     Click,
     Drag,
     Undo,
@@ -69,7 +69,7 @@ public:
     // Whether a drag may start from that slot: a card that can be taken, no replay, no win.
     bool CanDrag(int from) const;
     // Whether the command would act now; refused, it returns an outcome with no event.
-    bool Allowed(Command command) const;
+    bool Allowed(GameCommand command) const;
     // The number the deal was made from; 0 when not known.
     std::uint32_t DealNumber() const { return board_.DealNumber; }
     // The game file last opened or saved (as the front end names it); empty when none.

@@ -25,7 +25,7 @@ namespace {
 // One position's verdict: from the cache, or searched and remembered. None when the
 // search was cancelled or ran out of a smaller budget than the full one.
 std::optional<SolverResult> VerdictOn(const SolverPosition &p, VerdictCache &cache, long budget,
-                                    const std::atomic<bool> *cancel)
+                                      const std::atomic<bool> *cancel, bool lastWord)
 {
     if (std::optional<SolverResult> known = cache.Find(p))
         return known;
@@ -34,7 +34,7 @@ std::optional<SolverResult> VerdictOn(const SolverPosition &p, VerdictCache &cac
     SolverResult result = Solve(p, SolverLimits{budget, cancel});
     if (result.cancelled)
         return std::nullopt;
-    if (result.verdict == Verdict::Unknown && budget < DefaultPositionBudget)
+    if (result.verdict == Verdict::Unknown && !lastWord)
         return std::nullopt;
     cache.Remember(p, result);
     return result;
@@ -42,22 +42,23 @@ std::optional<SolverResult> VerdictOn(const SolverPosition &p, VerdictCache &cac
 
 } // namespace
 
-std::optional<Analysis> Analyse(const AnalysisRequest &request, VerdictCache &cache, long budget,
-                                const std::atomic<bool> *cancel)
+namespace {
+std::optional<Analysis> AnalyseWith(const AnalysisRequest &request, VerdictCache &cache, long budget,
+                                    const std::atomic<bool> *cancel, bool lastWord)
 {
     Analysis analysis;
     if (request.over) {
         analysis.status = SolutionStatus::Won;
         return analysis;
     }
-    const std::optional<SolverResult> now = VerdictOn(request.now, cache, budget, cancel);
+    const std::optional<SolverResult> now = VerdictOn(request.now, cache, budget, cancel, lastWord);
     if (!now)
         return std::nullopt;
     if (now->verdict == Verdict::Winnable && !now->pairs.empty())
         analysis.winningPair = now->pairs.front();
     // The undo matters only when nothing wins from the table.
     if (now->verdict == Verdict::Lost && request.beforeLastMove) {
-        const std::optional<SolverResult> before = VerdictOn(*request.beforeLastMove, cache, budget, cancel);
+        const std::optional<SolverResult> before = VerdictOn(*request.beforeLastMove, cache, budget, cancel, lastWord);
         if (!before)
             return std::nullopt;
         analysis.beforeLastMove = before->verdict;
@@ -69,7 +70,7 @@ std::optional<Analysis> Analyse(const AnalysisRequest &request, VerdictCache &ca
     analysis.losing = FindLosingMove(request.history, [&](const BoardState &board) {
         if (incomplete)
             return Verdict::Unknown;
-        const std::optional<SolverResult> verdict = VerdictOn(PositionFromBoard(board), cache, budget, cancel);
+        const std::optional<SolverResult> verdict = VerdictOn(PositionFromBoard(board), cache, budget, cancel, lastWord);
         if (!verdict) {
             incomplete = true;
             return Verdict::Unknown;
@@ -79,4 +80,17 @@ std::optional<Analysis> Analyse(const AnalysisRequest &request, VerdictCache &ca
     if (incomplete)
         return std::nullopt;
     return analysis;
+}
+} // namespace
+
+std::optional<Analysis> Analyse(const AnalysisRequest &request, VerdictCache &cache, long budget,
+                                const std::atomic<bool> *cancel)
+{
+    return AnalyseWith(request, cache, budget, cancel, budget >= DefaultPositionBudget);
+}
+
+std::optional<Analysis> AnalyseToTheEnd(const AnalysisRequest &request, VerdictCache &cache, long budget,
+                                        const std::atomic<bool> *cancel)
+{
+    return AnalyseWith(request, cache, budget, cancel, true);
 }

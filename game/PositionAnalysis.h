@@ -57,3 +57,7 @@ constexpr std::size_t VerdictCacheSize = 24;
 // the table itself the status, along the history a verdict that counts as not lost.
 std::optional<Analysis> Analyse(const AnalysisRequest &request, VerdictCache &cache, long budget,
                                 const std::atomic<bool> *cancel = nullptr);
+// The same where the budget is the last word, however small: a search that runs out
+// gives Unknown. None only when cancelled.
+std::optional<Analysis> AnalyseToTheEnd(const AnalysisRequest &request, VerdictCache &cache, long budget,
+                                        const std::atomic<bool> *cancel = nullptr);

@@ -98,7 +98,7 @@ void SolverStatus::StartWorker(const AnalysisRequest &request)
     workerWants_ = request;
     const int job = ++job_;
     worker_ = std::thread([this, request, job, budget = workerBudget_, cancel = cancel_, verdicts = game_.Verdicts()] {
-        const std::optional<Analysis> found = Analyse(request, *verdicts, budget, cancel.get());
+        const std::optional<Analysis> found = AnalyseToTheEnd(request, *verdicts, budget, cancel.get());
         if (!found)
             return; // cancelled: a newer position wants the worker
         QMetaObject::invokeMethod(

@@ -502,7 +502,7 @@ void TForm1::ReplaySolution() { Run(game_.StartReplay()); }
 
 void TForm1::MnuRejouerClick()
 {
-    if (game_.ReplayRunning() || !temporise_ || !game_.Allowed(Command::StartReplay))
+    if (game_.ReplayRunning() || !temporise_ || !game_.Allowed(GameCommand::StartReplay))
         return;
     OpenModal(temporise_, [this](int result) {
         if (result != QDialog::Rejected)

@@ -162,6 +162,10 @@ public:
     void UpdateControls();
     void PlaySoundIfEnabled(SoundId id);
     void DealLevel2();
+    // The 52 card sprites, made at start and freed when the window goes.
+    void CreateCardSprites() { cardTable_.CreateCardSprites(); }
+    void FreeCardSprites() { cardTable_.FreeCardSprites(); }
+    int SpriteCount() const { return cardTable_.SpriteCount(); }
     void ResetToDeal();
     // The deal of that number, at level 1 or 2 ("Choisir une donne...", vellomar --deal).
     void DealNumbered(std::uint32_t number, int level);

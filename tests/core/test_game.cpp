@@ -389,7 +389,7 @@ TEST_CASE("a card clicked during the replay plays by the same rules, between two
     rig.game.StartReplay();
     CHECK(rig.game.ReplayRunning());
     // The cards stay in play; everything else waits for the replay's end.
-    CHECK(rig.game.Allowed(Command::Click));
+    CHECK(rig.game.Allowed(GameCommand::Click));
     CHECK(rig.game.Click(41).event == GameEvent::NotFree);
     const Outcome selected = rig.game.Click(48);
     CHECK(selected.event == GameEvent::Selected);
@@ -411,24 +411,24 @@ TEST_CASE("every command is guarded once, the same way in every state")
 {
     enum class State { NoDeal, Level1, Numbered, Stuck, Won, Replaying };
     struct Row {
-        Command command;
+        GameCommand command;
         std::array<bool, 6> allowed; // NoDeal, Level1, Numbered, Stuck, Won, Replaying
     };
     const Row rows[] = {
-        {Command::Click, {false, true, true, true, true, true}},
-        {Command::Drag, {false, true, true, true, false, false}},
-        {Command::DealLevel1, {true, true, true, true, true, false}},
-        {Command::DealLevel2, {true, true, true, true, true, false}},
-        {Command::DealNumbered, {true, true, true, true, true, false}},
-        {Command::DealOfTheDay, {true, true, true, true, true, false}},
-        {Command::Restart, {false, true, true, true, true, false}},
-        {Command::ResetToDeal, {false, true, false, false, true, false}},
-        {Command::StartReplay, {false, true, false, false, true, false}},
-        {Command::StopReplay, {false, false, false, false, false, true}},
-        {Command::Hint, {false, true, true, true, false, false}},
-        {Command::BackToLastWinnable, {false, true, true, true, false, false}},
-        {Command::Open, {true, true, true, true, true, false}},
-        {Command::Save, {false, true, true, true, true, false}},
+        {GameCommand::Click, {false, true, true, true, true, true}},
+        {GameCommand::Drag, {false, true, true, true, false, false}},
+        {GameCommand::DealLevel1, {true, true, true, true, true, false}},
+        {GameCommand::DealLevel2, {true, true, true, true, true, false}},
+        {GameCommand::DealNumbered, {true, true, true, true, true, false}},
+        {GameCommand::DealOfTheDay, {true, true, true, true, true, false}},
+        {GameCommand::Restart, {false, true, true, true, true, false}},
+        {GameCommand::ResetToDeal, {false, true, false, false, true, false}},
+        {GameCommand::StartReplay, {false, true, false, false, true, false}},
+        {GameCommand::StopReplay, {false, false, false, false, false, true}},
+        {GameCommand::Hint, {false, true, true, true, false, false}},
+        {GameCommand::BackToLastWinnable, {false, true, true, true, false, false}},
+        {GameCommand::Open, {true, true, true, true, true, false}},
+        {GameCommand::Save, {false, true, true, true, true, false}},
     };
     const auto make = [](State state) {
         auto rig = std::make_unique<Rig>(false);
@@ -472,17 +472,17 @@ TEST_CASE("every command is guarded once, the same way in every state")
                 continue;
             Outcome o;
             switch (row.command) {
-            case Command::Drag: o = rig->game.Drag(6, 12); break;
-            case Command::DealLevel1: o = rig->game.DealLevel1(); break;
-            case Command::DealLevel2: o = rig->game.DealLevel2(); break;
-            case Command::DealNumbered: o = rig->game.DealNumbered(5, 1); break;
-            case Command::DealOfTheDay: o = rig->game.DealOfTheDay(); break;
-            case Command::Restart: o = rig->game.Restart(); break;
-            case Command::ResetToDeal: o = rig->game.ResetToDeal(); break;
-            case Command::StartReplay: o = rig->game.StartReplay(); break;
-            case Command::Hint: o = rig->game.Hint(); break;
-            case Command::BackToLastWinnable: o = rig->game.BackToLastWinnable(); break;
-            case Command::Click: o = rig->game.Click(6); break;
+            case GameCommand::Drag: o = rig->game.Drag(6, 12); break;
+            case GameCommand::DealLevel1: o = rig->game.DealLevel1(); break;
+            case GameCommand::DealLevel2: o = rig->game.DealLevel2(); break;
+            case GameCommand::DealNumbered: o = rig->game.DealNumbered(5, 1); break;
+            case GameCommand::DealOfTheDay: o = rig->game.DealOfTheDay(); break;
+            case GameCommand::Restart: o = rig->game.Restart(); break;
+            case GameCommand::ResetToDeal: o = rig->game.ResetToDeal(); break;
+            case GameCommand::StartReplay: o = rig->game.StartReplay(); break;
+            case GameCommand::Hint: o = rig->game.Hint(); break;
+            case GameCommand::BackToLastWinnable: o = rig->game.BackToLastWinnable(); break;
+            case GameCommand::Click: o = rig->game.Click(6); break;
             default: continue;
             }
             CAPTURE(int(row.command));
@@ -491,8 +491,8 @@ TEST_CASE("every command is guarded once, the same way in every state")
             CHECK(rig->Board().Slots() == before.Slots());
         }
         // The undo and the redo, asked for once more: refused alike where there is nothing to take back.
-        CHECK(rig->game.Allowed(Command::Undo) == rig->game.CanUndo());
-        CHECK(rig->game.Allowed(Command::Redo) == rig->game.CanRedo());
+        CHECK(rig->game.Allowed(GameCommand::Undo) == rig->game.CanUndo());
+        CHECK(rig->game.Allowed(GameCommand::Redo) == rig->game.CanRedo());
     }
 }
 

@@ -2,7 +2,7 @@
 // topics and links, and the silence of the help commands without a help file.
 #include "art/PictureSet.h"
 #include "cards/Ucartes.h"
-#include "support/FakeSeams.h"
+#include "support/TestClock.h"
 #include "support/ModalAnswerer.h"
 #include "table/FaceImage.h"
 #include "windows/HelpWindow.h"
@@ -76,7 +76,7 @@ private:
 
     QTemporaryDir dir_;
     UrlRecorder recorder_;
-    FakeClock clock_;
+    TestClock clock_;
     TableSeams Seams() { return SeamsFor(&clock_, nullptr, dir_.filePath("v.ini")); }
 };
 
@@ -305,9 +305,9 @@ void TestAboutHelp::aboutFromMenuIsModal()
         QTest::keyClick(box, Qt::Key_Escape);
     });
     QTimer::singleShot(3000, box, [box] { box->done(-1); });
-    form.Apropos1->trigger(); // returns once the box is closed
+    form.Apropos1->trigger(); // opens the box and returns: the box is modal without a loop of its own
+    QTRY_VERIFY(box->isHidden());
     QVERIFY(sawModal);
-    QVERIFY(box->isHidden());
     QCOMPARE(place, CentreOver(form.frameGeometry(), box->frameGeometry().size()));
 }
 
@@ -522,8 +522,8 @@ void TestAboutHelp::unreadableHelpFile()
 void TestAboutHelp::helpCommandsSilentWithoutHelpFile()
 {
     TForm1 form(Seams());
-    QVERIFY(form.Board.HelpFilePath.endsWith(QStringLiteral(".HLP")));
-    QVERIFY(!QFile::exists(form.Board.HelpFilePath));
+    QVERIFY(form.HelpFile().endsWith(QStringLiteral(".HLP")));
+    QVERIFY(!QFile::exists(form.HelpFile()));
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
 

@@ -1,6 +1,7 @@
 // "Choisir une donne...": the field is checked when confirmed, each mistake said in
 // its own words with the dialog kept open on it, and the deal asked for is dealt.
 #include "game/DealNumberInput.h"
+#include "language/Translated.h"
 #include "support/TableWindows.h"
 #include "windows/ChooseDealDialog.h"
 #include <QLabel>
@@ -28,11 +29,11 @@ void TestChooseDeal::refusedNumbers_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("said");
-    QTest::newRow("nothing") << "" << DealNumberProblemText(DealNumberProblem::Empty);
-    QTest::newRow("letters") << "12a4" << DealNumberProblemText(DealNumberProblem::NotDigits);
-    QTest::newRow("a sign") << "-3" << DealNumberProblemText(DealNumberProblem::NotDigits);
-    QTest::newRow("zero") << "0" << DealNumberProblemText(DealNumberProblem::OutOfRange);
-    QTest::newRow("past the last") << "4294967296" << DealNumberProblemText(DealNumberProblem::OutOfRange);
+    QTest::newRow("nothing") << "" << Translated(DealNumberProblemText(DealNumberProblem::Empty));
+    QTest::newRow("letters") << "12a4" << Translated(DealNumberProblemText(DealNumberProblem::NotDigits));
+    QTest::newRow("a sign") << "-3" << Translated(DealNumberProblemText(DealNumberProblem::NotDigits));
+    QTest::newRow("zero") << "0" << Translated(DealNumberProblemText(DealNumberProblem::OutOfRange));
+    QTest::newRow("past the last") << "4294967296" << Translated(DealNumberProblemText(DealNumberProblem::OutOfRange));
 }
 
 void TestChooseDeal::refusedNumbers()
@@ -90,32 +91,34 @@ void TestChooseDeal::dealsTheNumberAsked()
         dialog->OkButton->click();
     });
     f.MnuChoisirDonne->trigger();
+    t_.Settle();
     QCOMPARE(Log.value(0), QStringLiteral("dialog ChoisirDonne"));
-    QCOMPARE(f.Board.DealNumber, 123456u);
-    QCOMPARE(int(f.Board.PartieGG), level == 1 ? 1 : 0);
+    QCOMPARE(f.Board().DealNumber, 123456u);
+    QCOMPARE(int(f.Board().PartieGG), level == 1 ? 1 : 0);
     QVERIFY(f.NumeroDonne->isVisible());
     QCOMPARE(f.NumeroDonne->text(), QStringLiteral("Donne n° 123 456"));
     QCOMPARE(f.NumeroDonne->accessibleDescription(), QStringLiteral("Donne n° 123 456"));
     // The same number gives the same table.
-    const SlotArrays first = f.Board.Slots();
+    const SlotArrays first = f.Board().Slots();
     f.DealNumbered(123456, level);
-    QCOMPARE(f.Board.Slots(), first);
+    QCOMPARE(f.Board().Slots(), first);
 }
 
 void TestChooseDeal::cancelChangesNothing()
 {
     t_.Open();
     TForm1 &f = t_.w->form1;
-    const SlotArrays before = f.Board.Slots();
-    const std::uint32_t number = f.Board.DealNumber;
+    const SlotArrays before = f.Board().Slots();
+    const std::uint32_t number = f.Board().DealNumber;
     t_.answerer->Expect([](QWidget *w) {
         auto *dialog = qobject_cast<ChooseDealDialog *>(w);
         dialog->NumberField->setText(QStringLiteral("99"));
         dialog->CancelButton->click();
     });
     f.MnuChoisirDonne->trigger();
-    QCOMPARE(f.Board.Slots(), before);
-    QCOMPARE(f.Board.DealNumber, number);
+    t_.Settle();
+    QCOMPARE(f.Board().Slots(), before);
+    QCOMPARE(f.Board().DealNumber, number);
 }
 
 QTEST_MAIN(TestChooseDeal)

@@ -77,7 +77,7 @@ void TestDrag::Start(Look look, const BoardState &board)
 
 Played TestDrag::Now()
 {
-    const BoardState &b = Form().Board;
+    const BoardState &b = Form().Board();
     return {b.Slots(), b.SelectionActive, b.FirstSelectedSlot, b.LastMove, Log, t_.clock.waits};
 }
 
@@ -99,7 +99,7 @@ void TestDrag::dropPlaysTwoClicks_data()
     QTest::addColumn<int>("to");
     QTest::addColumn<bool>("removed");
     for (const Look look : {Look::Classic, Look::Modern}) {
-        const QByteArray name = LookKey(look).toUtf8();
+        const QByteArray name = QByteArray::fromStdString(LookKey(look));
         QTest::newRow(name + ": two aces") << look << 6 << 12 << true;
         QTest::newRow(name + ": a column card onto a reserve card") << look << 24 << 50 << true;
         QTest::newRow(name + ": a reserve card onto a column card") << look << 49 << 36 << true;
@@ -118,7 +118,7 @@ void TestDrag::dropPlaysTwoClicks()
     Click(Form(), from);
     Click(Form(), to);
     const Played clicked = Now();
-    QCOMPARE(Form().Board.LastMove[0] == to, removed);
+    QCOMPARE(Form().Board().LastMove[0] == to, removed);
     QVERIFY(removed || clicked.waits.size() == 4); // a refused pair flashes both cards
     t_.w.reset();
     t_.clock.waits.clear();
@@ -135,7 +135,7 @@ void TestDrag::dropElsewhereChangesNothing_data()
     QTest::addColumn<int>("from");
     QTest::addColumn<QPoint>("to");
     for (const Look look : {Look::Classic, Look::Dark}) {
-        const QByteArray name = LookKey(look).toUtf8();
+        const QByteArray name = QByteArray::fromStdString(LookKey(look));
         QTest::newRow(name + ": the felt") << look << 6 << QPoint(20, 380);
         QTest::newRow(name + ": a covered card of its rank") << look << 12 << OnCard(27); // the ace of hearts
         QTest::newRow(name + ": a covered card") << look << 6 << OnCard(17);
@@ -168,8 +168,8 @@ void TestDrag::plainClickStaysAClick()
     QTest::mousePress(s, Qt::LeftButton, {}, QPoint(30, 40));
     QTest::mouseMove(s, QPoint(31, 41));
     QTest::mouseRelease(s, Qt::LeftButton, {}, QPoint(31, 41));
-    QCOMPARE(Form().Board.SelectionActive, Flag(1));
-    QCOMPARE(Form().Board.FirstSelectedSlot, 6);
+    QCOMPARE(Form().Board().SelectionActive, Flag(1));
+    QCOMPARE(Form().Board().FirstSelectedSlot, 6);
     QVERIFY(!Form().Motion() || !Form().Motion()->Dragging());
 }
 
@@ -178,11 +178,11 @@ void TestDrag::cardSelectedBeforeIsLetGo()
     Start(Look::Modern);
     Click(Form(), 18);
     Drag(6, OnCard(12));
-    QCOMPARE(Form().Board.LastMove[0], 12);
-    QCOMPARE(Form().Board.LastMove[1], 6);
-    QCOMPARE(Form().Board.SelectionActive, Flag(0));
+    QCOMPARE(Form().Board().LastMove[0], 12);
+    QCOMPARE(Form().Board().LastMove[1], 6);
+    QCOMPARE(Form().Board().SelectionActive, Flag(0));
     QCOMPARE(Form().Sprite(18)->Mark(), CardMark::None);
-    QCOMPARE(Form().Board.nCardArray[18], CardCode(18));
+    QCOMPARE(Form().Board().nCardArray[18], CardCode(18));
 }
 
 void TestDrag::refusedDuringTheReplay()
@@ -190,9 +190,9 @@ void TestDrag::refusedDuringTheReplay()
     Start(Look::Classic, HandDealtLevel1Board());
     TForm1 &f = Form();
     f.MnuSon->setChecked(false);
-    const int pairs = PairCount(f.Board);
+    const int pairs = PairCount(f.Board());
     // At the first wait of the replay: its first card is shown selected, its pair is free.
-    const int first = f.Board.nSolution[2 * pairs], second = f.Board.nSolution[2 * pairs - 1];
+    const int first = f.Board().nSolution[2 * pairs], second = f.Board().nSolution[2 * pairs - 1];
     std::optional<Played> before, after;
     t_.clock.onWait = [&](int) {
         if (before)

@@ -240,7 +240,7 @@ private:
     {
         MainWindowSettings s;
         s.sauvAuto = true;
-        s.langue = langue;
+        s.langue = langue.toStdString();
         BoardState board = HandDealtLevel1Board();
         SaveUndoCopy(board);
         QVERIFY(SaveMainSettings(t_.SettingsFile(), s, board, nullptr));
@@ -313,7 +313,7 @@ void TestEnglish::everyWindowInEnglishAndBackInFrench()
     // A screen reader hears the cards in English, at once.
     int king = 0;
     for (int slot = 1; slot <= SlotCount; ++slot)
-        if (f.Board.nCardArray[slot] == 52)
+        if (f.Board().nCardArray[slot] == 52)
             king = slot;
     QVERIFY(king != 0);
     QCOMPARE(Of(f.Sprite(king))->text(QAccessible::Name), QStringLiteral("King of Spades"));
@@ -393,10 +393,15 @@ void TestEnglish::noticesAndQuestionsInEnglish()
         box->reject();
     };
     Log.clear();
+    std::optional<bool> overwrite, clear;
     t_.answerer->Expect(answerNo);
-    QVERIFY(!GameFileCommands::AskOverwrite(&f, QStringLiteral("/tmp/Partie.vlm")));
+    GameFileCommands::AskOverwrite(&f, QStringLiteral("/tmp/Partie.vlm"), [&](bool yes) { overwrite = yes; });
+    QTRY_VERIFY(overwrite.has_value());
+    QVERIFY(!*overwrite);
     t_.answerer->Expect(answerNo);
-    QVERIFY(!StatisticsWindow::AskClear(&f));
+    StatisticsWindow::AskClear(&f, [&](bool yes) { clear = yes; });
+    QTRY_VERIFY(clear.has_value());
+    QVERIFY(!*clear);
     QCOMPARE(Log,
              (QStringList{
                  QStringLiteral("box Confirmation|The file /tmp/partie.vlm already exists.\r\nDo you want to "

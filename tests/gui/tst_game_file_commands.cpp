@@ -3,7 +3,8 @@
 #include "persistence/IniFile.h"
 #include "persistence/SettingsFile.h"
 #include "solution/SolutionListing.h"
-#include "support/FakeSeams.h"
+#include "language/Translated.h"
+#include "support/TestClock.h"
 #include "table/CardSprite.h"
 #include "table/FaceImage.h"
 #include "windows/TForm1.h"
@@ -109,7 +110,7 @@ private:
     std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<ModalAnswerer> answerer_;
     std::unique_ptr<TForm1> form_;
-    FakeClock clock_;
+    TestClock clock_;
     ScriptedRandom random_{{}, 23};
 };
 
@@ -155,7 +156,7 @@ void TestGameFileCommands::dialogsAsDesigned()
     QFETCH(QString, title);
     QFETCH(int, mode);
     TForm1 &f = *form_;
-    const BoardState before = f.Board;
+    const BoardState before = f.Board();
     QString seenTitle, seenName, seenFolder, seenSuffix;
     QStringList seenFilters;
     int seenMode = -1;
@@ -181,8 +182,8 @@ void TestGameFileCommands::dialogsAsDesigned()
     QCOMPARE(seenMode, mode);
     QVERIFY(!native);
     QCOMPARE(f.windowTitle(), QStringLiteral("Vellomar"));
-    QVERIFY(f.Board.CurrentGameFile.isEmpty());
-    QCOMPARE(f.Board.nCardArray, before.nCardArray);
+    QVERIFY(f.Played().CurrentFile().empty());
+    QCOMPARE(f.Board().nCardArray, before.nCardArray);
     QVERIFY(!QFileInfo::exists(GameFolder() + "defaut.vlm"));
 }
 
@@ -192,7 +193,7 @@ void TestGameFileCommands::dialogsOfferTheCurrentFile()
     const QString path = Path("Partie.vlm");
     answerer_->Expect(Choose(path));
     f.Enregistersous1->trigger();
-    QCOMPARE(f.Board.CurrentGameFile, path);
+    QCOMPARE(QString::fromStdString(f.Played().CurrentFile()), path);
     // Both dialogs now offer the current file, the open one too.
     QStringList offered;
     auto record = [&](QWidget *w) {
@@ -212,7 +213,7 @@ void TestGameFileCommands::nameWithoutExtensionGetsVlm()
     answerer_->Expect(Choose(Path("sans_extension")));
     form_->Enregistersous1->trigger();
     QVERIFY(QFileInfo::exists(Path("sans_extension.vlm")));
-    QCOMPARE(form_->Board.CurrentGameFile, Path("sans_extension.vlm"));
+    QCOMPARE(QString::fromStdString(form_->Played().CurrentFile()), Path("sans_extension.vlm"));
 }
 
 void TestGameFileCommands::saveAsOverALevel1File()
@@ -220,13 +221,13 @@ void TestGameFileCommands::saveAsOverALevel1File()
     TForm1 &f = *form_;
     const QString path = Path("partie1.vlm");
     f.BTnouvelle->click();
-    const BoardState level1 = f.Board;
+    const BoardState level1 = f.Board();
     answerer_->Expect(Choose(path));
     f.Enregistersous1->trigger();
     QCOMPARE(IniFile(path).ReadInteger("Form1", "PartieGG", Missing), 1);
 
     f.Button2->click();
-    const BoardState level2 = f.Board;
+    const BoardState level2 = f.Board();
     Log.clear();
     answerer_->Expect(Choose(path));
     answerer_->Expect(Press(QStringLiteral("&Oui")));
@@ -243,14 +244,14 @@ void TestGameFileCommands::saveAsOverALevel1File()
     mismatch = SolutionMismatch(path, level1); // the old solution stays in the file
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     QCOMPARE(f.windowTitle(), "Vellomar " + path);
-    QCOMPARE(f.Board.CurrentGameFile, path);
+    QCOMPARE(QString::fromStdString(f.Played().CurrentFile()), path);
 
     // Opened again, it is the level-2 game, without the Solution button.
     f.BTnouvelle->click();
     answerer_->Expect(Choose(path));
     f.Ouvrir1->trigger();
-    QCOMPARE(f.Board.nCardArray, level2.nCardArray);
-    QCOMPARE(int(f.Board.PartieGG), 0);
+    QCOMPARE(f.Board().nCardArray, level2.nCardArray);
+    QCOMPARE(int(f.Board().PartieGG), 0);
     QVERIFY(!f.Button1->isEnabled());
     QVERIFY(!f.Solution1->isEnabled());
 }
@@ -315,14 +316,14 @@ void TestGameFileCommands::overwriteQuestion()
     QCOMPARE(place, QPoint(340, 230));
     QCOMPARE(Log.mid(1, 1), QStringList{"sound 2"}); // heard before the question
     if (written) {
-        QCOMPARE(IniFile(path).ReadInteger("nCardArray", "carte1", Missing), f.Board.nCardArray[1]);
+        QCOMPARE(IniFile(path).ReadInteger("nCardArray", "carte1", Missing), f.Board().nCardArray[1]);
         QVERIFY(ReadBytes(path).contains("[Autre]\nX=1\n"));
         QCOMPARE(f.windowTitle(), "Vellomar " + path);
-        QCOMPARE(f.Board.CurrentGameFile, path);
+        QCOMPARE(QString::fromStdString(f.Played().CurrentFile()), path);
     } else {
         QCOMPARE(ReadBytes(path), old);
         QCOMPARE(f.windowTitle(), QStringLiteral("Vellomar"));
-        QVERIFY(f.Board.CurrentGameFile.isEmpty());
+        QVERIFY(f.Played().CurrentFile().empty());
     }
 }
 
@@ -371,9 +372,9 @@ void TestGameFileCommands::saveAsOntoTheSettingsFile()
     QCOMPARE(ini.ReadInteger("Temporise", "tempo", Missing), 5);
     QCOMPARE(ini.ReadInteger("Form1", "PartieGG", Missing), 1);
     QCOMPARE(ini.ReadInteger("Form1", "Cgagne", Missing), 0);
-    QString mismatch = BoardMismatch(settings, f.Board.Slots());
+    QString mismatch = BoardMismatch(settings, f.Board().Slots());
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
-    mismatch = SolutionMismatch(settings, f.Board);
+    mismatch = SolutionMismatch(settings, f.Board());
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
@@ -389,7 +390,7 @@ void TestGameFileCommands::saveWithoutCurrentFileIsSaveAs()
     QCOMPARE(Log[0], QStringLiteral("dialog SaveDialog1"));
     QCOMPARE(Log[1], QStringLiteral("sound 2"));
     QVERIFY(Log[2].startsWith("box Confirmation|"));
-    const QString mismatch = BoardMismatch(path, f.Board.Slots());
+    const QString mismatch = BoardMismatch(path, f.Board().Slots());
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     QCOMPARE(f.windowTitle(), "Vellomar " + path);
 }
@@ -400,12 +401,12 @@ void TestGameFileCommands::saveWritesIntoTheCurrentFile()
     const QString path = Path("courante.vlm");
     answerer_->Expect(Choose(path));
     f.Enregistersous1->trigger();
-    QCOMPARE(f.Board.CurrentGameFile, path);
+    QCOMPARE(QString::fromStdString(f.Played().CurrentFile()), path);
 
     // A new deal keeps the file and the caption; save writes the new game there,
     // with no dialog, no question and no sound.
     f.BTnouvelle->click();
-    PlayPair(f, PairCount(f.Board));
+    PlayPair(f, PairCount(f.Board()));
     QCOMPARE(f.windowTitle(), "Vellomar " + path);
     // The keys go to the active window; the closed save dialog may still count as it.
     f.activateWindow();
@@ -413,9 +414,9 @@ void TestGameFileCommands::saveWritesIntoTheCurrentFile()
     Log.clear();
     QTest::keyClick(&f, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(Log, QStringList());
-    QString mismatch = BoardMismatch(path, f.Board.Slots());
+    QString mismatch = BoardMismatch(path, f.Board().Slots());
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
-    mismatch = SolutionMismatch(path, f.Board);
+    mismatch = SolutionMismatch(path, f.Board());
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     QCOMPARE(f.windowTitle(), "Vellomar " + path);
 
@@ -423,7 +424,7 @@ void TestGameFileCommands::saveWritesIntoTheCurrentFile()
     QVERIFY(QFile::remove(path));
     f.Enregistrer1->trigger();
     QCOMPARE(Log, QStringList());
-    mismatch = BoardMismatch(path, f.Board.Slots());
+    mismatch = BoardMismatch(path, f.Board().Slots());
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
@@ -433,8 +434,8 @@ void TestGameFileCommands::openMissingFile()
     QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("Jeux")));
     const QString path = Path(QStringLiteral("Jeux/Perdue.VLM"));
     f.BTnouvelle->click();
-    Click(f, f.Board.nSolution[2 * PairCount(f.Board)]);
-    const BoardState before = f.Board;
+    Click(f, f.Board().nSolution[2 * PairCount(f.Board())]);
+    const BoardState before = f.Board();
     Log.clear();
     answerer_->Expect(Choose(path));
     answerer_->Expect(Accept);
@@ -443,13 +444,13 @@ void TestGameFileCommands::openMissingFile()
         Log,
         (QStringList{"dialog OpenDialog1", "sound 2",
                      "box Information|Le fichier " + AsciiLower(dir_->path()) + "/jeux/perdue.vlm n'existe pas."}));
-    QCOMPARE(f.Board.nCardArray, before.nCardArray);
-    QCOMPARE(f.Board.sCarteLibre, before.sCarteLibre);
-    QCOMPARE(int(f.Board.SelectionActive), 1);
-    QCOMPARE(int(f.Board.PartieGG), 1);
+    QCOMPARE(f.Board().nCardArray, before.nCardArray);
+    QCOMPARE(f.Board().sCarteLibre, before.sCarteLibre);
+    QCOMPARE(int(f.Board().SelectionActive), 1);
+    QCOMPARE(int(f.Board().PartieGG), 1);
     QVERIFY(f.Button1->isEnabled());
     QCOMPARE(f.windowTitle(), QStringLiteral("Vellomar"));
-    QVERIFY(f.Board.CurrentGameFile.isEmpty());
+    QVERIFY(f.Played().CurrentFile().empty());
     QVERIFY(!QFileInfo::exists(path));
 }
 
@@ -458,8 +459,8 @@ void TestGameFileCommands::openLevel1File()
     TForm1 &f = *form_;
     const QString path = Path("niveau1.vlm");
     f.BTnouvelle->click();
-    PlayPair(f, PairCount(f.Board));
-    const BoardState saved = f.Board;
+    PlayPair(f, PairCount(f.Board()));
+    const BoardState saved = f.Board();
     answerer_->Expect(Choose(path));
     f.Enregistersous1->trigger();
 
@@ -468,7 +469,7 @@ void TestGameFileCommands::openLevel1File()
     QVERIFY(!f.Button1->isEnabled());
     answerer_->Expect(Choose(path));
     f.Ouvrir1->trigger();
-    const BoardState &b = f.Board;
+    const BoardState &b = f.Board();
     QCOMPARE(b.nCardArray, saved.nCardArray);
     QCOMPARE(b.sCarteLibre, saved.sCarteLibre);
     QCOMPARE(b.sCVisible, saved.sCVisible);
@@ -496,13 +497,13 @@ void TestGameFileCommands::openLevel1File()
 void TestGameFileCommands::openLeavesTheSolutionWindowAsItIs()
 {
     TForm1 &f = *form_;
-    TForm3 solution(f.Board, f.SettingsPath());
+    TForm3 solution(f.Board(), f.SettingsPath());
     f.SetOtherWindows(nullptr, &solution, nullptr);
     const QString path = Path("autre.vlm");
     f.BTnouvelle->click();
     answerer_->Expect(Choose(path));
     f.Enregistersous1->trigger();
-    const QString listingOfFile = BuildSolutionListing(f.Board);
+    const QString listingOfFile = Translated(BuildSolutionListing(f.Board()));
 
     f.BTnouvelle->click();
     f.Button1->click();
@@ -544,12 +545,12 @@ void TestGameFileCommands::openOddFiles()
     answerer_->Expect(Choose(path));
     f.Ouvrir1->trigger();
     QCOMPARE(f.windowTitle(), "Vellomar " + path);
-    QCOMPARE(f.Board.CurrentGameFile, path);
+    QCOMPARE(QString::fromStdString(f.Played().CurrentFile()), path);
     QCOMPARE(f.Button1->isEnabled(), level1);
     QCOMPARE(f.tete->PictureId(), SadFacePicture);
     for (int s = 1; s <= SlotCount; ++s) {
         const bool kept = level1 && s == 6; // the one slot with a real card
-        QCOMPARE(f.Board.nCardArray[s], kept ? 5 : 0);
+        QCOMPARE(f.Board().nCardArray[s], kept ? 5 : 0);
         QCOMPARE(f.SpriteVisible(s), kept);
     }
     // Clicks, undo and the Solution button on such a board stay harmless.
@@ -595,8 +596,8 @@ void TestGameFileCommands::openRefused()
     f.BTnouvelle->click();
     answerer_->Expect(Choose(current));
     f.Enregistersous1->trigger();
-    Click(f, f.Board.nSolution[2 * PairCount(f.Board)]);
-    const BoardState before = f.Board;
+    Click(f, f.Board().nSolution[2 * PairCount(f.Board())]);
+    const BoardState before = f.Board();
     const QByteArray bytes = ReadBytes(path);
 
     Log.clear();
@@ -606,19 +607,19 @@ void TestGameFileCommands::openRefused()
     QCOMPARE(Log,
              (QStringList{"dialog OpenDialog1", "sound 2", "box Information|Le fichier " + AsciiLower(path) + ending}));
     // The game in progress, the caption and the current file as they were; the file untouched.
-    QCOMPARE(f.Board.nCardArray, before.nCardArray);
-    QCOMPARE(f.Board.sCarteLibre, before.sCarteLibre);
-    QCOMPARE(f.Board.sCVisible, before.sCVisible);
-    QCOMPARE(f.Board.vSolution, before.vSolution);
-    QCOMPARE(f.Board.nSolution, before.nSolution);
-    QCOMPARE(int(f.Board.Cgagne), int(before.Cgagne));
-    QCOMPARE(int(f.Board.PartieGG), 1);
-    QCOMPARE(int(f.Board.SelectionActive), 1);
+    QCOMPARE(f.Board().nCardArray, before.nCardArray);
+    QCOMPARE(f.Board().sCarteLibre, before.sCarteLibre);
+    QCOMPARE(f.Board().sCVisible, before.sCVisible);
+    QCOMPARE(f.Board().vSolution, before.vSolution);
+    QCOMPARE(f.Board().nSolution, before.nSolution);
+    QCOMPARE(int(f.Board().Cgagne), int(before.Cgagne));
+    QCOMPARE(int(f.Board().PartieGG), 1);
+    QCOMPARE(int(f.Board().SelectionActive), 1);
     QVERIFY(f.Button1->isEnabled());
     QCOMPARE(f.windowTitle(), "Vellomar " + current);
-    QCOMPARE(f.Board.CurrentGameFile, current);
+    QCOMPARE(QString::fromStdString(f.Played().CurrentFile()), current);
     QCOMPARE(ReadBytes(path), bytes);
-    const int selected = f.Board.FirstSelectedSlot;
+    const int selected = f.Board().FirstSelectedSlot;
     QVERIFY(f.Sprite(selected)->Inverted());
 }
 
@@ -628,12 +629,12 @@ void TestGameFileCommands::openGameFileWithoutDialog()
     TForm1 &f = *form_;
     const QString path = Path("Ligne.vlm");
     f.BTnouvelle->click();
-    const BoardState saved = f.Board;
+    const BoardState saved = f.Board();
     answerer_->Expect(Choose(path));
     f.Enregistersous1->trigger();
     f.Button2->click();
     f.setWindowTitle(QStringLiteral("Vellomar"));
-    f.Board.CurrentGameFile.clear();
+    QString::fromStdString(f.Played().CurrentFile()).clear();
 
     const QString missing = Path("Absente.VLM");
     Log.clear();
@@ -641,15 +642,15 @@ void TestGameFileCommands::openGameFileWithoutDialog()
     f.OpenGameFile(missing);
     QCOMPARE(Log, (QStringList{"sound 2", "box Information|Le fichier " + AsciiLower(missing) + " n'existe pas."}));
     QCOMPARE(f.windowTitle(), QStringLiteral("Vellomar"));
-    QVERIFY(f.Board.CurrentGameFile.isEmpty());
+    QVERIFY(f.Played().CurrentFile().empty());
 
     Log.clear();
     f.OpenGameFile(path);
     QCOMPARE(Log, QStringList());
-    QCOMPARE(f.Board.nCardArray, saved.nCardArray);
+    QCOMPARE(f.Board().nCardArray, saved.nCardArray);
     QVERIFY(f.Button1->isEnabled());
     QCOMPARE(f.windowTitle(), "Vellomar " + path);
-    QCOMPARE(f.Board.CurrentGameFile, path);
+    QCOMPARE(QString::fromStdString(f.Played().CurrentFile()), path);
 }
 
 void TestGameFileCommands::refusedWrite()
@@ -673,7 +674,7 @@ void TestGameFileCommands::refusedWrite()
     QCOMPARE(Log, (QStringList{"dialog SaveDialog1", "box Vellomar|Ne peut écrire dans " + refused + "."}));
     QCOMPARE(icon, QMessageBox::Critical);
     QCOMPARE(f.windowTitle(), "Vellomar " + good);
-    QCOMPARE(f.Board.CurrentGameFile, good);
+    QCOMPARE(QString::fromStdString(f.Played().CurrentFile()), good);
     QCOMPARE(ReadBytes(Path("bloc")), QByteArray("un fichier, pas un dossier"));
 }
 

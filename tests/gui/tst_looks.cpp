@@ -236,7 +236,7 @@ void TestLooks::motionRunsOnTheClock()
     // The board is dealt at once; its cards are on their way, in slot order.
     QCOMPARE(f.Motion()->CardsInFlight(), SlotCount);
     QCOMPARE(ConcealedSprites(f), SlotCount);
-    QVERIFY(f.Board.nCardArray[1] != NoCard);
+    QVERIFY(f.Board().nCardArray[1] != NoCard);
 
     t_.clock.now += TableMotion::DealFlightMs + 10 * TableMotion::DealStepMs;
     f.Motion()->Tick();
@@ -257,13 +257,13 @@ void TestLooks::pairRemovedDuringMotion()
     TForm1 &f = Form();
     f.DealLevel1();
     QVERIFY(f.Motion()->Busy());
-    const int pairs = PairCount(f.Board);
-    const int first = f.Board.nSolution[2 * pairs], second = f.Board.nSolution[2 * pairs - 1];
+    const int pairs = PairCount(f.Board());
+    const int first = f.Board().nSolution[2 * pairs], second = f.Board().nSolution[2 * pairs - 1];
     PlayPair(f, pairs);
     // Off the board at once, whatever was still moving.
-    QCOMPARE(f.Board.LastMove[0], second);
+    QCOMPARE(f.Board().LastMove[0], second);
     for (int s : {first, second}) {
-        QVERIFY(IsTableauSlot(s) ? f.Board.nCardArray[s] == NoCard : f.Board.nCardArray[s] == SpentReserveCard);
+        QVERIFY(IsTableauSlot(s) ? f.Board().nCardArray[s] == NoCard : f.Board().nCardArray[s] == SpentReserveCard);
         QCOMPARE(f.SpriteVisible(s), !IsTableauSlot(s));
     }
     // The deal jumped to its end; only the pair is on its way to the pile.
@@ -282,11 +282,11 @@ void TestLooks::clickDuringMotionIsTaken()
     Start(AcesPairBoard(), Look::Dark);
     TForm1 &f = Form();
     f.DealLevel1();
-    const int first = f.Board.nSolution[2 * PairCount(f.Board)];
+    const int first = f.Board().nSolution[2 * PairCount(f.Board())];
     QVERIFY(f.Sprite(first)->Concealed());
     Click(f, first);
-    QCOMPARE(f.Board.SelectionActive, Flag(1));
-    QCOMPARE(f.Board.FirstSelectedSlot, first);
+    QCOMPARE(f.Board().SelectionActive, Flag(1));
+    QCOMPARE(f.Board().FirstSelectedSlot, first);
     QCOMPARE(f.Sprite(first)->Mark(), CardMark::Selected);
     QVERIFY(!f.Motion()->Busy());
     QCOMPARE(ConcealedSprites(f), 0);
@@ -312,8 +312,8 @@ void TestLooks::nothingMovesWithoutMotion()
     const auto still = [&f] { return !f.Motion() || (!f.Motion()->Busy() && ConcealedSprites(f) == 0); };
     f.DealLevel1();
     QVERIFY(still());
-    const int pairs = PairCount(f.Board);
-    const int first = f.Board.nSolution[2 * pairs];
+    const int pairs = PairCount(f.Board());
+    const int first = f.Board().nSolution[2 * pairs];
     PlayPair(f, pairs);
     QVERIFY(still());
     // The undo flashes the pair back where it was, each card with the same two waits.
@@ -368,7 +368,7 @@ void TestLooks::winEndsWithABurstThenTheNotice()
     t_.answerer->Expect(Accept);
     Click(f, 6);
     Click(f, 12);
-    QCOMPARE(f.Board.Cgagne, Flag(1));
+    QCOMPARE(f.Board().Cgagne, Flag(1));
     if (!animations) {
         QCOMPARE(Log.filter(QStringLiteral("box")), QStringList{WonNotice});
         return;

@@ -1,6 +1,6 @@
 // The main window as the player sees it: controls, menus, sprites, enabling, closing.
 #include "app/GameIcon.h"
-#include "support/FakeSeams.h"
+#include "support/TestClock.h"
 #include "support/ModalAnswerer.h"
 #include "support/TableClicks.h"
 #include "table/CardSprite.h"
@@ -45,7 +45,7 @@ private slots:
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;
-    FakeClock clock_;
+    TestClock clock_;
     std::unique_ptr<TForm1> form_;
 };
 
@@ -72,7 +72,7 @@ void TestMainWindow::windowAtStart()
     QCOMPARE(f.TableArea()->palette().color(QPalette::Window), QColor(0, 128, 0));
     QVERIFY(!f.SauvAuto->isChecked());
     QVERIFY(!f.Button1->isEnabled()); // no known solution
-    QCOMPARE(f.Board.SpriteCount, 52);
+    QCOMPARE(f.SpriteCount(), 52);
     QCOMPARE(f.tete->geometry(), QRect(83, 416, 32, 32));
     QVERIFY(f.tete->PictureId() == HappyFacePicture || f.tete->PictureId() == SadFacePicture);
     QVERIFY(f.Image_0->isHidden());
@@ -293,8 +293,8 @@ void TestMainWindow::stackingAndHitTesting()
     QCOMPARE(hit->Tag(), slot);
     // A real click there reaches that card.
     QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(form_->TableArea(), point));
-    if (form_->Board.sCarteLibre[slot])
-        QCOMPARE(form_->Board.FirstSelectedSlot, slot);
+    if (form_->Board().sCarteLibre[slot])
+        QCOMPARE(form_->Board().FirstSelectedSlot, slot);
 }
 
 void TestMainWindow::disableAndEnableControls()
@@ -307,11 +307,11 @@ void TestMainWindow::disableAndEnableControls()
         QVERIFY(!m->menuAction()->isEnabled());
     QVERIFY(f.tete->isEnabled());
     QVERIFY(f.Sprite(6)->isEnabled());
-    f.Board.PartieGG = 0;
+    f.DealLevel2();
     f.EnableGameControls();
     QVERIFY(f.BTQuitter->isEnabled() && f.BTannul->isEnabled() && f.Button2->isEnabled());
     QVERIFY(!f.Button1->isEnabled());
-    f.Board.PartieGG = 1;
+    f.DealLevel1();
     f.EnableGameControls();
     QVERIFY(f.Button1->isEnabled());
     QVERIFY(f.MnuSon->isEnabled());
@@ -326,9 +326,9 @@ void TestMainWindow::shortcutsSilentWhileDisabled()
     int replays = 0;
     connect(f.Nouvellepartie1, &QAction::triggered, this, [&] { ++level2Deals; });
     connect(f.MnuRejouer, &QAction::triggered, this, [&] { ++replays; });
-    f.Board.PartieGG = 1; // F4 would act in a game with a known solution
     QTest::keyClick(&f, Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(level2Deals, 1);
+    f.DealLevel1(); // F4 would act in a game with a known solution
     f.DisableGameControls();
     QTest::keyClick(&f, Qt::Key_N, Qt::ControlModifier);
     QTest::keyClick(&f, Qt::Key_P, Qt::ControlModifier);
@@ -343,11 +343,11 @@ void TestMainWindow::shortcutsSilentWhileDisabled()
 void TestMainWindow::optionsMenuFollowsKnownSolution()
 {
     TForm1 &f = *form_;
-    f.Board.PartieGG = 0;
+    f.DealLevel2();
     emit f.MnuOptions->aboutToShow();
     QVERIFY(!f.Solution1->isEnabled());
     QVERIFY(!f.MnuRejouer->isEnabled());
-    f.Board.PartieGG = 1;
+    f.DealLevel1();
     emit f.MnuOptions->aboutToShow();
     QVERIFY(f.Solution1->isEnabled());
     QVERIFY(f.MnuRejouer->isEnabled());
@@ -367,7 +367,11 @@ void TestMainWindow::closeRefusedDuringReplay()
     TForm1 &f = *form_;
     f.show();
     QVERIFY(QTest::qWaitForWindowActive(&f));
-    f.Board.ReplayRunning = 1;
+    // A replay under way: its steps wait on the clock.
+    f.DealLevel1();
+    clock_.deferred = true;
+    f.ReplaySolution();
+    QVERIFY(f.Played().ReplayRunning());
     QString shown;
     QTimer::singleShot(0, this, [&] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
@@ -378,11 +382,15 @@ void TestMainWindow::closeRefusedDuringReplay()
     });
     QVERIFY(!f.close());
     QVERIFY(f.isVisible());
+    QTRY_VERIFY(!shown.isEmpty());
     QCOMPARE(shown,
              QStringLiteral("Vellomar|Procédure 'Rejouer en automate' en cours\r\n"
                             "Appuyez sur 'Ok' puis sur 'F2' pour interrompre."));
-    // Esc is refused the same way.
-    f.Board.ReplayRunning = 0;
+    // The replay plays on to its win, whose notice ends it once closed.
+    clock_.RunPending();
+    QTRY_VERIFY(QApplication::activeModalWidget());
+    qobject_cast<QMessageBox *>(QApplication::activeModalWidget())->accept();
+    QTRY_VERIFY(!f.Played().ReplayRunning());
 }
 
 void TestMainWindow::freeCardSpritesDestroysThem()
@@ -390,8 +398,15 @@ void TestMainWindow::freeCardSpritesDestroysThem()
     TForm1 &f = *form_;
     f.FreeCardSprites();
     QVERIFY(f.TableArea()->findChildren<CardSprite *>().size() == 1); // only the template
-    QCOMPARE(f.Board.SpriteCount, 52);                                // the count is left as it was
+    QCOMPARE(f.SpriteCount(), 52);                                      // the count is left as it was
+    QVERIFY(!f.Sprite(6));
+    // A deal while the table has no sprites plays on nothing, and nothing breaks.
+    f.DealLevel2();
+    f.DealLevel1();
+    QVERIFY(!f.Sprite(6));
+    QVERIFY(f.TableArea()->findChildren<CardSprite *>().size() == 1);
     f.CreateCardSprites();
+    QVERIFY(f.Sprite(6));
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -1,6 +1,7 @@
 // Notices over the card table, the won notice of a real game, and the About box
 // reached from the menu.
-#include "support/FakeSeams.h"
+#include "base/TextTools.h"
+#include "support/TestClock.h"
 #include "table/CardSprite.h"
 #include "windows/BoitDial.h"
 #include "windows/TForm1.h"
@@ -56,7 +57,7 @@ private:
     std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<ModalAnswerer> answerer_;
     std::unique_ptr<TForm1> form_;
-    FakeClock clock_;
+    TestClock clock_;
     ScriptedRandom random_{{}, 5};
 };
 
@@ -115,7 +116,7 @@ void TestNoticesAbout::lowerAsciiLetters()
 {
     QFETCH(QString, path);
     QFETCH(QString, shown);
-    QCOMPARE(LowerAsciiLetters(path), shown);
+    QCOMPARE(QString::fromStdString(LowerAsciiLetters(path.toStdString())), shown);
 }
 
 void TestNoticesAbout::noticeOverTheTable_data()
@@ -196,27 +197,27 @@ void TestNoticesAbout::wonNoticeAfterTheLastPair()
     f.SetOuterBounds(QRect(100, 50, 800, 570));
     f.MnuSon->setChecked(sound);
     f.BTnouvelle->click();
-    const int pairs = PairCount(f.Board);
+    const int pairs = PairCount(f.Board());
     for (int k = pairs; k >= 2; --k) {
-        Click(f, f.Board.nSolution[2 * k]);
-        Click(f, f.Board.nSolution[2 * k - 1]);
+        Click(f, f.Board().nSolution[2 * k]);
+        Click(f, f.Board().nSolution[2 * k - 1]);
     }
-    QCOMPARE(int(f.Board.Cgagne), 0);
+    QCOMPARE(int(f.Board().Cgagne), 0);
     Log.clear();
     QPoint place;
     answerer_->Expect([&](QWidget *w) {
         place = w->pos();
         Accept(w);
     });
-    Click(f, f.Board.nSolution[2]);
-    Click(f, f.Board.nSolution[1]); // returns once the notice is closed
+    Click(f, f.Board().nSolution[2]);
+    Click(f, f.Board().nSolution[1]); // returns once the notice is closed
     const QString notice = QStringLiteral("box Information|Bravo, vous avez gagné !");
     if (sound)
         QCOMPARE(Log, (QStringList{"sound 6", notice}));
     else
         QCOMPARE(Log, QStringList{notice});
     QCOMPARE(place, QPoint(400, 250));
-    QCOMPARE(int(f.Board.Cgagne), 1);
+    QCOMPARE(int(f.Board().Cgagne), 1);
 }
 
 void TestNoticesAbout::aboutFromTheMenu_data()

@@ -1,7 +1,7 @@
 // The automatic replay in the real windows: the delay dialog, the stop keys,
 // the refused close, F4, and the solution window's own commands.
 #include "persistence/IniFile.h"
-#include "support/FakeSeams.h"
+#include "support/TestClock.h"
 #include "table/CardSprite.h"
 #include "table/FaceImage.h"
 #include "windows/TForm1.h"
@@ -102,7 +102,7 @@ private:
     std::unique_ptr<QTemporaryDir> &dir_ = t_.dir;
     std::unique_ptr<ModalAnswerer> &answerer_ = t_.answerer;
     std::unique_ptr<Windows> &w_ = t_.w;
-    FakeClock &clock_ = t_.clock;
+    TestClock &clock_ = t_.clock;
 };
 
 void TestReplayWindow::init() { t_.Init(); }
@@ -123,10 +123,10 @@ void TestReplayWindow::completeReplay()
 {
     Start();
     TForm1 &f = w_->form1;
-    const int pairs = PairCount(f.Board);
+    const int pairs = PairCount(f.Board());
     // A pair played beforehand: the replay starts from the deal all the same.
-    Click(f, f.Board.nSolution[2 * pairs]);
-    Click(f, f.Board.nSolution[2 * pairs - 1]);
+    Click(f, f.Board().nSolution[2 * pairs]);
+    Click(f, f.Board().nSolution[2 * pairs - 1]);
     answerer_->Expect(Continue(1));
     answerer_->Expect(Accept);
     f.MnuRejouer->trigger();
@@ -134,13 +134,13 @@ void TestReplayWindow::completeReplay()
     QCOMPARE(clock_.waits, std::vector<int>(2 * pairs - 1, 1000));
     QCOMPARE(Log, (QStringList{"dialog Temporise", WonNotice}));
     for (int s = 1; s <= TableauSlotCount; ++s) {
-        QCOMPARE(f.Board.nCardArray[s], 0);
+        QCOMPARE(f.Board().nCardArray[s], 0);
         QVERIFY(!f.SpriteVisible(s));
     }
     for (int s = FirstReserveSlot; s <= SlotCount; ++s)
-        QVERIFY(f.Board.nCardArray[s] == SpentReserveCard || f.Board.nCardArray[s] == f.Board.vSolution[s]);
-    QCOMPARE(int(f.Board.Cgagne), 1);
-    QCOMPARE(int(f.Board.ReplayRunning), 0);
+        QVERIFY(f.Board().nCardArray[s] == SpentReserveCard || f.Board().nCardArray[s] == f.Board().vSolution[s]);
+    QCOMPARE(int(f.Board().Cgagne), 1);
+    QCOMPARE(int(f.Board().ReplayRunning), 0);
     const QString disabled = DisabledControl(f);
     QVERIFY2(disabled.isEmpty(), qPrintable(disabled));
     QVERIFY(f.cursor().shape() != Qt::WaitCursor);
@@ -175,7 +175,7 @@ void TestReplayWindow::replayWaitsTheDialogsDelay()
     answerer_->Expect(Accept);
     f.MnuRejouerClick();
     QCOMPARE(shown.toInt(), settings.isEmpty() ? 2 : seconds); // as it opened
-    QCOMPARE(clock_.waits, std::vector<int>(2 * PairCount(f.Board) - 1, seconds * 1000));
+    QCOMPARE(clock_.waits, std::vector<int>(2 * PairCount(f.Board()) - 1, seconds * 1000));
     // The delay stays for the next replay and goes to the settings file at exit.
     w_.reset();
     QCOMPARE(IniFile(SettingsFile()).ReadInteger("Temporise", "tempo", INT_MIN), seconds);
@@ -192,7 +192,7 @@ void TestReplayWindow::delayReadBeforeEachWait()
     answerer_->Expect(Continue(3));
     answerer_->Expect(Accept);
     f.MnuRejouerClick();
-    std::vector<int> expected(2 * PairCount(f.Board) - 1, 5000);
+    std::vector<int> expected(2 * PairCount(f.Board()) - 1, 5000);
     expected[0] = expected[1] = 3000;
     QCOMPARE(clock_.waits, expected);
 }
@@ -212,12 +212,12 @@ void TestReplayWindow::stopDuringReplay()
     QFETCH(QString, how);
     Start();
     TForm1 &f = w_->form1;
-    const BoardState deal = f.Board;
+    const BoardState deal = f.Board();
     int stateDuringWait = -1;
     clock_.onWait = [&](int) {
         if (clock_.waits.size() != 3)
             return;
-        stateDuringWait = f.Board.ReplayRunning;
+        stateDuringWait = f.Board().ReplayRunning;
         if (how == "face")
             QTest::mouseClick(f.tete, Qt::LeftButton);
         else
@@ -234,7 +234,7 @@ void TestReplayWindow::stopDuringReplay()
     // The click that ended the third wait is still made, and the loop stops there.
     QCOMPARE(clock_.waits.size(), std::size_t(3));
     QCOMPARE(Log, QStringList{"dialog Temporise"});
-    const BoardState &b = f.Board;
+    const BoardState &b = f.Board();
     QCOMPARE(b.nCardArray, deal.vSolution);
     QCOMPARE(b.sCarteLibre, deal.sCarteLibre);
     QCOMPARE(int(b.Cgagne), 0);
@@ -255,14 +255,14 @@ void TestReplayWindow::stopKeysIdleDoNothing()
 {
     Start();
     TForm1 &f = w_->form1;
-    const int first = f.Board.nSolution[2 * PairCount(f.Board)];
+    const int first = f.Board().nSolution[2 * PairCount(f.Board())];
     Click(f, first);
-    const BoardState before = f.Board;
+    const BoardState before = f.Board();
     QTest::keyClick(&f, Qt::Key_F2);
     QTest::mouseClick(f.tete, Qt::LeftButton);
-    QCOMPARE(f.Board.nCardArray, before.nCardArray);
-    QCOMPARE(int(f.Board.SelectionActive), 1);
-    QCOMPARE(f.Board.FirstSelectedSlot, first);
+    QCOMPARE(f.Board().nCardArray, before.nCardArray);
+    QCOMPARE(int(f.Board().SelectionActive), 1);
+    QCOMPARE(f.Board().FirstSelectedSlot, first);
     QVERIFY(w_->form3.isHidden());
     QCOMPARE(Log, QStringList());
 }
@@ -280,11 +280,11 @@ void TestReplayWindow::cancelChangesNothing()
     QFETCH(QString, how);
     Start();
     TForm1 &f = w_->form1;
-    const int pairs = PairCount(f.Board);
-    Click(f, f.Board.nSolution[2 * pairs]);
-    Click(f, f.Board.nSolution[2 * pairs - 1]);
-    Click(f, f.Board.nSolution[2 * pairs - 2]);
-    const BoardState before = f.Board;
+    const int pairs = PairCount(f.Board());
+    Click(f, f.Board().nSolution[2 * pairs]);
+    Click(f, f.Board().nSolution[2 * pairs - 1]);
+    Click(f, f.Board().nSolution[2 * pairs - 2]);
+    const BoardState before = f.Board();
     answerer_->Expect([&](QWidget *w) {
         auto *d = qobject_cast<TTemporise *>(w);
         d->SetPosition(7);
@@ -298,10 +298,10 @@ void TestReplayWindow::cancelChangesNothing()
     f.MnuRejouer->trigger();
     QCOMPARE(Log, QStringList{"dialog Temporise"});
     QVERIFY(clock_.waits.empty());
-    QCOMPARE(f.Board.nCardArray, before.nCardArray);
-    QCOMPARE(f.Board.sCarteLibre, before.sCarteLibre);
-    QCOMPARE(int(f.Board.SelectionActive), 1);
-    QCOMPARE(f.Board.LastMove, before.LastMove);
+    QCOMPARE(f.Board().nCardArray, before.nCardArray);
+    QCOMPARE(f.Board().sCarteLibre, before.sCarteLibre);
+    QCOMPARE(int(f.Board().SelectionActive), 1);
+    QCOMPARE(f.Board().LastMove, before.LastMove);
     QVERIFY(w_->form3.isHidden());
 }
 
@@ -346,8 +346,8 @@ void TestReplayWindow::closeDuringReplay()
         asked ? QStringList{"dialog Temporise", RefusedClose, WonNotice} : QStringList{"dialog Temporise", WonNotice};
     QCOMPARE(Log, expected);
     // The replay went on to the end.
-    QCOMPARE(clock_.waits.size(), std::size_t(2 * PairCount(f.Board) - 1));
-    QCOMPARE(int(f.Board.Cgagne), 1);
+    QCOMPARE(clock_.waits.size(), std::size_t(2 * PairCount(f.Board()) - 1));
+    QCOMPARE(int(f.Board().Cgagne), 1);
     QVERIFY(f.isVisible());
     QVERIFY(w_->form3.isVisible());
 }
@@ -385,7 +385,7 @@ void TestReplayWindow::replayCommands()
     }
     f.activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(&f));
-    const BoardState before = f.Board;
+    const BoardState before = f.Board();
     Log.clear();
     if (dialog)
         answerer_->Expect(Continue(1)); // "&Continuer" where there is nothing to play
@@ -399,15 +399,15 @@ void TestReplayWindow::replayCommands()
         form3.Rejouerenautomate1->trigger();
     if (!dialog) {
         QCOMPARE(Log, QStringList());
-        QCOMPARE(f.Board.nCardArray, before.nCardArray);
+        QCOMPARE(f.Board().nCardArray, before.nCardArray);
         QVERIFY(clock_.waits.empty());
     } else if (!level1) {
         QCOMPARE(Log, QStringList{"dialog Temporise"});
-        QCOMPARE(f.Board.nCardArray, before.nCardArray);
+        QCOMPARE(f.Board().nCardArray, before.nCardArray);
         QVERIFY(clock_.waits.empty());
     } else {
         QCOMPARE(Log, (QStringList{"dialog Temporise", WonNotice}));
-        QCOMPARE(int(f.Board.Cgagne), 1);
+        QCOMPARE(int(f.Board().Cgagne), 1);
     }
 }
 
@@ -416,17 +416,17 @@ void TestReplayWindow::solutionWindowItems()
     Start();
     TForm1 &f = w_->form1;
     TForm3 &form3 = w_->form3;
-    const BoardState deal = f.Board;
+    const BoardState deal = f.Board();
     f.Button1->click();
     QVERIFY(form3.isVisible());
-    const int pairs = PairCount(f.Board);
-    Click(f, f.Board.nSolution[2 * pairs]);
-    Click(f, f.Board.nSolution[2 * pairs - 1]);
-    QVERIFY(f.Board.nCardArray != deal.vSolution);
+    const int pairs = PairCount(f.Board());
+    Click(f, f.Board().nSolution[2 * pairs]);
+    Click(f, f.Board().nSolution[2 * pairs - 1]);
+    QVERIFY(f.Board().nCardArray != deal.vSolution);
 
     form3.rinitialiserlapartie1->trigger();
-    QCOMPARE(f.Board.nCardArray, deal.vSolution);
-    QCOMPARE(f.Board.LastMove, (std::array<std::int32_t, 2>{0, 0}));
+    QCOMPARE(f.Board().nCardArray, deal.vSolution);
+    QCOMPARE(f.Board().LastMove, (std::array<std::int32_t, 2>{0, 0}));
     QVERIFY(form3.isVisible());
 
     form3.Quitter1->trigger();
@@ -435,9 +435,9 @@ void TestReplayWindow::solutionWindowItems()
 
     // Nothing to reset in a level-2 game.
     f.Button2->click();
-    const BoardState level2 = f.Board;
+    const BoardState level2 = f.Board();
     form3.rinitialiserlapartie1->trigger();
-    QCOMPARE(f.Board.nCardArray, level2.nCardArray);
+    QCOMPARE(f.Board().nCardArray, level2.nCardArray);
     QVERIFY(form3.isHidden());
 }
 

@@ -69,7 +69,7 @@ void TestScaledTable::designSizeAsDesigned()
         QCOMPARE(f.Sprite(s)->geometry(), CardPlace(s));
         QCOMPARE(f.Sprite(s)->Scale(), 1.0);
         const qreal dpr = f.Sprite(s)->devicePixelRatioF();
-        QCOMPARE(f.Sprite(s)->Picture(), PicturePixmap(f.Board.nCardArray[s], dpr).toImage());
+        QCOMPARE(f.Sprite(s)->Picture(), PicturePixmap(f.Board().nCardArray[s], dpr).toImage());
     }
     QCOMPARE(f.tete->geometry(), QRect(83, 416, 32, 32));
     QCOMPARE(f.Indicateur()->Line()->geometry(), QRect(131, 456, 425, 20));
@@ -107,7 +107,7 @@ void TestScaledTable::twiceTheSize()
     QCOMPARE(f.TableArea()->Scale(), TableScale{});
     QCOMPARE(f.Sprite(6)->geometry(), CardPlace(6));
     QCOMPARE(f.BTannul->font(), f.font());
-    QTRY_COMPARE(f.Sprite(6)->Picture(), PicturePixmap(f.Board.nCardArray[6], f.devicePixelRatioF()).toImage());
+    QTRY_COMPARE(f.Sprite(6)->Picture(), PicturePixmap(f.Board().nCardArray[6], f.devicePixelRatioF()).toImage());
 }
 
 void TestScaledTable::clicksReachTheirCards_data()
@@ -128,13 +128,13 @@ void TestScaledTable::clicksReachTheirCards()
     const TableScale scale = f.TableArea()->Scale();
     QCOMPARE(scale.scale, 2.0);
     QVERIFY(scale.top > 0);
-    const QPoint at = scale.Map(QRect(point, QSize(1, 1))).topLeft();
+    const QPoint at = Mapped(scale, QRect(point, QSize(1, 1))).topLeft();
     auto *hit = qobject_cast<CardSprite *>(f.TableArea()->childAt(at));
     QVERIFY(hit);
     QCOMPARE(hit->Tag(), slot);
     QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(f.TableArea(), at));
-    if (f.Board.sCarteLibre[slot])
-        QCOMPARE(f.Board.FirstSelectedSlot, slot);
+    if (f.Board().sCarteLibre[slot])
+        QCOMPARE(f.Board().FirstSelectedSlot, slot);
 }
 
 void TestScaledTable::smallerWindowKeepsEverythingInSight_data()
@@ -180,7 +180,7 @@ void TestScaledTable::smallerWindowKeepsEverythingInSight()
         return count > 0 && sum / count < 30;
     };
     for (int s : {6, 12, 48, 49, 52})
-        QVERIFY2(drawnWhole(f.Sprite(s), f.Board.nCardArray[s]), qPrintable(QString::number(s)));
+        QVERIFY2(drawnWhole(f.Sprite(s), f.Board().nCardArray[s]), qPrintable(QString::number(s)));
     QVERIFY(drawnWhole(f.tete, f.tete->PictureId()));
 }
 
@@ -188,7 +188,7 @@ void TestScaledTable::belowTheMinimumRefused()
 {
     t_.Open();
     TForm1 &f = Form();
-    const QSize minimum = MinimumTableArea(f.TableArea()->DesignArea());
+    const QSize minimum = QSizeOf(MinimumTableArea(SizeOf(f.TableArea()->DesignArea())));
     QCOMPARE(f.TableArea()->minimumSize(), minimum);
     f.SetOuterBounds(QRect(0, 0, 300, 200));
     QCoreApplication::processEvents();

@@ -2,7 +2,8 @@
 // what the automatic save brings back at the next start.
 #include "persistence/IniFile.h"
 #include "solution/SolutionListing.h"
-#include "support/FakeSeams.h"
+#include "language/Translated.h"
+#include "support/TestClock.h"
 #include "table/CardSprite.h"
 #include "table/FaceImage.h"
 #include "windows/TForm1.h"
@@ -78,8 +79,8 @@ std::pair<int, int> FindPair(const BoardState &b)
 QString SpriteMismatch(const TForm1 &f)
 {
     for (int s = 1; s <= SlotCount; ++s) {
-        const CardCode code = f.Board.nCardArray[s];
-        const bool shown = code != 0 && f.Board.sCVisible[s];
+        const CardCode code = f.Board().nCardArray[s];
+        const bool shown = code != 0 && f.Board().sCVisible[s];
         if (f.SpriteVisible(s) != shown)
             return QStringLiteral("slot %1 shown %2").arg(s).arg(f.SpriteVisible(s));
         if (shown && (f.Sprite(s)->PictureId() != code || f.Sprite(s)->Inverted()))
@@ -125,7 +126,7 @@ private:
     SilentSounds sounds_;
     std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<ModalAnswerer> answerer_;
-    FakeClock clock_;
+    TestClock clock_;
     ScriptedRandom random_{{}, 11};
     QString settingsPath_;
 };
@@ -164,28 +165,28 @@ void TestSettingsStartup::firstStartWithoutSettingsFile()
         // The four windows, made and destroyed in the program's order.
         auto f = Start();
         TForm2 about(f.get());
-        TForm3 solution(f->Board, f->SettingsPath());
+        TForm3 solution(f->Board(), f->SettingsPath());
         TTemporise delay(f->SettingsPath());
         f->SetOtherWindows(&about, &solution, &delay);
 
         QCOMPARE(f->OuterBounds(), QRect(0, 0, 800, 570));
         QVERIFY(f->MnuSon->isChecked());
         QVERIFY(!f->SauvAuto->isChecked());
-        QCOMPARE(int(f->Board.PartieGG), 0);
+        QCOMPARE(int(f->Board().PartieGG), 0);
         QVERIFY(!f->Button1->isEnabled());
         emit f->MnuOptions->aboutToShow();
         QVERIFY(!f->Solution1->isEnabled());
         // A level-2 deal: all 52 cards on the table, no rank twice in a column.
         QList<int> codes;
         for (int s = 1; s <= SlotCount; ++s)
-            codes << f->Board.nCardArray[s];
+            codes << f->Board().nCardArray[s];
         std::sort(codes.begin(), codes.end());
         for (int i = 0; i < SlotCount; ++i)
             QCOMPARE(codes[i], i + 1);
         for (int c = 0; c < 8; ++c)
             for (int r = 1; r <= 6; ++r)
                 for (int q = r + 1; q <= 6; ++q)
-                    QVERIFY(CardRank(f->Board.nCardArray[6 * c + r]) != CardRank(f->Board.nCardArray[6 * c + q]));
+                    QVERIFY(CardRank(f->Board().nCardArray[6 * c + r]) != CardRank(f->Board().nCardArray[6 * c + q]));
         const QString mismatch = SpriteMismatch(*f);
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     }
@@ -221,21 +222,21 @@ void TestSettingsStartup::automaticSaveBringsTheGameBack()
         f->SauvAuto->setChecked(true);
         if (level == 1) {
             f->BTnouvelle->click();
-            const int p = PairCount(f->Board);
+            const int p = PairCount(f->Board());
             PlayPair(*f, p);
-            Click(*f, f->Board.nSolution[2 * p - 2]); // selected at exit: not kept
-            QCOMPARE(int(f->Board.SelectionActive), 1);
-            listingAtExit = BuildSolutionListing(f->Board);
+            Click(*f, f->Board().nSolution[2 * p - 2]); // selected at exit: not kept
+            QCOMPARE(int(f->Board().SelectionActive), 1);
+            listingAtExit = Translated(BuildSolutionListing(f->Board()));
         } else {
             f->Button2->click();
-            const auto [s, t] = FindPair(f->Board);
+            const auto [s, t] = FindPair(f->Board());
             if (s) {
                 Click(*f, s);
                 Click(*f, t);
-                QVERIFY(f->Board.nCardArray[s] == 0 || f->Board.nCardArray[s] == SpentReserveCard);
+                QVERIFY(f->Board().nCardArray[s] == 0 || f->Board().nCardArray[s] == SpentReserveCard);
             }
         }
-        atExit = f->Board;
+        atExit = f->Board();
     }
     const QString path = SettingsFile();
     QCOMPARE(Stored(path, "Form1", "SauvAuto"), 1);
@@ -244,9 +245,9 @@ void TestSettingsStartup::automaticSaveBringsTheGameBack()
     QCOMPARE(Sections(path).contains("nSolution"), level == 1);
 
     auto f = Start();
-    TForm3 solution(f->Board, f->SettingsPath());
+    TForm3 solution(f->Board(), f->SettingsPath());
     f->SetOtherWindows(nullptr, &solution, nullptr);
-    const BoardState &b = f->Board;
+    const BoardState &b = f->Board();
     QVERIFY(f->SauvAuto->isChecked());
     QCOMPARE(b.nCardArray, atExit.nCardArray);
     QCOMPARE(b.sCarteLibre, atExit.sCarteLibre);
@@ -287,10 +288,10 @@ void TestSettingsStartup::savedBoardIsTheBoardAtExit()
         auto f = Start();
         f->SauvAuto->setChecked(true);
         f->BTnouvelle->click();
-        const int p = PairCount(f->Board);
+        const int p = PairCount(f->Board());
         PlayPair(*f, p);
         PlayPair(*f, p - 1);
-        atExit = f->Board;
+        atExit = f->Board();
         // The undo copy still holds the board before the last pair: the file must not.
         QVERIFY(atExit.UndoCopy.nCardArray != atExit.nCardArray);
     }
@@ -314,15 +315,15 @@ void TestSettingsStartup::wonGameComesBackWon()
         f->SauvAuto->setChecked(true);
         f->BTnouvelle->click();
         answerer_->Expect(Accept); // the won notice
-        for (int k = PairCount(f->Board); k >= 1; --k)
+        for (int k = PairCount(f->Board()); k >= 1; --k)
             PlayPair(*f, k);
-        QCOMPARE(int(f->Board.Cgagne), 1);
+        QCOMPARE(int(f->Board().Cgagne), 1);
     }
     QCOMPARE(Stored(SettingsFile(), "Form1", "Cgagne"), 1);
 
     Log.clear();
     auto f = Start();
-    const BoardState &b = f->Board;
+    const BoardState &b = f->Board();
     QCOMPARE(int(b.Cgagne), 1);
     for (int s = 1; s <= TableauSlotCount; ++s)
         QVERIFY(!f->SpriteVisible(s));
@@ -353,7 +354,7 @@ void TestSettingsStartup::automaticSaveOffAfterALevel1Game()
     {
         auto f = Start();
         f->BTnouvelle->click();
-        QCOMPARE(int(f->Board.PartieGG), 1);
+        QCOMPARE(int(f->Board().PartieGG), 1);
     }
     const QString path = SettingsFile();
     QCOMPARE(Stored(path, "Form1", "PartieGG"), 1);
@@ -365,7 +366,7 @@ void TestSettingsStartup::automaticSaveOffAfterALevel1Game()
         auto f = Start();
         // PartieGG was read; the level-2 deal then cleared it, and the button and the
         // menu items follow it, before the menu opens as after.
-        QCOMPARE(int(f->Board.PartieGG), 0);
+        QCOMPARE(int(f->Board().PartieGG), 0);
         QVERIFY(!f->Solution1->isEnabled());
         QVERIFY(!f->Button1->isEnabled());
         emit f->MnuOptions->aboutToShow();
@@ -383,7 +384,7 @@ void TestSettingsStartup::automaticSaveWithoutBoardSections()
     auto f = Start();
     QVERIFY(f->SauvAuto->isChecked());
     for (int s = 1; s <= SlotCount; ++s) {
-        QCOMPARE(f->Board.nCardArray[s], 0);
+        QCOMPARE(f->Board().nCardArray[s], 0);
         QVERIFY2(!f->SpriteVisible(s), qPrintable(QString::number(s)));
     }
     QCOMPARE(f->tete->PictureId(), SadFacePicture);
@@ -465,7 +466,7 @@ void TestSettingsStartup::refusedWriteAtExit()
     settingsPath_ = path;
     SettingsSession session(path); // the one main makes, shared by the three windows
     auto f = Start(&session);
-    auto solution = std::make_unique<TForm3>(f->Board, session);
+    auto solution = std::make_unique<TForm3>(f->Board(), session);
     auto delay = std::make_unique<TTemporise>(session);
     QVERIFY(!f->SauvAuto->isChecked()); // nothing to read: the defaults
     f->SauvAuto->setChecked(true);
@@ -486,7 +487,7 @@ QRect TestSettingsStartup::AsToday(const QString &window, const QRect &bounds)
 {
     const QString other = dir_->filePath(QStringLiteral("jumeau.ini"));
     TForm1 table(sounds_.SeamsFor(&clock_, &random_, other));
-    TForm3 solution(table.Board, other);
+    TForm3 solution(table.Board(), other);
     TTemporise delay(other);
     QWidget *w = window == "Form1" ? static_cast<QWidget *>(&table)
         : window == "Form3"        ? static_cast<QWidget *>(&solution)
@@ -560,7 +561,7 @@ void TestSettingsStartup::storedGeometry()
     QRect shown;
     {
         auto f = Start();
-        auto solution = std::make_unique<TForm3>(f->Board, f->SettingsPath());
+        auto solution = std::make_unique<TForm3>(f->Board(), f->SettingsPath());
         auto delay = std::make_unique<TTemporise>(f->SettingsPath());
         QWidget *w = window == "Form1" ? static_cast<QWidget *>(f.get())
             : window == "Form3"        ? static_cast<QWidget *>(solution.get())
@@ -612,7 +613,7 @@ void TestSettingsStartup::hugeSettingsFileLeftAlone()
     answerer_->Expect(Accept);
     {
         auto f = Start();
-        TForm3 solution(f->Board, f->SettingsPath());
+        TForm3 solution(f->Board(), f->SettingsPath());
         TTemporise delay(f->SettingsPath());
         QCOMPARE(Log.filter(QStringLiteral("box ")),
                  QStringList{"box Information|Le fichier " + AsciiLower(SettingsFile())

@@ -4,9 +4,9 @@
 // lock at all is no reason not to play. The later copy is played by a thread of
 // the test, the first copy by its main thread.
 #include "app/SingleInstance.h"
-#include "persistence/FileNotices.h"
-#include "persistence/GameFile.h"
-#include "support/FakeSeams.h"
+#include "base/TextTools.h"
+#include "support/SettingsFiles.h"
+#include "support/TestClock.h"
 #include "windows/TForm1.h"
 #include <QDialog>
 #include <QDir>
@@ -54,7 +54,7 @@ struct ServedTable {
         first.ServeTo(&table);
     }
     SilentSounds sounds;
-    FakeClock clock;
+    TestClock clock;
     ScriptedRandom random{{}, 5};
     TForm1 table;
     SingleInstance first;
@@ -203,15 +203,15 @@ void TestSingleInstance::handedFileOpensInTheTable()
     QVERIFY(WriteGameFile(game, saved, nullptr));
     table.showMinimized();
     QCOMPARE(LaterCopy(Settings(), {game}), SingleInstance::Role::HandedOver);
-    QTRY_COMPARE(table.Board.CurrentGameFile, game);
+    QTRY_COMPARE(QString::fromStdString(table.Played().CurrentFile()), game);
     QVERIFY(!table.isMinimized());
     QCOMPARE(table.windowTitle(), "Vellomar " + game);
-    QVERIFY(SameSlots(table.Board.Slots(), saved.Slots()));
+    QVERIFY(SameSlots(table.Board().Slots(), saved.Slots()));
     QVERIFY(served.first.Pending().isEmpty());
 
     // Nothing handed: the window only comes to the front.
     QCOMPARE(LaterCopy(Settings(), {}), SingleInstance::Role::HandedOver);
-    QCOMPARE(table.Board.CurrentGameFile, game);
+    QCOMPARE(QString::fromStdString(table.Played().CurrentFile()), game);
 }
 
 void TestSingleInstance::handedFileWaitsForAModalWindow()
@@ -229,7 +229,7 @@ void TestSingleInstance::handedFileWaitsForAModalWindow()
     answerer.Expect([&](QWidget *dialog) {
         role = LaterCopy(Settings(), {game});
         QTest::qWait(400); // past the table's next look
-        fileMeanwhile = table.Board.CurrentGameFile;
+        fileMeanwhile = QString::fromStdString(table.Played().CurrentFile());
         pendingMeanwhile = served.first.Pending();
         Reject(dialog);
     });
@@ -240,7 +240,7 @@ void TestSingleInstance::handedFileWaitsForAModalWindow()
     QCOMPARE(role, SingleInstance::Role::HandedOver);
     QCOMPARE(fileMeanwhile, QString());
     QCOMPARE(pendingMeanwhile, QStringList{game});
-    QTRY_COMPARE(table.Board.CurrentGameFile, game);
+    QTRY_COMPARE(QString::fromStdString(table.Played().CurrentFile()), game);
 }
 
 // A hand-over of files that cannot be opened: one notice names them, the first
@@ -277,13 +277,13 @@ void TestSingleInstance::refusalsInOneNotice()
     Log.clear();
     FifoWatchdog watchdog(fifo);
     QCOMPARE(LaterCopy(Settings(), files), SingleInstance::Role::HandedOver);
-    QTRY_COMPARE(table.Board.CurrentGameFile, game);
+    QTRY_COMPARE(QString::fromStdString(table.Played().CurrentFile()), game);
     QTRY_COMPARE(answerer.Pending(), 0);
     QVERIFY2(!watchdog.Finish(), "the table waited on the FIFO");
 
     QStringList lines;
     for (const QString &name : names.mid(0, 5))
-        lines << "Le fichier " + LowerAsciiLetters(name) + " n'existe pas.";
+        lines << "Le fichier " + QString::fromStdString(LowerAsciiLetters(name.toStdString())) + " n'existe pas.";
     if (!more.isEmpty())
         lines << more;
     QTRY_VERIFY(Log.filter(QStringLiteral("box ")).size() >= 1);

@@ -1,5 +1,6 @@
 // The solution window and the delay dialog.
 #include "persistence/SettingsFile.h"
+#include "language/Translated.h"
 #include "solution/SolutionListing.h"
 #include "support/Files.h"
 #include "windows/TForm3.h"
@@ -131,7 +132,7 @@ private slots:
         BoardState b = BoardWithPairs(24);
         TForm3 form(b, Settings());
         form.show();
-        const QString first = BuildSolutionListing(b);
+        const QString first = Translated(BuildSolutionListing(b));
         QCOMPARE(form.ListingText(), first);
         QCOMPARE(form.Label1->text(), Shown(first));
         QCOMPARE(form.Label1->size(), form.Label1->sizeHint()); // its size follows its text
@@ -156,7 +157,7 @@ private slots:
         QVERIFY(form.isHidden());
         form.ShowOrRaise();
         QVERIFY(form.isVisible());
-        QCOMPARE(form.ListingText(), BuildSolutionListing(b));
+        QCOMPARE(form.ListingText(), Translated(BuildSolutionListing(b)));
         QVERIFY(form.ListingText() != first);
     }
 

@@ -1,11 +1,12 @@
 // The solver in the real main window: the solution line through a game, the hint,
 // the two switches and their settings, the items during a replay, the worker.
-#include "persistence/GameFile.h"
+#include "language/Translated.h"
+#include "support/SettingsFiles.h"
 #include "persistence/IniFile.h"
 #include "persistence/SettingsFile.h"
 #include "solver/Hint.h"
 #include "support/Boards.h"
-#include "support/FakeSeams.h"
+#include "support/TestClock.h"
 #include "support/FileDialogs.h"
 #include "support/Files.h"
 #include "support/ModalAnswerer.h"
@@ -46,13 +47,14 @@ const QString AcesInOneColumn = QStringLiteral("1 14 27 40 | 2 | 15");
 // The verdict's line for the table as it stands, by the solver alone.
 QString Expected(const TForm1 &f)
 {
-    if (f.Board.Cgagne)
+    if (f.Board().Cgagne)
         return Won;
-    const Verdict now = Solve(PositionFromBoard(f.Board)).verdict;
+    const AnalysisRequest request = f.Played().AnalysisWanted();
+    const Verdict now = Solve(request.now).verdict;
     std::optional<Verdict> before;
-    if (CanUndoLastMove(f.Board))
-        before = Solve(PositionBeforeLastMove(f.Board)).verdict;
-    return StatusText(StatusOf(now, before));
+    if (request.beforeLastMove)
+        before = Solve(*request.beforeLastMove).verdict;
+    return Translated(StatusText(StatusOf(now, before)));
 }
 
 } // namespace
@@ -90,7 +92,7 @@ private:
     std::unique_ptr<QTemporaryDir> &dir_ = t_.dir;
     std::unique_ptr<ModalAnswerer> &answerer_ = t_.answerer;
     std::unique_ptr<Windows> &w_ = t_.w;
-    FakeClock &clock_ = t_.clock;
+    TestClock &clock_ = t_.clock;
     ScriptedRandom &random_ = t_.random;
 };
 
@@ -104,7 +106,7 @@ void TestSolverWindow::Start(const QString &board, const QByteArray &settings)
         QVERIFY(WriteBytes(SettingsFile(), settings));
     if (!board.isEmpty()) {
         RecordingPort port;
-        const BoardState b = BoardFromText(board);
+        const BoardState b = BoardFromText(board.toStdString());
         MainWindowSettings s;
         s.sauvAuto = true;
         QVERIFY(SaveMainSettings(SettingsFile(), s, b, nullptr));
@@ -197,14 +199,14 @@ void TestSolverWindow::lineForDealsResetsAndOpenedGames()
     // A level-1 deal, a pair, the reset to the deal.
     f.BTnouvelle->click();
     QCOMPARE(Line(), Winnable);
-    PlayPair(f, PairCount(f.Board));
+    PlayPair(f, PairCount(f.Board()));
     QCOMPARE(Line(), Winnable);
     f.Button1->click();
     QCOMPARE(Line(), Winnable);
-    QVERIFY(f.Board.LastMove == (std::array<std::int32_t, 2>{0, 0}));
+    QVERIFY(f.Board().LastMove == (std::array<std::int32_t, 2>{0, 0}));
     // An opened game.
     RecordingPort port;
-    BoardState lost = BoardFromText(AcesInOneColumn);
+    BoardState lost = BoardFromText(AcesInOneColumn.toStdString());
     const QString path = dir_->filePath(QStringLiteral("perdue.vlm"));
     QVERIFY(WriteGameFile(path, lost, nullptr));
     answerer_->Expect(Choose(path));
@@ -219,7 +221,7 @@ void TestSolverWindow::noSolutionAtAll()
     QCOMPARE(Line(), NoSolution);
     Click(f, 7);
     Click(f, 13);
-    QVERIFY(f.Board.LastMove[0] != 0);
+    QVERIFY(f.Board().LastMove[0] != 0);
     QCOMPARE(Line(), NoSolution); // the undo would not help
 }
 
@@ -228,7 +230,7 @@ void TestSolverWindow::hintShowsAWinningPair()
     Start(QStringLiteral("2 1 | 14 | 15 ; 27 0 0 0"));
     TForm1 &f = w_->form1;
     Click(f, 13); // the two of diamonds selected: it stays so
-    const BoardState before = f.Board;
+    const BoardState before = f.Board();
     QStringList during;
     clock_.onWait = [&](int) {
         for (int s = 1; s <= SlotCount; ++s)
@@ -238,7 +240,7 @@ void TestSolverWindow::hintShowsAWinningPair()
     QTest::keyClick(&f, Qt::Key_I, Qt::ControlModifier);
     QCOMPARE(clock_.waits, std::vector<int>{HintShowMs});
     QCOMPARE(during, (QStringList{"2", "7", "13"}));
-    QVERIFY(SameGame(f.Board, before));
+    QVERIFY(SameGame(f.Board(), before));
     QVERIFY(!f.Sprite(2)->Inverted());
     QVERIFY(!f.Sprite(7)->Inverted());
     QVERIFY(f.Sprite(13)->Inverted());
@@ -265,12 +267,12 @@ void TestSolverWindow::hintWhenNothingWins()
     TForm1 &f = w_->form1;
     Click(f, 7);
     Click(f, 13);
-    const BoardState before = f.Board;
+    const BoardState before = f.Board();
     answerer_->Expect(Accept);
     f.MnuIndice->trigger();
     QCOMPARE(Log, QStringList{notice});
     QVERIFY(clock_.waits.empty());
-    QVERIFY(SameGame(f.Board, before));
+    QVERIFY(SameGame(f.Board(), before));
 }
 
 void TestSolverWindow::hintRefusedInAWonGame()
@@ -304,7 +306,7 @@ void TestSolverWindow::itemsDuringTheReplay()
         for (QAction *a : {f.MnuIndicateur, f.MnuIndice, f.MnuGagnables})
             enabledDuring << a->isEnabled();
         QTest::keyClick(&f, Qt::Key_I, Qt::ControlModifier);
-        f.Indicateur()->Hint(); // and the command itself refuses
+        f.MnuIndiceClick(); // and the command itself refuses
     };
     answerer_->Expect([this](QWidget *w) {
         w_->temporise.SetPosition(2);
@@ -355,7 +357,7 @@ void TestSolverWindow::winnableDealsOnly()
     const long drawsBefore = random_.draws;
     for (int i = 0; i < 12; ++i) {
         f.Button2->click();
-        QCOMPARE(Solve(PositionFromBoard(f.Board)).verdict, Verdict::Winnable);
+        QCOMPARE(Solve(PositionFromBoard(f.Board())).verdict, Verdict::Winnable);
         QCOMPARE(Line(), Winnable);
         QCOMPARE(f.tete->PictureId(), HappyFacePicture);
     }
@@ -399,11 +401,11 @@ void TestSolverWindow::hintWaitsForTheWorker()
     f.Image_0Click(f.Sprite(3));
     f.Image_0Click(f.Sprite(19));
     QCOMPARE(Line(), Analysing);
-    const BoardState before = f.Board;
+    const BoardState before = f.Board();
     f.MnuIndice->trigger();
     QVERIFY(clock_.waits.empty());
     QTRY_COMPARE(clock_.waits, std::vector<int>{HintShowMs});
-    QVERIFY(SameGame(f.Board, before));
+    QVERIFY(SameGame(f.Board(), before));
     QCOMPARE(Line(), Winnable);
 }
 

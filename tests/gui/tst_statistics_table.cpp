@@ -1,6 +1,6 @@
 // The statistics as the main window counts them: from the player's clicks, the
 // replay, new deals, and a game brought back at start; kept in the settings file.
-#include "persistence/GameFile.h"
+#include "support/SettingsFiles.h"
 #include "persistence/IniFile.h"
 #include "persistence/SettingsFile.h"
 #include "windows/StatisticsWindow.h"
@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "support/Boards.h"
-#include "support/FakeSeams.h"
+#include "support/TestClock.h"
 #include "support/FileDialogs.h"
 #include "support/Files.h"
 #include "support/ModalAnswerer.h"
@@ -57,7 +57,7 @@ private:
     SilentSounds sounds_;
     std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<ModalAnswerer> answerer_;
-    FakeClock clock_;
+    TestClock clock_;
     ScriptedRandom random_{{}, 7};
 };
 
@@ -133,7 +133,7 @@ void TestStatisticsTable::lastPairWinsTheGame()
         Click(*f, 6);
         Click(*f, 12);
         QCOMPARE(Log.filter(QStringLiteral("box")), QStringList{WonNotice});
-        const LevelStatistics &two = f->Statistics.Level(2);
+        const LevelStatistics &two = f->Played().Statistics().Level(2);
         QCOMPARE(two.played, 1);
         QCOMPARE(two.won, 1);
         QCOMPARE(two.streak, 1);
@@ -152,15 +152,15 @@ void TestStatisticsTable::newDealAfterAPairIsALoss()
         auto f = Start();
         Click(*f, 6);
         Click(*f, 12);
-        QCOMPARE(f->Statistics.Level(2).played, 1);
+        QCOMPARE(f->Played().Statistics().Level(2).played, 1);
         f->Button2->click();
-        const LevelStatistics &two = f->Statistics.Level(2);
+        const LevelStatistics &two = f->Played().Statistics().Level(2);
         QCOMPARE(two.played, 1);
         QCOMPARE(two.won, 0);
         QCOMPARE(two.lastResults, QStringLiteral("P"));
         // The new deal is untouched: another deal does not count it.
         f->Button2->click();
-        QCOMPARE(f->Statistics.Level(2).played, 1);
+        QCOMPARE(f->Played().Statistics().Level(2).played, 1);
     }
     QCOMPARE(Stored(SettingsFile(), "Jouees2"), QStringLiteral("1"));
     QCOMPARE(Stored(SettingsFile(), "Dernieres2"), QStringLiteral("P"));
@@ -171,11 +171,11 @@ void TestStatisticsTable::replayWinIsSolvedByTheReplay()
 {
     auto f = Start();
     f->BTnouvelle->click();
-    PlayPair(*f, PairCount(f->Board)); // the player's first pair: the game is played
+    PlayPair(*f, PairCount(f->Board())); // the player's first pair: the game is played
     answerer_->Expect(Accept);
     f->ReplaySolution();
     QCOMPARE(Log.filter(QStringLiteral("box")), QStringList{WonNotice});
-    const LevelStatistics &one = f->Statistics.Level(1);
+    const LevelStatistics &one = f->Played().Statistics().Level(1);
     QCOMPARE(one.played, 1);
     QCOMPARE(one.won, 0);
     QCOMPARE(one.solved, 1);
@@ -190,7 +190,7 @@ void TestStatisticsTable::hintThenWinIsHelped()
     answerer_->Expect(Accept);
     Click(*f, 6);
     Click(*f, 12);
-    const LevelStatistics &two = f->Statistics.Level(2);
+    const LevelStatistics &two = f->Played().Statistics().Level(2);
     QCOMPARE(two.won, 1);
     QCOMPARE(two.helped, 1);
     QCOMPARE(two.lastResults, QStringLiteral("A"));
@@ -208,10 +208,10 @@ void TestStatisticsTable::openedGameIsANewGameOfItsLevel()
     const QString saved = dir_->filePath(QStringLiteral("niveau1.vlm"));
     QVERIFY(WriteGameFile(saved, level1, nullptr));
     f->OpenGameFile(saved);
-    QCOMPARE(f->Statistics.Level(2).lastResults, QStringLiteral("P"));
-    QCOMPARE(f->Statistics.Current().level, 1);
-    PlayPair(*f, PairCount(f->Board));
-    QCOMPARE(f->Statistics.Level(1).played, 1);
+    QCOMPARE(f->Played().Statistics().Level(2).lastResults, QStringLiteral("P"));
+    QCOMPARE(f->Played().Statistics().Current().level, 1);
+    PlayPair(*f, PairCount(f->Board()));
+    QCOMPARE(f->Played().Statistics().Level(1).played, 1);
 }
 
 void TestStatisticsTable::windowFromTheOptionsMenu()

@@ -22,7 +22,7 @@ GameStatistics Known()
     one.solved = 1;
     one.helped = 1;
     one.unaided = 1;
-    one.lastResults = QStringLiteral("GAPRG");
+    one.lastResults = "GAPRG";
     return s;
 }
 
@@ -43,7 +43,7 @@ private slots:
 void TestStatisticsWindow::figuresAsCounted()
 {
     GameStatistics statistics = Known();
-    StatisticsWindow window(statistics);
+    StatisticsWindow window(statistics, [&statistics] { statistics.Clear(); });
     QCOMPARE(window.windowTitle(), QStringLiteral("Statistiques"));
     QStringList one, two;
     for (QLabel *l : window.Figures[0])
@@ -67,7 +67,7 @@ void TestStatisticsWindow::figuresAsCounted()
 void TestStatisticsWindow::barsInTheirColours()
 {
     GameStatistics statistics = Known();
-    StatisticsWindow window(statistics);
+    StatisticsWindow window(statistics, [&statistics] { statistics.Clear(); });
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     ResultsChart *chart = window.Charts[0];
@@ -98,7 +98,7 @@ void TestStatisticsWindow::barsInTheirColours()
 void TestStatisticsWindow::readableWithoutTheSight()
 {
     GameStatistics statistics = Known();
-    StatisticsWindow window(statistics);
+    StatisticsWindow window(statistics, [&statistics] { statistics.Clear(); });
     QCOMPARE(window.Charts[0]->accessibleName(), QStringLiteral("Les 30 dernières parties, niveau 1"));
     QCOMPARE(window.Charts[0]->accessibleDescription(),
              QStringLiteral("5 dernières parties : 2 gagnées, 1 aidée, 1 résolue par l'automate, 1 perdue. "
@@ -127,7 +127,7 @@ void TestStatisticsWindow::clearAsksFirst()
     QFETCH(QString, answer);
     QFETCH(bool, clears);
     GameStatistics statistics = Known();
-    StatisticsWindow window(statistics);
+    StatisticsWindow window(statistics, [&statistics] { statistics.Clear(); });
     QSignalSpy cleared(&window, &StatisticsWindow::cleared);
     ModalAnswerer answerer;
     answerer.Expect(Press(answer));
@@ -142,7 +142,7 @@ void TestStatisticsWindow::clearAsksFirst()
 void TestStatisticsWindow::keyboard()
 {
     GameStatistics statistics = Known();
-    StatisticsWindow window(statistics);
+    StatisticsWindow window(statistics, [&statistics] { statistics.Clear(); });
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.activateWindow();

@@ -123,8 +123,8 @@ void TestTableAccessibility::cardsNamedPlacedAndStated()
         QVERIFY(card);
         QCOMPARE(card->role(), QAccessible::Button);
         QCOMPARE(card->parent()->object(), f.TableArea());
-        QCOMPARE(card->text(QAccessible::Name), SlotName(f.Board, s));
-        QCOMPARE(card->text(QAccessible::Description), SlotDescription(f.Board, s));
+        QCOMPARE(card->text(QAccessible::Name), SlotName(f.Board(), s));
+        QCOMPARE(card->text(QAccessible::Description), SlotDescription(f.Board(), s));
         QVERIFY(!card->state().invisible);
         QVERIFY(card->state().focusable);
     }
@@ -171,7 +171,7 @@ void TestTableAccessibility::faceLineAndControls()
     cleanup();
     init();
     RecordingPort port;
-    Start(BoardFromText(QStringLiteral("1 | 15")));
+    Start(BoardFromText("1 | 15"));
     QCOMPARE(Form().tete->PictureId(), SadFacePicture);
     QCOMPARE(Of(Form().tete)->text(QAccessible::Description),
              QStringLiteral("Plus aucune paire ne peut être retirée."));
@@ -257,9 +257,9 @@ void TestTableAccessibility::pressIsAClick()
     QVERIFY(action);
     QCOMPARE(action->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
     action->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(f.Board.FirstSelectedSlot, 6);
+    QCOMPARE(f.Board().FirstSelectedSlot, 6);
     Of(f.Sprite(12))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(f.Board.nCardArray[12], NoCard);
+    QCOMPARE(f.Board().nCardArray[12], NoCard);
     // A card no longer shown cannot be pressed.
     Of(f.Sprite(12))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(Log, QStringList());

@@ -123,7 +123,7 @@ void TestTableKeyboard::arrowsMoveTheRing()
     QList<QImage> pictures;
     for (int s = 1; s <= SlotCount; ++s)
         pictures << f.Sprite(s)->Picture();
-    const BoardState before = f.Board;
+    const BoardState before = f.Board();
 
     Key(Qt::Key_Right);
     QCOMPARE(f.Keyboard()->FocusSlot(), 12);
@@ -146,8 +146,8 @@ void TestTableKeyboard::arrowsMoveTheRing()
         QCOMPARE(f.Sprite(s)->Picture(), pictures[s - 1]);
         QVERIFY(!f.Sprite(s)->Inverted());
     }
-    QVERIFY(SameSlots(f.Board.Slots(), before.Slots()));
-    QCOMPARE(f.Board.SelectionActive, Flag(0));
+    QVERIFY(SameSlots(f.Board().Slots(), before.Slots()));
+    QCOMPARE(f.Board().SelectionActive, Flag(0));
     QCOMPARE(Log, QStringList()); // moving makes no sound
     // Keys with Shift, Ctrl or Alt are not the table's.
     Key(Qt::Key_Left, Qt::ShiftModifier);
@@ -207,7 +207,7 @@ Played TestTableKeyboard::Play(const QList<int> &cards, int key, bool keyboard, 
             QCoreApplication::processEvents();
         }
     }
-    return {f.Board.Slots(), f.Board.SelectionActive, f.Board.FirstSelectedSlot, f.Board.LastMove, f.Board.Cgagne, Log,
+    return {f.Board().Slots(), f.Board().SelectionActive, f.Board().FirstSelectedSlot, f.Board().LastMove, f.Board().Cgagne, Log,
             t_.clock.waits};
 }
 
@@ -236,10 +236,10 @@ void TestTableKeyboard::pairByKeyboardAlone()
     QVERIFY(f.Sprite(6)->Inverted());
     Key(Qt::Key_Right);
     Key(Qt::Key_Space); // the ace of diamonds
-    QCOMPARE(f.Board.nCardArray[6], NoCard);
-    QCOMPARE(f.Board.nCardArray[12], NoCard);
+    QCOMPARE(f.Board().nCardArray[6], NoCard);
+    QCOMPARE(f.Board().nCardArray[12], NoCard);
     QVERIFY(!f.SpriteVisible(6) && !f.SpriteVisible(12));
-    QCOMPARE(f.Board.LastMove, (std::array<std::int32_t, 2>{12, 6}));
+    QCOMPARE(f.Board().LastMove, (std::array<std::int32_t, 2>{12, 6}));
     QCOMPARE(f.Keyboard()->FocusSlot(), 11);
     QVERIFY(f.Keyboard()->Ring()->isVisible());
 }
@@ -249,22 +249,33 @@ void TestTableKeyboard::ctrlZUndoes()
     Start(AcesPairBoard());
     TForm1 &f = Form();
     QVERIFY(f.Annulerderniercoup1->shortcut().isEmpty()); // the menu item looks as it did
-    const SlotArrays dealt = f.Board.Slots();
+    const SlotArrays dealt = f.Board().Slots();
     Click(f, 6);
     Click(f, 12);
     f.DisableGameControls(); // during a long operation the shortcut is silent
     Key(Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(f.Board.nCardArray[6], NoCard);
+    QCOMPARE(f.Board().nCardArray[6], NoCard);
     f.EnableGameControls();
     Key(Qt::Key_Z, Qt::ControlModifier);
-    QVERIFY(SameSlots(f.Board.Slots(), dealt));
-    QCOMPARE(f.Board.LastMove, (std::array<std::int32_t, 2>{0, 0}));
-    // In a won game the undo refuses, as the button does.
-    Click(f, 6);
-    Click(f, 12);
-    f.Board.Cgagne = 1;
+    QVERIFY(SameSlots(f.Board().Slots(), dealt));
+    QCOMPARE(f.Board().LastMove, (std::array<std::int32_t, 2>{0, 0}));
+    // In a won game the undo refuses, as the button does: the two aces are the last pair.
+    BoardState last = AcesPairBoard();
+    for (int s = 1; s <= TableauSlotCount; ++s) {
+        if (s == 6 || s == 12)
+            continue;
+        last.nCardArray[s] = NoCard;
+        last.sCarteLibre[s] = last.sCVisible[s] = 0;
+    }
+    SaveUndoCopy(last);
+    Start(last);
+    t_.answerer->Expect([](QWidget *w) { w->close(); }); // "Bravo, vous avez gagné !"
+    Click(Form(), 6);
+    Click(Form(), 12);
+    QVERIFY(Form().Played().Won());
+    QTRY_COMPARE(t_.answerer->Pending(), 0);
     Key(Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(f.Board.nCardArray[6], NoCard);
+    QCOMPARE(Form().Board().nCardArray[6], NoCard);
 }
 
 void TestTableKeyboard::undoLeavesTheFocusOnAFreeCard_data()
@@ -293,17 +304,17 @@ void TestTableKeyboard::undoLeavesTheFocusOnAFreeCard()
         Click(f, 12);
         QCoreApplication::processEvents();
     }
-    QCOMPARE(f.Board.nCardArray[12], NoCard);
+    QCOMPARE(f.Board().nCardArray[12], NoCard);
     QCOMPARE(f.Keyboard()->FocusSlot(), 11);
-    QVERIFY(f.Board.sCarteLibre[11]);
+    QVERIFY(f.Board().sCarteLibre[11]);
     if (undoKey)
         Key(undoKey, Qt::ControlModifier);
     else
         f.BTannul->click();
     QCoreApplication::processEvents();
-    QCOMPARE(f.Board.nCardArray[12], CardCode(14));
+    QCOMPARE(f.Board().nCardArray[12], CardCode(14));
     QCOMPARE(f.Keyboard()->FocusSlot(), 12);
-    QVERIFY(f.Board.sCarteLibre[12]);
+    QVERIFY(f.Board().sCarteLibre[12]);
     // The ring, where the keyboard shows it, is around the whole card put back.
     if (byKeyboard && undoKey) {
         const int m = FocusRing::Margin;
@@ -338,9 +349,14 @@ void TestTableKeyboard::keysOfTheGameKeepTheirMeaning()
     QCOMPARE(level2Deals, 1);
     QCOMPARE(QApplication::focusWidget(), Table());
     // F2 stops the replay whatever has the focus.
-    f.Board.ReplayRunning = 1;
+    f.DealLevel1();
+    t_.clock.deferred = true;
+    f.ReplaySolution();
+    QVERIFY(f.Board().ReplayRunning);
     Key(Qt::Key_F2);
-    QCOMPARE(f.Board.ReplayRunning, Flag(0));
+    QCOMPARE(f.Board().ReplayRunning, Flag(0));
+    t_.clock.RunPending(); // the replay ends back at the deal
+    QVERIFY(!f.Played().ReplayRunning());
     // Esc is still the Quitter button.
     Key(Qt::Key_Escape);
     QTRY_VERIFY(!f.isVisible());

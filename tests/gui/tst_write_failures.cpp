@@ -3,8 +3,8 @@
 // preloaded write that fails with ENOSPC), a read-only file, a folder in the
 // file's place and a folder that vanished. Each time the old file keeps every
 // byte, nothing else appears beside it, and the player is told once.
-#include "persistence/GameFile.h"
-#include "support/FakeSeams.h"
+#include "support/SettingsFiles.h"
+#include "support/TestClock.h"
 #include "windows/TForm1.h"
 #include "windows/TForm3.h"
 #include "windows/Unit4.h"
@@ -81,7 +81,7 @@ private:
     bool Break(Failure failure, const QString &path);
 
     SilentSounds sounds_;
-    FakeClock clock_;
+    TestClock clock_;
     ScriptedRandom random_{{}, 31};
     std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<ModalAnswerer> answerer_;
@@ -177,7 +177,7 @@ void TestWriteFailures::refusedWrite()
     TForm1 &table = *form;
     if (settings) {
         // All three windows on the file, the automatic save switched on: the write would add the game.
-        auto solution = std::make_unique<TForm3>(table.Board, session);
+        auto solution = std::make_unique<TForm3>(table.Board(), session);
         auto delay = std::make_unique<TTemporise>(session);
         table.SauvAuto->setChecked(true);
         QVERIFY(Break(f, path));
@@ -191,7 +191,7 @@ void TestWriteFailures::refusedWrite()
         // The old game opened, then a new deal (the current file stays): Ctrl+S writes it there at once.
         answerer_->Expect(Choose(path));
         table.Ouvrir1->trigger();
-        QCOMPARE(table.Board.CurrentGameFile, path);
+        QCOMPARE(QString::fromStdString(table.Played().CurrentFile()), path);
         table.Button2->click();
         QVERIFY(Break(f, path));
         Log.clear();
@@ -225,7 +225,7 @@ void TestWriteFailures::refusedWrite()
         QCOMPARE(Log, expected);
         // Save as changes the current file only once the game is written.
         QCOMPARE(table.windowTitle(), QStringLiteral("Vellomar"));
-        QVERIFY(table.Board.CurrentGameFile.isEmpty());
+        QVERIFY(table.Played().CurrentFile().empty());
     }
     qunsetenv("VELLOMAR_FULL_DISK");
 

@@ -1,6 +1,7 @@
 #pragma once
 // For tests of the real windows: a log of what the player hears and sees, a sound
 // backend that only writes sounds down, and an answerer for modal windows.
+#include "support/TestClock.h"
 #include "windows/TForm1.h"
 #include "windows/Uson.h"
 #include <QAbstractButton>
@@ -36,10 +37,11 @@ public:
 
 // The seams of a main window under test: its clock and generator, and a settings
 // file of the test's own; the sounds stay the real ones until SilentSounds steps in.
-inline TableSeams SeamsFor(Clock *clock, Random *random, const QString &settingsPath)
+inline TableSeams SeamsFor(TestClock *clock, Random *random, const QString &settingsPath)
 {
     TableSeams seams;
     seams.clock = clock;
+    seams.timers = clock;
     seams.random = random;
     seams.settingsPath = settingsPath;
     return seams;
@@ -68,7 +70,7 @@ public:
         seams.soundFolder = dir_.path();
     }
     // The seams of a main window with these sounds (see ::SeamsFor).
-    TableSeams SeamsFor(Clock *clock, Random *random, const QString &settingsPath)
+    TableSeams SeamsFor(TestClock *clock, Random *random, const QString &settingsPath)
     {
         TableSeams seams = ::SeamsFor(clock, random, settingsPath);
         Into(seams);

@@ -10,8 +10,8 @@ inline void Click(TForm1 &f, int slot) { QTest::mouseClick(f.Sprite(slot), Qt::L
 // Pair k of the solution, pairs being played from P down to 1.
 inline void PlayPair(TForm1 &f, int k)
 {
-    Click(f, f.Board.nSolution[2 * k]);
-    Click(f, f.Board.nSolution[2 * k - 1]);
+    Click(f, f.Board().nSolution[2 * k]);
+    Click(f, f.Board().nSolution[2 * k - 1]);
 }
 
 // Points of the table's design and the card a click there reaches, as columns

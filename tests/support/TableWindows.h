@@ -3,7 +3,7 @@
 // and destroyed in the reverse one, on a settings file of the test's own, a fake
 // clock, fixed random numbers and sounds only written down.
 #include "persistence/SettingsSession.h"
-#include "support/FakeSeams.h"
+#include "support/TestClock.h"
 #include "support/Files.h"
 #include "support/ModalAnswerer.h"
 #include "windows/TForm1.h"
@@ -16,7 +16,7 @@
 
 struct Windows {
     explicit Windows(const TableSeams &seams)
-        : settings(seams.settingsPath), form1(Shared(seams)), form2(&form1), form3(form1.Board, settings),
+        : settings(seams.settingsPath), form1(Shared(seams)), form2(&form1), form3(form1.Board(), settings),
           temporise(settings)
     {
         form1.SetOtherWindows(&form2, &form3, &temporise);
@@ -74,11 +74,18 @@ public:
         Log.clear();
     }
     QString SettingsFile() const { return dir->filePath(QStringLiteral("vellomar.ini")); }
+    // Every answer given and no modal window left open: what they led to is done. A
+    // modal window runs no loop of its own, so a command that opens one returns at once.
+    void Settle()
+    {
+        QTRY_COMPARE(answerer->Pending(), 0);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+    }
 
     SilentSounds sounds;
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<ModalAnswerer> answerer;
     std::unique_ptr<Windows> w;
-    FakeClock clock;
+    TestClock clock;
     ScriptedRandom random;
 };

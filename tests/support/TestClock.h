@@ -15,17 +15,48 @@ class TestClock final : public FakeClock, public Timers {
 public:
     std::vector<int> waits;
     std::function<void(int)> onWait;
+    // While set, what comes after a wait is kept until RunPending: a test looks at the
+    // game in the middle of a replay or of a flash.
+    bool deferred = false;
 
     void After(int ms, QObject *context, std::function<void()> then) override
     {
-        if (ms > 0) {
-            waits.push_back(ms);
-            now += ms;
-            if (onWait)
-                onWait(ms);
+        Pending job{ms, context != nullptr, context, std::move(then)};
+        if (deferred) {
+            pending_.push_back(std::move(job));
+            return;
         }
-        const QPointer<QObject> alive(context);
-        if (!context || alive)
-            then();
+        Run(job);
     }
+    // What was kept runs now, in order, and what it asks for after it too.
+    void RunPending()
+    {
+        deferred = false;
+        while (!pending_.empty()) {
+            Pending next = std::move(pending_.front());
+            pending_.erase(pending_.begin());
+            Run(next);
+        }
+    }
+    bool HasPending() const { return !pending_.empty(); }
+
+private:
+    struct Pending {
+        int ms = 0;
+        bool hasContext = false;
+        QPointer<QObject> context;
+        std::function<void()> then;
+    };
+    void Run(const Pending &job)
+    {
+        if (job.ms > 0) {
+            waits.push_back(job.ms);
+            now += job.ms;
+            if (onWait)
+                onWait(job.ms);
+        }
+        if (!job.hasContext || job.context)
+            job.then();
+    }
+    std::vector<Pending> pending_;
 };
