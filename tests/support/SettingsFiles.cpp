@@ -1,11 +1,17 @@
 #include "support/SettingsFiles.h"
 #include "persistence/IniFile.h"
+#include "support/StoredGames.h"
+
+bool SaveMainSettings(const QString &path, const MainWindowSettings &s, const StoredGame &game, QString *error)
+{
+    IniFile ini(path);
+    WriteMainSettings(ini, s, game);
+    return ini.Save(error);
+}
 
 bool SaveMainSettings(const QString &path, const MainWindowSettings &s, const BoardState &board, QString *error)
 {
-    IniFile ini(path);
-    WriteMainSettings(ini, s, board);
-    return ini.Save(error);
+    return SaveMainSettings(path, s, ExitGame(board), error);
 }
 
 bool SaveForm3Settings(const QString &path, const WindowBounds &bounds, QString *error)
@@ -20,6 +26,11 @@ bool SaveTemporiseSettings(const QString &path, const TemporiseSettings &s, QStr
     IniFile ini(path);
     WriteTemporiseSettings(ini, s);
     return ini.Save(error);
+}
+
+MainWindowSettings LoadMainSettings(const QString &path, const MainWindowSettings &current, StoredGame *stored)
+{
+    return LoadMainSettings(IniFile(path), current, stored);
 }
 
 WindowBounds LoadForm3Settings(const QString &path, const WindowBounds &current, bool *placeStored)
