@@ -41,14 +41,19 @@ long NextCodePoint(std::string_view text, std::size_t &at)
         code = (code << 6) | (next & 0x3F);
     }
     at += static_cast<std::size_t>(length);
+    // A character spelled in more bytes than it needs ("\xC0\xB1" for '1'), a surrogate or
+    // a code past Unicode's last is not UTF-8: it must not pass for a digit or a space.
+    constexpr long smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < smallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        return -1;
     return code;
 }
 
 // White space of any kind, as Unicode names it: what may group a number's digits.
 bool IsSpace(long c)
 {
-    return c == ' ' || (c >= 0x09 && c <= 0x0D) || c == 0x85 || c == 0xA0 || c == 0x1680
-        || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+    return c == ' ' || (c >= 0x09 && c <= 0x0D) || c == 0x85 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A)
+        || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // screen reader, and French comes back exactly as it was. The key "Langue": stored,
 // read back, French for an unknown value, and --lang for one run without writing
 // it. With no key, French whatever the locale, Qt's file dialogs included.
+#include "language/Translated.h"
 #include "cards/Ucartes.h"
 #include "language/GameLanguage.h"
 #include "persistence/IniFile.h"
@@ -443,9 +444,9 @@ void TestEnglish::cardsNamedInEnglish()
     QFETCH(QString, english);
     QFETCH(QString, french);
     SetGameLanguage(Language::English);
-    QCOMPARE(CardName(CardCode(code)), english);
+    QCOMPARE(Translated(CardName(CardCode(code))), english);
     SetGameLanguage(Language::French);
-    QCOMPARE(CardName(CardCode(code)), french);
+    QCOMPARE(Translated(CardName(CardCode(code))), french);
 }
 
 // The help window speaks the language installed; the main window gives it the help
@@ -557,7 +558,7 @@ void TestEnglish::frenchWithoutKeyWhateverTheLocale()
     TForm1 &f = t_.w->form1;
     QCOMPARE(GameLanguage(), Language::French);
     QCOMPARE(f.MnuFichier->title(), QStringLiteral("&Fichier"));
-    QCOMPARE(CardName(52), QStringLiteral("Roi de Pique"));
+    QCOMPARE(Translated(CardName(52)), QStringLiteral("Roi de Pique"));
 
     // The game's file dialog, with Qt's own words in French; in English once English is chosen.
     auto openDialogTexts = [this, &f] {

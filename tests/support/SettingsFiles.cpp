@@ -2,24 +2,18 @@
 #include "formats/GameFile.h"
 #include "persistence/IniFile.h"
 #include "persistence/RegularFile.h"
+#include "support/StoredGames.h"
 
-StoredGame StoredFromBoard(const BoardState &board)
+bool SaveMainSettings(const QString &path, const MainWindowSettings &s, const StoredGame &game, QString *error)
 {
-    StoredGame stored;
-    stored.Cgagne = board.Cgagne;
-    stored.PartieGG = board.PartieGG;
-    stored.DealNumber = board.DealNumber;
-    stored.board = board.UndoCopy;
-    stored.vSolution = board.vSolution;
-    stored.nSolution = board.nSolution;
-    return stored;
+    IniFile ini(path);
+    WriteMainSettings(ini, s, game);
+    return ini.Save(error);
 }
 
 bool SaveMainSettings(const QString &path, const MainWindowSettings &s, const BoardState &board, QString *error)
 {
-    IniFile ini(path);
-    WriteMainSettings(ini, s, StoredFromBoard(board));
-    return ini.Save(error);
+    return SaveMainSettings(path, s, ExitGame(board), error);
 }
 
 bool SaveForm3Settings(const QString &path, const WindowBounds &bounds, QString *error)
@@ -36,6 +30,11 @@ bool SaveTemporiseSettings(const QString &path, const TemporiseSettings &s, QStr
     return ini.Save(error);
 }
 
+MainWindowSettings LoadMainSettings(const QString &path, const MainWindowSettings &current, StoredGame *stored)
+{
+    return LoadMainSettings(IniFile(path), current, stored);
+}
+
 WindowBounds LoadForm3Settings(const QString &path, const WindowBounds &current, bool *placeStored)
 {
     return LoadForm3Settings(IniFile(path), current, placeStored);
@@ -48,10 +47,8 @@ TemporiseSettings LoadTemporiseSettings(const QString &path, bool *placeStored)
 
 bool WriteGameFile(const QString &path, const BoardState &board, QString *error)
 {
-    BoardState onTable = board;
-    onTable.UndoCopy = board.Slots();
     IniFile ini(path);
-    WriteGame(ini, StoredFromBoard(onTable));
+    WriteGame(ini, LiveGame(board));
     return ini.Save(error);
 }
 

@@ -1,3 +1,6 @@
+// An ini file on disk: read at once, written back whole and atomically, and never
+// written where that would lose what was there (a file unread, read-only, too large,
+// a folder in its place). The text's own rules are the core's (tests/core/test_ini.cpp).
 #include "persistence/IniFile.h"
 #include <QDateTime>
 #include <QDir>
@@ -20,24 +23,19 @@ constexpr int Def = -99;
 class TestIni : public QObject {
     Q_OBJECT
 private slots:
-    void readInteger_data();
-    void readInteger();
-    void write_data();
-    void write();
+    void initTestCase() { QVERIFY(dir_.isValid()); }
+    void missingFileReadsAsEmpty();
+    void fileReadAndWritten();
     void loadAndSaveKeepsEveryByte_data();
     void loadAndSaveKeepsEveryByte();
-    void manyWritesInOneSave();
-    void textValues_data();
-    void textValues();
+    void onlySaveTouchesTheDisk();
+    void qtStringsAreLatin1();
     void saveKeepsPermissions();
     void refusedWhenFolderCannotHoldFiles();
     void refusedReadOnlyFolderKeepsOldFile();
     void refusedReadOnlyFileKeepsOldFile();
     void refusedDirectoryInPlaceOfFile();
     void refusedUnreadableFileKeepsIt();
-    void keysAddedThenWrittenAgain();
-    void hasKey_data();
-    void hasKey();
     void sizeLimit_data();
     void sizeLimit();
 
@@ -45,161 +43,34 @@ private:
     QTemporaryDir dir_;
 };
 
-void TestIni::readInteger_data()
+void TestIni::missingFileReadsAsEmpty()
 {
-    QTest::addColumn<bool>("createFile");
-    QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<QString>("section");
-    QTest::addColumn<QString>("key");
-    QTest::addColumn<int>("expected");
-
-    auto value = [](const char *name, const QByteArray &text, int expected) {
-        QTest::newRow(name) << true << QByteArray("[Form1]\nGauche=" + text + "\n") << "Form1"
-                            << "Gauche" << expected;
-    };
-    value("decimal", "42", 42);
-    value("hex 0x20", "0x20", 32);
-    value("hex 0X1f", "0X1f", 31);
-    value("hex 0x7fffffff", "0x7fffffff", 2147483647);
-    value("hex 0xFFFFFFFF is two's complement", "0xFFFFFFFF", -1);
-    value("hex 0x80000000 is two's complement", "0x80000000", -2147483647 - 1);
-    value("hex with leading zeros", "0x0000000020", 32);
-    value("hex beyond 32 bits", "0x100000000", Def);
-    value("hex bad digit", "0x2g", Def);
-    value("hex with sign", "0x-1", Def);
-    value("signed hex", "+0x20", Def);
-    value("0x alone", "0x", Def);
-    value("-0", "-0", 0);
-    value("+5", "+5", 5);
-    value("leading zeros", "007", 7);
-    value("2147483647", "2147483647", 2147483647);
-    value("2147483648", "2147483648", Def);
-    value("-2147483648", "-2147483648", -2147483647 - 1);
-    value("-2147483649", "-2147483649", Def);
-    value("twenty digits", "99999999999999999999", Def);
-    value("12abc", "12abc", Def);
-    value("spaces around value", " 7 ", 7);
-    value("tab before value", "\t7", 7);
-    value("space inside", "1 2", Def);
-    value("sign alone", "-", Def);
-    value("empty value", "", Def);
-    value("value with second =", "=5", Def);
-    value("high byte", "\xff", Def);
-    value("nul byte", QByteArray("1\0", 2), Def);
-
-    QTest::newRow("section and key case") << true << QByteArray("[FORM1]\ngauche=3\n") << "Form1"
-                                          << "GAUCHE" << 3;
-    QTest::newRow("spaces around names") << true << QByteArray("  [ Form1 ]  \n  Gauche  =  3  \n") << "Form1"
-                                         << "Gauche" << 3;
-    QTest::newRow("CRLF lines") << true << QByteArray("[Form1]\r\nGauche=3\r\n") << "Form1"
-                                << "Gauche" << 3;
-    QTest::newRow("no final line end") << true << QByteArray("[Form1]\nGauche=3") << "Form1"
-                                       << "Gauche" << 3;
-    QTest::newRow("UTF-8 byte order mark") << true << QByteArray("\xEF\xBB\xBF[Form1]\nGauche=3\n") << "Form1"
-                                           << "Gauche" << 3;
-    QTest::newRow("missing key") << true << QByteArray("[Form1]\nHaut=3\n") << "Form1"
-                                 << "Gauche" << Def;
-    QTest::newRow("missing section") << true << QByteArray("[Form3]\nGauche=3\n") << "Form1"
-                                     << "Gauche" << Def;
-    QTest::newRow("missing file") << false << QByteArray() << "Form1"
-                                  << "Gauche" << Def;
-    QTest::newRow("empty file") << true << QByteArray() << "Form1"
-                                << "Gauche" << Def;
-    QTest::newRow("key of another section") << true << QByteArray("[Form3]\nGauche=3\n[Form1]\nHaut=4\n") << "Form1"
-                                            << "Gauche" << Def;
-    QTest::newRow("key before any section") << true << QByteArray("Gauche=3\n[Form1]\n") << "Form1"
-                                            << "Gauche" << Def;
-    QTest::newRow("commented key") << true << QByteArray("[Form1]\n;Gauche=3\n") << "Form1"
-                                   << "Gauche" << Def;
-    QTest::newRow("first of duplicate keys") << true << QByteArray("[Form1]\nGauche=3\ngauche=4\n") << "Form1"
-                                             << "Gauche" << 3;
-    QTest::newRow("first of duplicate sections")
-        << true << QByteArray("[Form1]\nGauche=3\n[form1]\nGauche=4\n") << "Form1"
-        << "Gauche" << 3;
-    QTest::newRow("header without bracket") << true << QByteArray("[Form1\nGauche=3\n") << "Form1"
-                                            << "Gauche" << 3;
-}
-
-void TestIni::readInteger()
-{
-    QFETCH(bool, createFile);
-    QFETCH(QByteArray, content);
-    QFETCH(QString, section);
-    QFETCH(QString, key);
-    QFETCH(int, expected);
-    const QString path = dir_.filePath(QStringLiteral("read.ini"));
-    QFile::remove(path);
-    if (createFile)
-        QVERIFY(WriteBytes(path, content));
+    const QString path = dir_.filePath(QStringLiteral("absent.ini"));
     const IniFile ini(path);
-    QCOMPARE(ini.ReadInteger(section, key, Def), expected);
+    QVERIFY(ini.NoFile());
+    QVERIFY(!ini.TooLarge());
+    QCOMPARE(ini.ReadInteger(QStringLiteral("Form1"), QStringLiteral("Gauche"), Def), Def);
+    QVERIFY(ini.Content().isEmpty());
+    QVERIFY(!QFile::exists(path)); // reading creates nothing
 }
 
-void TestIni::write_data()
+void TestIni::fileReadAndWritten()
 {
-    QTest::addColumn<QByteArray>("before");
-    QTest::addColumn<QString>("section");
-    QTest::addColumn<QString>("key");
-    QTest::addColumn<int>("value");
-    QTest::addColumn<QByteArray>("after");
-
-    QTest::newRow("replace in place, everything else kept")
-        << QByteArray("; mes réglages\n[Form1]\nGauche=5\nInconnu=abc\n\n[Autre]\nGauche=1\n") << "Form1"
-        << "Gauche" << -7 << QByteArray("; mes réglages\n[Form1]\nGauche=-7\nInconnu=abc\n\n[Autre]\nGauche=1\n");
-    QTest::newRow("replace keeps the key's own spelling and spacing")
-        << QByteArray("[form1]\n  GAUCHE = 5  \n") << "Form1"
-        << "Gauche" << 12 << QByteArray("[form1]\n  GAUCHE = 12\n");
-    QTest::newRow("replace only the first of duplicates") << QByteArray("[A]\nk=1\nk=2\n[a]\nk=3\n") << "A"
-                                                          << "k" << 9 << QByteArray("[A]\nk=9\nk=2\n[a]\nk=3\n");
-    QTest::newRow("add key after the last entry, before blank lines")
-        << QByteArray("[A]\nx=1\n\n\n[B]\ny=2\n") << "A"
-        << "k" << 3 << QByteArray("[A]\nx=1\nk=3\n\n\n[B]\ny=2\n");
-    QTest::newRow("add key to an empty section") << QByteArray("[A]\n[B]\n") << "a"
-                                                 << "k" << 3 << QByteArray("[A]\nk=3\n[B]\n");
-    QTest::newRow("add key after a last line without line end") << QByteArray("[A]\nx=1") << "A"
-                                                                << "k" << 3 << QByteArray("[A]\nx=1\nk=3\n");
-    QTest::newRow("add key after a last line cut after its CR") << QByteArray("[A]\r\nx=1\r") << "A"
-                                                                << "k" << 3 << QByteArray("[A]\r\nx=1\r\nk=3\r\n");
-    QTest::newRow("add section after a last line cut after its CR")
-        << QByteArray("[A]\nx=1\n; note\r") << "B"
-        << "k" << 3 << QByteArray("[A]\nx=1\n; note\r\n[B]\nk=3\n");
-    QTest::newRow("add key to the first of duplicate sections")
-        << QByteArray("[A]\nx=1\n[B]\n[a]\ny=2\n") << "A"
-        << "k" << 3 << QByteArray("[A]\nx=1\nk=3\n[B]\n[a]\ny=2\n");
-    QTest::newRow("add section at the end") << QByteArray("[A]\nx=1\n") << "B"
-                                            << "k" << 3 << QByteArray("[A]\nx=1\n[B]\nk=3\n");
-    QTest::newRow("add section after a last line without line end") << QByteArray("; note") << "B"
-                                                                    << "k" << 3 << QByteArray("; note\n[B]\nk=3\n");
-    QTest::newRow("new file") << QByteArray() << "B"
-                              << "k" << 3 << QByteArray("[B]\nk=3\n");
-    QTest::newRow("CRLF file: replace") << QByteArray("[A]\r\nk=1\r\n") << "A"
-                                        << "k" << 2 << QByteArray("[A]\r\nk=2\r\n");
-    QTest::newRow("CRLF file: add key") << QByteArray("[A]\r\nx=1\r\n\r\n[B]\r\n") << "A"
-                                        << "k" << 3 << QByteArray("[A]\r\nx=1\r\nk=3\r\n\r\n[B]\r\n");
-    QTest::newRow("CRLF file: add section") << QByteArray("[A]\r\nx=1\r\n") << "B"
-                                            << "k" << 3 << QByteArray("[A]\r\nx=1\r\n[B]\r\nk=3\r\n");
-    QTest::newRow("8-bit bytes kept") << QByteArray("; \xe9t\xe9 \xff\n[A]\nk=1\nnom=\xc9\x80\n") << "A"
-                                      << "k" << 2 << QByteArray("; \xe9t\xe9 \xff\n[A]\nk=2\nnom=\xc9\x80\n");
-}
-
-void TestIni::write()
-{
-    QFETCH(QByteArray, before);
-    QFETCH(QString, section);
-    QFETCH(QString, key);
-    QFETCH(int, value);
-    QFETCH(QByteArray, after);
+    // The file's bytes are the text's; Save writes the text's bytes, and only them.
     const QString path = dir_.filePath(QStringLiteral("write.ini"));
-    QFile::remove(path);
-    if (!before.isEmpty())
-        QVERIFY(WriteBytes(path, before));
+    QVERIFY(WriteBytes(path, "; mes r\xe9glages\r\n[Form1]\r\nGauche=5\r\n"));
     IniFile ini(path);
-    ini.WriteInteger(section, key, value);
+    QVERIFY(!ini.NoFile());
+    QCOMPARE(ini.ReadInteger(QStringLiteral("form1"), QStringLiteral("GAUCHE"), Def), 5);
+    ini.WriteInteger(QStringLiteral("Form1"), QStringLiteral("Gauche"), -7);
+    ini.WriteInteger(QStringLiteral("Autre"), QStringLiteral("k"), 3);
     QString error;
     QVERIFY(ini.Save(&error));
     QVERIFY(error.isEmpty());
+    const QByteArray after("; mes r\xe9glages\r\n[Form1]\r\nGauche=-7\r\n[Autre]\r\nk=3\r\n");
     QCOMPARE(ReadBytes(path), after);
-    QCOMPARE(IniFile(path).ReadInteger(section, key, Def), value);
+    QCOMPARE(ini.Content(), after);
+    QCOMPARE(IniFile(path).ReadInteger(QStringLiteral("Autre"), QStringLiteral("k"), Def), 3);
 }
 
 void TestIni::loadAndSaveKeepsEveryByte_data()
@@ -208,9 +79,10 @@ void TestIni::loadAndSaveKeepsEveryByte_data()
     QTest::newRow("mixed line ends, no final line end") << QByteArray("[A]\r\nk=1\nx\r\r\n  \n;c\r\n[B]");
     QTest::newRow("binary") << QByteArray("\0\xff\n\x80[\n=\r", 9);
     QTest::newRow("blank lines only") << QByteArray("\n\n\r\n");
-    QTest::newRow("last line cut after its CR") << QByteArray("[A]\r\nk=1\r");
+    QTest::newRow("last line ending in a lone CR") << QByteArray("[A]\r\nk=1\r");
 }
 
+// From the disk and back: no byte lost between the file and the text (a NUL included).
 void TestIni::loadAndSaveKeepsEveryByte()
 {
     QFETCH(QByteArray, content);
@@ -221,9 +93,8 @@ void TestIni::loadAndSaveKeepsEveryByte()
     QCOMPARE(ReadBytes(path), content);
 }
 
-void TestIni::manyWritesInOneSave()
+void TestIni::onlySaveTouchesTheDisk()
 {
-    // Writes reuse the sections they created, and only Save touches the disk.
     const QString path = dir_.filePath(QStringLiteral("many.ini"));
     QFile::remove(path);
     IniFile ini(path);
@@ -236,38 +107,23 @@ void TestIni::manyWritesInOneSave()
     QCOMPARE(ReadBytes(path), QByteArray("[A]\ncarte1=1\ncarte2=2\ncarte3=3\n[B]\ncarte1=-1\ncarte2=-2\ncarte3=-3\n"));
 }
 
-void TestIni::textValues_data()
+// The file's Qt strings stand for its bytes read as Latin-1, one character a byte.
+void TestIni::qtStringsAreLatin1()
 {
-    QTest::addColumn<QByteArray>("before");
-    QTest::addColumn<QString>("written");
-    QTest::addColumn<QByteArray>("after");
-    QTest::addColumn<QString>("readBack");
-    QTest::newRow("new key") << QByteArray("[S]\nn=1\n") << "GPA" << QByteArray("[S]\nn=1\nt=GPA\n") << "GPA";
-    QTest::newRow("replaced in place") << QByteArray("[S]\n t =  old\nn=1\n") << "GG"
-                                       << QByteArray("[S]\n t =  GG\nn=1\n") << "GG";
-    QTest::newRow("empty") << QByteArray("[S]\nt=GG\n") << "" << QByteArray("[S]\nt=\n") << "";
-    QTest::newRow("line breaks dropped") << QByteArray() << "G\r\n[X]\ny=1" << QByteArray("[S]\nt=G[X]y=1\n")
-                                         << "G[X]y=1";
-    QTest::newRow("spaces around dropped") << QByteArray() << "  P G  " << QByteArray("[S]\nt=P G\n") << "P G";
-}
-
-void TestIni::textValues()
-{
-    QFETCH(QByteArray, before);
-    QFETCH(QString, written);
-    QFETCH(QByteArray, after);
-    QFETCH(QString, readBack);
-    const QString path = dir_.filePath(QStringLiteral("text.ini"));
-    QFile::remove(path);
-    if (!before.isEmpty())
-        QVERIFY(WriteBytes(path, before));
+    const QString path = dir_.filePath(QStringLiteral("latin1.ini"));
+    QVERIFY(WriteBytes(path, "[\xc9t\xe9]\nnom=Ma\xeetre\n"));
     IniFile ini(path);
-    QCOMPARE(ini.ReadString(QStringLiteral("s"), QStringLiteral("absent"), QStringLiteral("def")),
+    QCOMPARE(ini.ReadString(QStringLiteral("été"), QStringLiteral("nom")), QStringLiteral("Maître"));
+    QVERIFY(ini.HasSection(QStringLiteral("ÉTÉ")));
+    QVERIFY(ini.HasKey(QStringLiteral("Été"), QStringLiteral("NOM")));
+    QCOMPARE(ini.ReadString(QStringLiteral("Été"), QStringLiteral("absent"), QStringLiteral("def")),
              QStringLiteral("def"));
-    ini.WriteString(QStringLiteral("S"), QStringLiteral("t"), written);
+    // A key that is there but empty is its empty value, not the default.
+    ini.WriteString(QStringLiteral("Été"), QStringLiteral("vide"), QString());
+    QCOMPARE(ini.ReadString(QStringLiteral("Été"), QStringLiteral("vide"), QStringLiteral("def")), QString());
+    ini.WriteString(QStringLiteral("Été"), QStringLiteral("nom"), QStringLiteral("Noël"));
     QVERIFY(ini.Save());
-    QCOMPARE(ReadBytes(path), after);
-    QCOMPARE(IniFile(path).ReadString(QStringLiteral("s"), QStringLiteral("T")), readBack);
+    QCOMPARE(ReadBytes(path), QByteArray("[\xc9t\xe9]\nnom=No\xebl\nvide=\n"));
 }
 
 void TestIni::saveKeepsPermissions()
@@ -341,6 +197,7 @@ void TestIni::refusedDirectoryInPlaceOfFile()
     const QString path = dir_.filePath(QStringLiteral("dossier.ini"));
     QVERIFY(QDir().mkpath(path + QStringLiteral("/dedans")));
     IniFile ini(path);
+    QVERIFY(ini.NoFile());
     QCOMPARE(ini.ReadInteger(QStringLiteral("A"), QStringLiteral("k"), Def), Def);
     ini.WriteInteger(QStringLiteral("A"), QStringLiteral("k"), 1);
     QString error;
@@ -365,41 +222,6 @@ void TestIni::refusedUnreadableFileKeepsIt()
     QVERIFY(!ok);
     QCOMPARE(error, QStringLiteral("Ne peut écrire dans ") + path);
     QCOMPARE(ReadBytes(path), QByteArray("[Form1]\nGauche=5\n[Autre]\nk=1\n"));
-}
-
-void TestIni::keysAddedThenWrittenAgain()
-{
-    // A key added by a write is the one the next write of it updates, in a section old or new.
-    const QString path = dir_.filePath(QStringLiteral("deux fois.ini"));
-    QVERIFY(WriteBytes(path, "k=0\n[A]\nx=1\n\n[B]\n"));
-    IniFile ini(path);
-    for (int round = 1; round <= 2; ++round)
-        for (const char *section : {"A", "b", "C"})
-            ini.WriteInteger(QString::fromLatin1(section), QStringLiteral("k"), round);
-    QCOMPARE(ini.Content(), QByteArray("k=0\n[A]\nx=1\nk=2\n\n[B]\nk=2\n[C]\nk=2\n"));
-    QCOMPARE(ini.ReadInteger(QStringLiteral("c"), QStringLiteral("K"), Def), 2);
-}
-
-void TestIni::hasKey_data()
-{
-    QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<bool>("expected");
-    QTest::newRow("a number") << QByteArray("[A]\nk=1\n") << true;
-    QTest::newRow("not a number, still there") << QByteArray("[a]\n K = oui\n") << true;
-    QTest::newRow("empty value") << QByteArray("[A]\nk=\n") << true;
-    QTest::newRow("commented") << QByteArray("[A]\n;k=1\n") << false;
-    QTest::newRow("in another section") << QByteArray("[B]\nk=1\n") << false;
-    QTest::newRow("before any section") << QByteArray("k=1\n[A]\n") << false;
-    QTest::newRow("in a second section of the name only") << QByteArray("[A]\n[A]\nk=1\n") << false;
-}
-
-void TestIni::hasKey()
-{
-    QFETCH(QByteArray, content);
-    QFETCH(bool, expected);
-    const QString path = dir_.filePath(QStringLiteral("cle.ini"));
-    QVERIFY(WriteBytes(path, content));
-    QCOMPARE(IniFile(path).HasKey(QStringLiteral("A"), QStringLiteral("k")), expected);
 }
 
 void TestIni::sizeLimit_data()

@@ -2,7 +2,7 @@
 // expects a settings or game file. Nothing waits on them, and every reader of the
 // game takes them as no file at all.
 #include "cli/SolveCommand.h"
-#include "support/SettingsFiles.h"
+#include "formats/GameFile.h"
 #include "persistence/IniFile.h"
 #include "persistence/RegularFile.h"
 #include "persistence/SettingsFile.h"
@@ -17,6 +17,7 @@
 
 #include "support/FifoWatchdog.h"
 #include "support/Files.h"
+#include "support/StoredGames.h"
 
 namespace {
 
@@ -180,24 +181,23 @@ void TestRegularFile::readersTakeItAsNoFile()
     {
         FifoWatchdog watchdog(kind == "fifo" ? path : dir_->filePath("aucune"));
         if (reader == "game file") {
-            BoardState board;
-            board.Cgagne = 1;
-            const GameFileContent content = ReadGameFile(path, board);
+            StoredGame game = SentinelGame();
+            const GameFileContent content = ReadGame(LoadGameFile(path), &game);
             got = content == GameFileContent::Missing ? QStringLiteral("missing") : QStringLiteral("other");
-            QCOMPARE(int(board.Cgagne), 1);
+            QVERIFY(game == SentinelGame());
         } else if (reader == "settings") {
             // As the windows read and write them: their keys at start, one write at the end.
-            StoredGame board;
+            StoredGame game;
             SettingsSession session(path);
             const int member = session.Join([](IniFile &) {});
-            const MainWindowSettings s = LoadMainSettings(session.Read(), MainWindowSettings{}, &board);
+            const MainWindowSettings s = LoadMainSettings(session.Read(), MainWindowSettings{}, &game);
             QString error;
             const bool written = session.Leave(
                 member,
                 [&](IniFile &ini) {
                     MainWindowSettings changed = s;
                     changed.left = 40;
-                    WriteMainSettings(ini, changed, board);
+                    WriteMainSettings(ini, changed, game);
                 },
                 &error);
             got = (s.sauvAuto == false && s.left == 0 && s.width == 800 ? QStringLiteral("defaults")
