@@ -30,7 +30,10 @@ void InputHold::Release()
 
 bool InputHold::eventFilter(QObject *watched, QEvent *event)
 {
-    if (depth_ > 0 && event->isInputEvent()) {
+    // A shortcut's key comes as input first, then as the shortcut's own event: both
+    // wait. The question asked before a shortcut (ShortcutOverride) is answered at once.
+    const bool input = event->isInputEvent() && event->type() != QEvent::ShortcutOverride;
+    if (depth_ > 0 && (input || event->type() == QEvent::Shortcut)) {
         kept_.push_back({watched, std::unique_ptr<QEvent>(event->clone())});
         return true;
     }

@@ -125,14 +125,16 @@ void TForm1::BuildMenus()
         if (MnuRejouer->isEnabled())
             MnuRejouer->trigger();
     });
-    // Key preview: F2 stops the replay whatever has the focus, Esc presses Quitter.
-    // F2 stops it whatever the shift state: one shortcut per combination of Shift, Ctrl and Alt.
+    // Key preview: F2 stops the replay whatever has the focus, in any window of the
+    // game (the solution window included), Esc presses Quitter. F2 stops it whatever
+    // the shift state: one shortcut per combination of Shift, Ctrl and Alt.
     for (int shift = 0; shift < 8; ++shift) {
         Qt::KeyboardModifiers mods;
         mods.setFlag(Qt::ShiftModifier, shift & 1);
         mods.setFlag(Qt::ControlModifier, shift & 2);
         mods.setFlag(Qt::AltModifier, shift & 4);
         auto *f2 = new QShortcut(QKeySequence(QKeyCombination(mods, Qt::Key_F2)), this);
+        f2->setContext(Qt::ApplicationShortcut);
         connect(f2, &QShortcut::activated, this, [this] { Run(game_.StopReplay()); });
     }
     auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);

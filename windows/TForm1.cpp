@@ -40,6 +40,8 @@
 
 namespace {
 const QColor TableGreen(0, 128, 0);
+// How often a replay held by a box looks whether it was closed.
+constexpr int ModalPollMs = 20;
 } // namespace
 
 TForm1::TForm1(const TableSeams &seams, QWidget *parent)
@@ -357,7 +359,18 @@ void TForm1::ContinueReplay(ReplayNext next)
     const int seconds =
         std::clamp(temporise_ ? temporise_->Position() : DefaultReplayDelay, MinReplayDelay, MaxReplayDelay);
     inputHold_.Hold();
-    timers_->After(seconds * 1000, this, [this] { Run(game_.ReplayStep(), [this] { inputHold_.Release(); }); });
+    timers_->After(seconds * 1000, this, [this] { ReplayStepWhenFree(); });
+}
+
+void TForm1::ReplayStepWhenFree()
+{
+    // A box opened meanwhile (the close refused during the replay) holds the replay
+    // until it is closed, as it always has.
+    if (QApplication::activeModalWidget()) {
+        QTimer::singleShot(ModalPollMs, this, &TForm1::ReplayStepWhenFree);
+        return;
+    }
+    Run(game_.ReplayStep(), [this] { inputHold_.Release(); });
 }
 
 void TForm1::ShowDealNumber()
@@ -502,7 +515,7 @@ void TForm1::ReplaySolution() { Run(game_.StartReplay()); }
 
 void TForm1::MnuRejouerClick()
 {
-    if (game_.ReplayRunning() || !temporise_ || !game_.Allowed(GameCommand::StartReplay))
+    if (game_.ReplayRunning() || !temporise_)
         return;
     OpenModal(temporise_, [this](int result) {
         if (result != QDialog::Rejected)

@@ -263,6 +263,7 @@ private:
     void Followed(const Outcome &outcome);
     // The next step of the automatic replay, as the outcome before it said.
     void ContinueReplay(ReplayNext next);
+    void ReplayStepWhenFree();
     // The deal's number on the table, or nothing for a game without one.
     void ShowDealNumber();
     void BeginLongOperation();

@@ -130,6 +130,7 @@ void TestReplayWindow::completeReplay()
     answerer_->Expect(Continue(1));
     answerer_->Expect(Accept);
     f.MnuRejouer->trigger();
+    t_.Settle();
 
     QCOMPARE(clock_.waits, std::vector<int>(2 * pairs - 1, 1000));
     QCOMPARE(Log, (QStringList{"dialog Temporise", WonNotice}));
@@ -174,6 +175,7 @@ void TestReplayWindow::replayWaitsTheDialogsDelay()
     });
     answerer_->Expect(Accept);
     f.MnuRejouerClick();
+    t_.Settle();
     QCOMPARE(shown.toInt(), settings.isEmpty() ? 2 : seconds); // as it opened
     QCOMPARE(clock_.waits, std::vector<int>(2 * PairCount(f.Board()) - 1, seconds * 1000));
     // The delay stays for the next replay and goes to the settings file at exit.
@@ -192,6 +194,7 @@ void TestReplayWindow::delayReadBeforeEachWait()
     answerer_->Expect(Continue(3));
     answerer_->Expect(Accept);
     f.MnuRejouerClick();
+    t_.Settle();
     std::vector<int> expected(2 * PairCount(f.Board()) - 1, 5000);
     expected[0] = expected[1] = 3000;
     QCOMPARE(clock_.waits, expected);
@@ -229,6 +232,7 @@ void TestReplayWindow::stopDuringReplay()
     };
     answerer_->Expect(Continue(2));
     f.MnuRejouer->trigger();
+    t_.Settle();
 
     QCOMPARE(stateDuringWait, 1);
     // The click that ended the third wait is still made, and the loop stops there.
@@ -296,6 +300,7 @@ void TestReplayWindow::cancelChangesNothing()
             d->Button3->click();
     });
     f.MnuRejouer->trigger();
+    t_.Settle();
     QCOMPARE(Log, QStringList{"dialog Temporise"});
     QVERIFY(clock_.waits.empty());
     QCOMPARE(f.Board().nCardArray, before.nCardArray);
@@ -339,6 +344,7 @@ void TestReplayWindow::closeDuringReplay()
         answerer_->Expect(Accept);
     answerer_->Expect(Accept);
     f.MnuRejouer->trigger();
+    t_.Settle();
 
     if (how == "close" || how == "form3")
         QVERIFY(!closed);
@@ -397,6 +403,7 @@ void TestReplayWindow::replayCommands()
         QTest::keyClick(&form3, Qt::Key_F4, Qt::ShiftModifier);
     else
         form3.Rejouerenautomate1->trigger();
+    t_.Settle();
     if (!dialog) {
         QCOMPARE(Log, QStringList());
         QCOMPARE(f.Board().nCardArray, before.nCardArray);

@@ -99,19 +99,38 @@ public:
 private:
     void Poll()
     {
-        QWidget *w = QApplication::activeModalWidget();
+        // An answer may run the game on until another window opens; that one is
+        // answered at the next look, once this answer has returned.
+        if (polling_)
+            return;
+        polling_ = true;
+        PollOnce();
+        polling_ = false;
+    }
+    void PollOnce()
+    {
+        const QPointer<QWidget> w = QApplication::activeModalWidget();
         if (!w) {
             current_ = nullptr;
             return;
         }
-        if (w == current_) {
+        if (w != current_) {
+            current_ = w;
+            answered_ = false;
+            since_.start();
+        }
+        if (answered_) {
             if (since_.elapsed() > 3000) {
                 Log << QStringLiteral("left open");
                 Close(w);
             }
             return;
         }
-        current_ = w;
+        // As a player does, the answer comes once the window has the keyboard: it
+        // opens without a loop of its own, and takes it a moment later.
+        if (!w->isActiveWindow() && since_.elapsed() < 500)
+            return;
+        answered_ = true;
         since_.start();
         auto *box = qobject_cast<QMessageBox *>(w);
         Log << (box ? QStringLiteral("box ") + box->windowTitle() + QLatin1Char('|') + box->text()
@@ -124,18 +143,21 @@ private:
         const Answer answer = answers_.front();
         answers_.pop_front();
         answer(w);
-        if (!w->isVisible())
+        if (!w || !w->isVisible())
             current_ = nullptr; // the same dialog may open again before the next look
     }
     void Close(QWidget *w)
     {
         current_ = nullptr;
+        answered_ = false;
         if (auto *d = qobject_cast<QDialog *>(w))
             d->reject();
         else
             w->close();
     }
     QTimer timer_;
+    bool polling_ = false;
+    bool answered_ = false;
     std::deque<Answer> answers_;
     QPointer<QWidget> current_;
     QElapsedTimer since_;

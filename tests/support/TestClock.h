@@ -6,6 +6,7 @@
 // waits, as the player's would, until the wait is over.
 #include "support/FakeSeams.h"
 #include "table/Timers.h"
+#include <QCoreApplication>
 #include <QObject>
 #include <QPointer>
 #include <functional>
@@ -55,6 +56,9 @@ private:
             if (onWait)
                 onWait(job.ms);
         }
+        // As a timer's wait would, the events waiting meanwhile run first (a window
+        // activated, a box answered); the input held stays held.
+        QCoreApplication::processEvents();
         if (!job.hasContext || job.context)
             job.then();
     }
