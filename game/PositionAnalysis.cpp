@@ -20,6 +20,18 @@ void VerdictCache::Remember(const SolverPosition &position, const SolverResult &
     entries_.emplace_back(position, result);
 }
 
+VerdictCache::Entries VerdictCache::All() const
+{
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return entries_;
+}
+
+void VerdictCache::Merge(const Entries &entries)
+{
+    for (const auto &[position, result] : entries)
+        Remember(position, result);
+}
+
 namespace {
 
 // One position's verdict: from the cache, or searched and remembered. None when the

@@ -38,8 +38,12 @@ struct Analysis {
 // The latest verdicts, newest last, shared between threads.
 class VerdictCache {
 public:
+    using Entries = std::vector<std::pair<SolverPosition, SolverResult>>;
     std::optional<SolverResult> Find(const SolverPosition &position) const;
     void Remember(const SolverPosition &position, const SolverResult &result);
+    // What it holds, oldest first; and what another cache learnt, taken in.
+    Entries All() const;
+    void Merge(const Entries &entries);
 
 private:
     mutable std::mutex mutex_;

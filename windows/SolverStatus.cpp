@@ -97,12 +97,18 @@ void SolverStatus::StartWorker(const AnalysisRequest &request)
     cancel_ = std::make_shared<std::atomic<bool>>(false);
     workerWants_ = request;
     const int job = ++job_;
-    worker_ = std::thread([this, request, job, budget = workerBudget_, cancel = cancel_, verdicts = game_.Verdicts()] {
-        const std::optional<Analysis> found = AnalyseToTheEnd(request, *verdicts, budget, cancel.get());
+    // The worker learns in a cache of its own, from what the game's knew: the window
+    // sees its verdicts once its answer has come, on the window's thread.
+    worker_ = std::thread([this, request, job, budget = workerBudget_, cancel = cancel_,
+                           known = game_.Verdicts()->All()] {
+        VerdictCache verdicts;
+        verdicts.Merge(known);
+        const std::optional<Analysis> found = AnalyseToTheEnd(request, verdicts, budget, cancel.get());
         if (!found)
             return; // cancelled: a newer position wants the worker
         QMetaObject::invokeMethod(
-            this, [this, job, request, found] { WorkerDone(job, request, found); }, Qt::QueuedConnection);
+            this, [this, job, request, found, learnt = verdicts.All()] { WorkerDone(job, request, found, learnt); },
+            Qt::QueuedConnection);
     });
 }
 
@@ -115,8 +121,10 @@ void SolverStatus::StopWorker()
     workerWants_.reset();
 }
 
-void SolverStatus::WorkerDone(int job, const AnalysisRequest &request, const std::optional<Analysis> &analysis)
+void SolverStatus::WorkerDone(int job, const AnalysisRequest &request, const std::optional<Analysis> &analysis,
+                              const VerdictCache::Entries &learnt)
 {
+    game_.Verdicts()->Merge(learnt);
     if (job == job_ && worker_.joinable()) {
         worker_.join(); // it has nothing left to do but return
         workerWants_.reset();

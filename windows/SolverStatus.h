@@ -55,7 +55,8 @@ private:
     void Answered(const AnalysisRequest &request, const Analysis &analysis);
     void StartWorker(const AnalysisRequest &request);
     void StopWorker();
-    void WorkerDone(int job, const AnalysisRequest &request, const std::optional<Analysis> &analysis);
+    void WorkerDone(int job, const AnalysisRequest &request, const std::optional<Analysis> &analysis,
+                    const VerdictCache::Entries &learnt);
     void Show(SolutionStatus status, const std::optional<LosingMove> &losing);
 
     const Game &game_;

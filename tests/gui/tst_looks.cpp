@@ -221,6 +221,7 @@ void TestLooks::refusalKeepsItsTiming()
     const QList<CardMark> expected{flash, CardMark::Selected, CardMark::None, CardMark::Selected, CardMark::None,
                                    flash, CardMark::None,     CardMark::None};
     QCOMPARE(seen, expected);
+    t_.Settle();
     QCOMPARE(Log, QStringList{QStringLiteral("sound 1")});
     if (look != Look::Classic)
         QVERIFY(Light(PixelOf(f.Sprite(18), {10, 60})));
@@ -370,6 +371,7 @@ void TestLooks::winEndsWithABurstThenTheNotice()
     Click(f, 12);
     QCOMPARE(f.Board().Cgagne, Flag(1));
     if (!animations) {
+        t_.Settle();
         QCOMPARE(Log.filter(QStringLiteral("box")), QStringList{WonNotice});
         return;
     }

@@ -182,6 +182,7 @@ void TestSolverWindow::lineFollowsTheGame()
     });
     Click(f, 1);
     Click(f, 13);
+    t_.Settle();
     QCOMPARE(Log, QStringList{WonNotice});
     QCOMPARE(lineAtNotice, Won);
     QCOMPARE(Line(), Won);
@@ -211,6 +212,7 @@ void TestSolverWindow::lineForDealsResetsAndOpenedGames()
     QVERIFY(WriteGameFile(path, lost, nullptr));
     answerer_->Expect(Choose(path));
     f.Ouvrir1->trigger();
+    t_.Settle();
     QCOMPARE(Line(), NoSolution);
 }
 
@@ -245,6 +247,7 @@ void TestSolverWindow::hintShowsAWinningPair()
     QVERIFY(!f.Sprite(7)->Inverted());
     QVERIFY(f.Sprite(13)->Inverted());
     QCOMPARE(f.Sprite(2)->PictureId(), 1);
+    t_.Settle();
     QCOMPARE(Log, QStringList());
 }
 
@@ -270,6 +273,8 @@ void TestSolverWindow::hintWhenNothingWins()
     const BoardState before = f.Board();
     answerer_->Expect(Accept);
     f.MnuIndice->trigger();
+    t_.Settle();
+    t_.Settle();
     QCOMPARE(Log, QStringList{notice});
     QVERIFY(clock_.waits.empty());
     QVERIFY(SameGame(f.Board(), before));
@@ -283,10 +288,13 @@ void TestSolverWindow::hintRefusedInAWonGame()
     Click(f, 1);
     Click(f, 7);
     QCOMPARE(Line(), Won);
+    t_.Settle();
     Log.clear();
     QTest::keyClick(&f, Qt::Key_I, Qt::ControlModifier);
     f.MnuIndice->trigger();
+    t_.Settle();
     QVERIFY(clock_.waits.empty());
+    t_.Settle();
     QCOMPARE(Log, QStringList());
 }
 
@@ -315,6 +323,7 @@ void TestSolverWindow::itemsDuringTheReplay()
     });
     answerer_->Expect(Accept);
     f.MnuRejouer->trigger();
+    t_.Settle();
     QCOMPARE(enabledDuring, (QList<bool>{false, false, false}));
     QCOMPARE(hintWaits, 0);
     QCOMPARE(Line(), Won);
@@ -403,6 +412,7 @@ void TestSolverWindow::hintWaitsForTheWorker()
     QCOMPARE(Line(), Analysing);
     const BoardState before = f.Board();
     f.MnuIndice->trigger();
+    t_.Settle();
     QVERIFY(clock_.waits.empty());
     QTRY_COMPARE(clock_.waits, std::vector<int>{HintShowMs});
     QVERIFY(SameGame(f.Board(), before));
