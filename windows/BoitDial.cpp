@@ -60,6 +60,8 @@ PlacedMessageBox::Placement ScreenCentrePlacement()
 
 void OpenModal(QDialog *dialog, std::function<void(int result)> finished)
 {
+    // Modal to the whole game, as exec() made it, but shown without a loop of its
+    // own (QDialog::open() would make it modal to its parent window alone).
     dialog->setWindowModality(Qt::ApplicationModal);
     auto connection = std::make_shared<QMetaObject::Connection>();
     *connection = QObject::connect(dialog, &QDialog::finished, dialog,
@@ -68,7 +70,7 @@ void OpenModal(QDialog *dialog, std::function<void(int result)> finished)
                                        if (finished)
                                            finished(result);
                                    });
-    dialog->open();
+    dialog->show();
 }
 
 void ShowNotice(const QString &text, std::function<void()> closed)

@@ -268,6 +268,7 @@ private:
             statistics->close();
         });
         w.form1.MnuStatistiquesClick();
+        t_.Settle();
         AddTexts(texts, &w.form1);
         AddTexts(texts, &w.form2);
         w.form3.ShowOrRaise();
@@ -381,6 +382,7 @@ void TestEnglish::noticesAndQuestionsInEnglish()
     const QString missing = t_.dir->filePath(QStringLiteral("absente.vlm"));
     t_.answerer->Expect([](QWidget *box) { box->close(); });
     f.OpenGameFile(missing);
+    t_.Settle();
     QCOMPARE(Log.filter(QStringLiteral("box ")),
              QStringList{QStringLiteral("box Information|The file %1 does not exist.").arg(missing.toLower())});
 
@@ -575,6 +577,8 @@ void TestEnglish::frenchWithoutKeyWhateverTheLocale()
             dialog->reject();
         });
         f.FileCommands().Open();
+        [[maybe_unused]] const bool answered =
+            QTest::qWaitFor([this] { return t_.answerer->Pending() == 0 && !QApplication::activeModalWidget(); });
         return texts;
     };
     QCOMPARE(openDialogTexts(), (QStringList{"Ouvrir", "Ouvrir", "Annuler"}));

@@ -11,6 +11,7 @@
 #include "table/FaceImage.h"
 #include "table/ScaledTable.h"
 #include "table/TableKeyboard.h"
+#include "language/Translated.h"
 #include "view/SlotDescription.h"
 #include "windows/SolverStatus.h"
 #include "windows/TForm1.h"
@@ -123,8 +124,8 @@ void TestTableAccessibility::cardsNamedPlacedAndStated()
         QVERIFY(card);
         QCOMPARE(card->role(), QAccessible::Button);
         QCOMPARE(card->parent()->object(), f.TableArea());
-        QCOMPARE(card->text(QAccessible::Name), SlotName(f.Board(), s));
-        QCOMPARE(card->text(QAccessible::Description), SlotDescription(f.Board(), s));
+        QCOMPARE(card->text(QAccessible::Name), Translated(SlotName(f.Board(), s)));
+        QCOMPARE(card->text(QAccessible::Description), Translated(SlotDescription(f.Board(), s)));
         QVERIFY(!card->state().invisible);
         QVERIFY(card->state().focusable);
     }

@@ -273,7 +273,9 @@ void TestTableKeyboard::ctrlZUndoes()
     Click(Form(), 6);
     Click(Form(), 12);
     QVERIFY(Form().Played().Won());
-    QTRY_COMPARE(t_.answerer->Pending(), 0);
+    t_.Settle();
+    Form().activateWindow(); // as a window manager gives the window back its keyboard
+    QTRY_VERIFY(QApplication::focusWidget());
     Key(Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(Form().Board().nCardArray[6], NoCard);
 }
