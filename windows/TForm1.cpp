@@ -370,7 +370,11 @@ void TForm1::ReplayStepWhenFree()
         QTimer::singleShot(ModalPollMs, this, &TForm1::ReplayStepWhenFree);
         return;
     }
-    Run(game_.ReplayStep(), [this] { inputHold_.Release(); });
+    // The click is made, then the input that waited comes, as the game always took
+    // it: a stop asked for meanwhile ends the replay after this card, and a notice
+    // the card brought (the win) has the keyboard.
+    Run(game_.ReplayStep());
+    inputHold_.Release();
 }
 
 void TForm1::ShowDealNumber()
