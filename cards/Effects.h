@@ -9,25 +9,25 @@
 #include <vector>
 
 enum class EffectKind {
-    Show,                   // slot
-    Hide,                   // slot
-    Place,                  // slot at left, top, width, height (design pixels)
-    BringToFront,           // slot
-    LoadPicture,            // slot, code
-    Draw,                   // slot, code
-    DrawInverted,           // slot, code
-    Flash,                  // slot, code: inverted, then normal, FlashHalfMs each
-    PutBack,                // slot, code: a card the undo brings back, in the time of a flash
-    Pause,                  // value: milliseconds
-    Face,                   // value: HappyFacePicture or SadFacePicture
-    Sound,                  // value: the SoundId
-    Notice,                 // text: a modal box; what follows waits until it is closed
-    BeginLongOperation,     // controls off, busy cursor
-    EndLongOperation,       // and back
-    ShowSolutionWindow,     //
-    EnableSolutionWindow,   //
-    DisableSolutionWindow,  //
-    FocusTable,             // the table takes the keyboard
+    Show,                  // slot
+    Hide,                  // slot
+    Place,                 // slot at left, top, width, height (design pixels)
+    BringToFront,          // slot
+    LoadPicture,           // slot, code
+    Draw,                  // slot, code
+    DrawInverted,          // slot, code
+    Flash,                 // slot, code: inverted, then normal, FlashHalfMs each
+    PutBack,               // slot, code: a card the undo brings back, in the time of a flash
+    Pause,                 // value: milliseconds
+    Face,                  // value: HappyFacePicture or SadFacePicture
+    Sound,                 // value: the SoundId
+    Notice,                // text: a modal box; what follows waits until it is closed
+    BeginLongOperation,    // controls off, busy cursor
+    EndLongOperation,      // and back
+    ShowSolutionWindow,    //
+    EnableSolutionWindow,  //
+    DisableSolutionWindow, //
+    FocusTable,            // the table takes the keyboard
 };
 
 struct Effect {

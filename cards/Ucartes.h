@@ -35,13 +35,13 @@ int SlotColumn(int slot);
 int SlotRow(int slot);
 int ColumnSlot(int column, int row);
 
-constexpr bool IsTableauSlot(int slot) { return slot >= 1 && slot <= TableauSlotCount; }   // 1..48
+constexpr bool IsTableauSlot(int slot) { return slot >= 1 && slot <= TableauSlotCount; }         // 1..48
 constexpr bool IsReserveSlot(int slot) { return slot >= FirstReserveSlot && slot <= SlotCount; } // 49..52
 constexpr bool IsColumnTop(int slot) { return slot % ColumnHeight == 1; } // slot mod 6 == 1 (row 1, and 49)
 // Row 6 of a column: the card no other covers.
 constexpr bool IsColumnBottom(int slot) { return IsTableauSlot(slot) && slot % ColumnHeight == 0; }
-constexpr bool IsSlot(int slot) { return slot >= 1 && slot <= SlotCount; }         // 1..52: names a sprite
-constexpr bool IsPlayingCard(CardCode code) { return code >= 1 && code <= 52; }    // 1..52
+constexpr bool IsSlot(int slot) { return slot >= 1 && slot <= SlotCount; }      // 1..52: names a sprite
+constexpr bool IsPlayingCard(CardCode code) { return code >= 1 && code <= 52; } // 1..52
 // The codes a slot may show: a card 1..52 or the spent reserve cell. Anything
 // else (only a damaged file holds one) has no picture and reads as an empty slot.
 constexpr bool IsDrawableCode(CardCode code) { return IsPlayingCard(code) || code == SpentReserveCard; }

@@ -1,6 +1,6 @@
 #include "cli/CommandLine.h"
-#include "language/Translated.h"
 #include "game/DealNumberInput.h"
+#include "language/Translated.h"
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>

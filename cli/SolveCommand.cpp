@@ -97,8 +97,8 @@ int PrintVerdict(const BoardState &board, QTextStream &out)
     out << VerdictWord(result.verdict) << "\n";
     const QString between = u' ' + Said(QT_TRANSLATE_NOOP("SolveCommand", "et")) + u' ';
     for (const SolverPair &pair : result.pairs)
-        out << pair.first << " " << pair.second << " " << Translated(CardName(board.nCardArray[pair.first]))
-            << between << Translated(CardName(board.nCardArray[pair.second])) << "\n";
+        out << pair.first << " " << pair.second << " " << Translated(CardName(board.nCardArray[pair.first])) << between
+            << Translated(CardName(board.nCardArray[pair.second])) << "\n";
     out.flush();
     switch (result.verdict) {
     case Verdict::Winnable: return SolveWinnable;

@@ -125,8 +125,7 @@ TemporiseSettings LoadTemporiseSettings(const IniText &ini, bool *placeStored)
     TemporiseSettings s;
     s.left = ini.ReadInteger(Temporise, Gauche, 0);
     s.top = ini.ReadInteger(Temporise, Haut, 0);
-    s.tempo =
-        std::clamp(ini.ReadInteger(Temporise, "tempo", DefaultReplayDelay), MinReplayDelay, MaxReplayDelay);
+    s.tempo = std::clamp(ini.ReadInteger(Temporise, "tempo", DefaultReplayDelay), MinReplayDelay, MaxReplayDelay);
     return s;
 }
 

@@ -18,33 +18,33 @@ struct Move {
 };
 
 enum class GameEvent {
-    None,        // refused, or nothing to do: the board is as it was
-    NotFree,     // a click on a card that cannot be taken
-    Selected,    // the first card of a pair
-    Deselected,  // the selected card clicked again
-    PairRefused, // two cards that do not pair
-    PairRemoved, // `pair` left the table
-    PairPutBack, // the undo brought `pair` back
-    Dealt,       // a new deal of `level`
-    Reset,       // back to the deal of the game on the table
-    Restored,    // a stored game brought back onto the table (start-up)
-    Opened,      // a saved game opened, of `level`
-    ReplayEnded, // the automatic replay is over (finished or stopped)
-    Restarted,   // back to the deal, the same game going on
-    SteppedBack, // back to the last move after which the game could still be won
+    None,          // refused, or nothing to do: the board is as it was
+    NotFree,       // a click on a card that cannot be taken
+    Selected,      // the first card of a pair
+    Deselected,    // the selected card clicked again
+    PairRefused,   // two cards that do not pair
+    PairRemoved,   // `pair` left the table
+    PairPutBack,   // the undo brought `pair` back
+    Dealt,         // a new deal of `level`
+    Reset,         // back to the deal of the game on the table
+    Restored,      // a stored game brought back onto the table (start-up)
+    Opened,        // a saved game opened, of `level`
+    ReplayEnded,   // the automatic replay is over (finished or stopped)
+    Restarted,     // back to the deal, the same game going on
+    SteppedBack,   // back to the last move after which the game could still be won
     ReplayStarted, // the automatic replay began, back at the deal
-    HintShown,   // the hint showed its pair, or said why there is none
-    Awaiting,    // a hint or the way back waits for the solver's answer (Game::Analysed)
+    HintShown,     // the hint showed its pair, or said why there is none
+    Awaiting,      // a hint or the way back waits for the solver's answer (Game::Analysed)
 };
 
 struct Outcome {
     GameEvent event = GameEvent::None;
-    Move pair;                   // PairRemoved, PairPutBack
-    CardCode pairCodes[2] = {};  // PairRemoved: the two cards that left, in the order of `pair`
-    int level = 0;               // Dealt, Opened: 1 or 2
-    bool won = false;            // this command won the game
-    bool byReplay = false;       // made by the automatic replay itself
-    bool duringReplay = false;   // made while the automatic replay ran (by it, or a click on a card)
+    Move pair;                  // PairRemoved, PairPutBack
+    CardCode pairCodes[2] = {}; // PairRemoved: the two cards that left, in the order of `pair`
+    int level = 0;              // Dealt, Opened: 1 or 2
+    bool won = false;           // this command won the game
+    bool byReplay = false;      // made by the automatic replay itself
+    bool duringReplay = false;  // made while the automatic replay ran (by it, or a click on a card)
     // The automatic replay: when the front end asks for Game::ReplayStep next.
     ReplayNext replay = ReplayNext::None;
     std::vector<Effect> effects; // what the table is to show and play, in order

@@ -82,7 +82,8 @@ std::optional<Analysis> AnalyseWith(const AnalysisRequest &request, VerdictCache
     analysis.losing = FindLosingMove(request.history, [&](const BoardState &board) {
         if (incomplete)
             return Verdict::Unknown;
-        const std::optional<SolverResult> verdict = VerdictOn(PositionFromBoard(board), cache, budget, cancel, lastWord);
+        const std::optional<SolverResult> verdict =
+            VerdictOn(PositionFromBoard(board), cache, budget, cancel, lastWord);
         if (!verdict) {
             incomplete = true;
             return Verdict::Unknown;

@@ -7,7 +7,8 @@ namespace {
 // has always shown it.
 QString NumberText(const Text &text)
 {
-    const std::string digits = text.Grouped() ? GroupDigits(text.NumberValue(), " ") : std::to_string(text.NumberValue());
+    const std::string digits =
+        text.Grouped() ? GroupDigits(text.NumberValue(), " ") : std::to_string(text.NumberValue());
     return QString::fromStdString(digits);
 }
 } // namespace

@@ -69,4 +69,3 @@ QString GameFolder()
     const QString program = ProgramPath();
     return GameFolderFor(program, PlayerFilesBesideProgram(program));
 }
-

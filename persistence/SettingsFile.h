@@ -27,4 +27,3 @@ QString SettingsFilePath();
 // separator), or the user's documents folder, by the same rule as the settings.
 QString GameFolderFor(const QString &programPath, bool besideProgram);
 QString GameFolder();
-

@@ -3,8 +3,7 @@
 
 bool HintRefused(const BoardState &board) { return board.ReplayRunning || GameOver(board); }
 
-void ShowHint(const BoardState &board, TablePort &table, const SolverResult &now,
-              std::optional<Verdict> beforeLastMove)
+void ShowHint(const BoardState &board, TablePort &table, const SolverResult &now, std::optional<Verdict> beforeLastMove)
 {
     if (HintRefused(board))
         return;
@@ -31,8 +30,6 @@ void ShowHint(const BoardState &board, TablePort &table, const SolverResult &now
     case SolutionStatus::Unknown:
         table.ShowNotice(TEXT_NOOP("Hint", "Analyse trop longue : pas d'indice cette fois."));
         break;
-    default:
-        table.ShowNotice(TEXT_NOOP("Hint", "Aucune paire ne permet plus de gagner cette partie."));
-        break;
+    default: table.ShowNotice(TEXT_NOOP("Hint", "Aucune paire ne permet plus de gagner cette partie.")); break;
     }
 }

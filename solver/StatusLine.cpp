@@ -17,10 +17,8 @@ Text StatusText(SolutionStatus status)
 {
     switch (status) {
     case SolutionStatus::Won: return TEXT_NOOP("StatusLine", "Partie gagnée.");
-    case SolutionStatus::Winnable:
-        return TEXT_NOOP("StatusLine", "Cette partie peut encore être gagnée.");
-    case SolutionStatus::UndoWins:
-        return TEXT_NOOP("StatusLine", "Plus de solution : annulez le dernier coup.");
+    case SolutionStatus::Winnable: return TEXT_NOOP("StatusLine", "Cette partie peut encore être gagnée.");
+    case SolutionStatus::UndoWins: return TEXT_NOOP("StatusLine", "Plus de solution : annulez le dernier coup.");
     case SolutionStatus::NoSolution: return TEXT_NOOP("StatusLine", "Plus aucune solution.");
     case SolutionStatus::Unknown: return TEXT_NOOP("StatusLine", "Analyse trop longue : issue inconnue.");
     case SolutionStatus::Analysing: return TEXT_NOOP("StatusLine", "Analyse…");

@@ -27,7 +27,7 @@ struct LevelStatistics {
     int bestStreak = 0;
     int solved = 0; // by the automatic replay
     int helped = 0;
-    int unaided = 0;     // won without a hint, an undo or a way back: the clean wins
+    int unaided = 0;         // won without a hint, an undo or a way back: the clean wins
     std::string lastResults; // the GameResult letters of the last games, oldest first
 
     bool operator==(const LevelStatistics &) const = default;

@@ -64,12 +64,12 @@ void OpenModal(QDialog *dialog, std::function<void(int result)> finished)
     // own (QDialog::open() would make it modal to its parent window alone).
     dialog->setWindowModality(Qt::ApplicationModal);
     auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = QObject::connect(dialog, &QDialog::finished, dialog,
-                                   [connection, finished = std::move(finished)](int result) {
-                                       QObject::disconnect(*connection);
-                                       if (finished)
-                                           finished(result);
-                                   });
+    *connection =
+        QObject::connect(dialog, &QDialog::finished, dialog, [connection, finished = std::move(finished)](int result) {
+            QObject::disconnect(*connection);
+            if (finished)
+                finished(result);
+        });
     dialog->show();
 }
 

@@ -1,6 +1,6 @@
 #include "windows/ChooseDealDialog.h"
-#include "language/Translated.h"
 #include "game/DealNumberInput.h"
+#include "language/Translated.h"
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>

@@ -61,10 +61,10 @@ void GameFileCommands::RunFileDialog(QFileDialog *dialog, std::function<void(con
 
 void GameFileCommands::AskOverwrite(QWidget *mainWindow, const QString &path, std::function<void(bool yes)> answer)
 {
-    auto *box = new PlacedMessageBox(
-        QMessageBox::Question, tr("Confirmation"),
-        tr("Le fichier %1 existe déjà.\r\nVoulez-vous l'écraser ?").arg(QString::fromStdString(LowerAsciiLetters(path.toStdString()))),
-        mainWindow, NoticePlacement(mainWindow));
+    auto *box = new PlacedMessageBox(QMessageBox::Question, tr("Confirmation"),
+                                     tr("Le fichier %1 existe déjà.\r\nVoulez-vous l'écraser ?")
+                                         .arg(QString::fromStdString(LowerAsciiLetters(path.toStdString()))),
+                                     mainWindow, NoticePlacement(mainWindow));
     box->setAttribute(Qt::WA_DeleteOnClose);
     QPushButton *yes = box->addButton(tr("&Oui"), QMessageBox::YesRole);
     QPushButton *no = box->addButton(tr("&Non"), QMessageBox::NoRole);

@@ -99,17 +99,17 @@ void SolverStatus::StartWorker(const AnalysisRequest &request)
     const int job = ++job_;
     // The worker learns in a cache of its own, from what the game's knew: the window
     // sees its verdicts once its answer has come, on the window's thread.
-    worker_ = std::thread([this, request, job, budget = workerBudget_, cancel = cancel_,
-                           known = game_.Verdicts()->All()] {
-        VerdictCache verdicts;
-        verdicts.Merge(known);
-        const std::optional<Analysis> found = AnalyseToTheEnd(request, verdicts, budget, cancel.get());
-        if (!found)
-            return; // cancelled: a newer position wants the worker
-        QMetaObject::invokeMethod(
-            this, [this, job, request, found, learnt = verdicts.All()] { WorkerDone(job, request, found, learnt); },
-            Qt::QueuedConnection);
-    });
+    worker_ =
+        std::thread([this, request, job, budget = workerBudget_, cancel = cancel_, known = game_.Verdicts()->All()] {
+            VerdictCache verdicts;
+            verdicts.Merge(known);
+            const std::optional<Analysis> found = AnalyseToTheEnd(request, verdicts, budget, cancel.get());
+            if (!found)
+                return; // cancelled: a newer position wants the worker
+            QMetaObject::invokeMethod(
+                this, [this, job, request, found, learnt = verdicts.All()] { WorkerDone(job, request, found, learnt); },
+                Qt::QueuedConnection);
+        });
 }
 
 void SolverStatus::StopWorker()
@@ -144,7 +144,8 @@ void SolverStatus::Show(SolutionStatus status, const std::optional<LosingMove> &
     status_ = status;
     losing_ = losing;
     line_->setText(Translated(StatusText(status)));
-    lossLine_->setText(status == SolutionStatus::NoSolution && losing ? Translated(LosingMoveText(*losing)) : QString());
+    lossLine_->setText(status == SolutionStatus::NoSolution && losing ? Translated(LosingMoveText(*losing))
+                                                                      : QString());
     lossLine_->setVisible(shown_ && !lossLine_->text().isEmpty());
     // A screen reader gives the name, "Indicateur de solution", then this.
     line_->setAccessibleDescription(line_->text());

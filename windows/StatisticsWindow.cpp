@@ -307,3 +307,37 @@ void StatisticsWindow::setVisible(bool visible)
         placement_.BeforeShow();
     QDialog::setVisible(visible);
 }
+
+StatisticsOnDemand::StatisticsOnDemand(QWidget *mainWindow, const GameStatistics &statistics,
+                                       std::function<void()> clear)
+    : mainWindow_(mainWindow), statistics_(statistics), clear_(std::move(clear))
+{
+}
+
+void StatisticsOnDemand::Show()
+{
+    if (!window_) {
+        window_ = new StatisticsWindow(statistics_, clear_, mainWindow_);
+        // Where it was last; the first time, over the middle of the table.
+        window_->adjustSize();
+        window_->Placement().OpenCentredOver(mainWindow_);
+        const QPoint place = storedPlace_.value_or(QPoint());
+        window_->Placement().Restore(place.x(), place.y(), 0, 0, storedPlace_.has_value());
+    }
+    window_->Refresh();
+    OpenModal(window_, {});
+}
+
+void StatisticsOnDemand::Refresh()
+{
+    if (window_)
+        window_->Refresh();
+}
+
+std::optional<QPoint> StatisticsOnDemand::PlaceToStore() const
+{
+    // Never opened, it has no place of its own: the next start centres it again.
+    if (!window_)
+        return storedPlace_;
+    return window_->Placement().BoundsToStore().topLeft();
+}

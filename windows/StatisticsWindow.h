@@ -5,9 +5,11 @@
 #include "stats/GameStatistics.h"
 #include "windows/WindowPlacement.h"
 #include <QDialog>
-#include <functional>
+#include <QPoint>
 #include <QRect>
 #include <array>
+#include <functional>
+#include <optional>
 
 class QGroupBox;
 class QLabel;
@@ -89,4 +91,27 @@ private:
     std::array<QLabel *, GameStatistics::Levels> chartCaptions_{};
     std::array<QLabel *, 4> swatches_{}, legendNames_{}; // won, helped, solved, lost
     WindowPlacement placement_{this, WindowPlacement::Kept::Place};
+};
+
+// The statistics window of the main window: made on first use, over the middle of
+// the table the first time, then where the player left it; its place goes to the
+// settings once it has one.
+class StatisticsOnDemand final {
+public:
+    StatisticsOnDemand(QWidget *mainWindow, const GameStatistics &statistics, std::function<void()> clear);
+
+    // "Statistiques...": the window, modal, with the counts as they are now.
+    void Show();
+    // The counts moved on: an open window shows them at once.
+    void Refresh();
+    // Its place as the settings keep it: read at start, written with the settings.
+    void SetStoredPlace(std::optional<QPoint> place) { storedPlace_ = place; }
+    std::optional<QPoint> PlaceToStore() const;
+
+private:
+    QWidget *mainWindow_;
+    const GameStatistics &statistics_;
+    std::function<void()> clear_;
+    StatisticsWindow *window_ = nullptr;
+    std::optional<QPoint> storedPlace_;
 };

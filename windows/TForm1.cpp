@@ -1,14 +1,10 @@
 #include "windows/TForm1.h"
+#include "formats/FileNotices.h"
 #include "game/DealNumberInput.h"
 #include "language/GameLanguage.h"
 #include "language/Translated.h"
-#include "formats/FileNotices.h"
-#include "persistence/InstallLayout.h"
-#include "persistence/SettingsFile.h"
 #include "persistence/SettingsSession.h"
 #include "table/CardSprite.h"
-#include "table/FaceImage.h"
-#include "table/ScaledTable.h"
 #include "table/TableAccessibility.h"
 #include "table/TableKeyboard.h"
 #include "view/TableScale.h"
@@ -18,6 +14,7 @@
 #include "windows/GameFont.h"
 #include "windows/HelpWindow.h"
 #include "windows/OutcomePlayer.h"
+#include "windows/ReplayPacer.h"
 #include "windows/SolverStatus.h"
 #include "windows/StatisticsWindow.h"
 #include "windows/TForm3.h"
@@ -29,19 +26,13 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDialog>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
-#include <algorithm>
 
 namespace {
 const QColor TableGreen(0, 128, 0);
-// How often a replay held by a box looks whether it was closed.
-constexpr int ModalPollMs = 20;
 } // namespace
 
 TForm1::TForm1(const TableSeams &seams, QWidget *parent)
@@ -59,10 +50,10 @@ TForm1::TForm1(const TableSeams &seams, QWidget *parent)
     setWindowTitle(QStringLiteral("Vellomar"));
     setFont(GameFont());
     InstallTableAccessibility();
-    fileCommands_ = new GameFileCommands(game_, this,
-                                         {[this](Outcome outcome) { Run(std::move(outcome)); },
-                                          [this] { ShowCurrentGameFile(); },
-                                          [this](SoundId id) { PlaySoundIfEnabled(id); }});
+    fileCommands_ =
+        new GameFileCommands(game_, this,
+                             {[this](Outcome outcome) { Run(std::move(outcome)); }, [this] { ShowCurrentGameFile(); },
+                              [this](SoundId id) { PlaySoundIfEnabled(id); }});
 
     table_ = new ScaledTable(this);
     table_->setObjectName(QStringLiteral("Table"));
@@ -73,6 +64,16 @@ TForm1::TForm1(const TableSeams &seams, QWidget *parent)
     table_->setAutoFillBackground(true);
     setCentralWidget(table_);
 
+    player_ = std::make_unique<OutcomePlayer>(cardTable_, *timers_, inputHold_, this, PlayerHooks());
+    replayPacer_ = std::make_unique<ReplayPacer>(
+        *timers_, inputHold_, this, [this] { return temporise_ ? temporise_->Position() : DefaultReplayDelay; },
+        [this] { Run(game_.ReplayStep()); });
+    statistics_ = std::make_unique<StatisticsOnDemand>(this, game_.Statistics(), [this] {
+        game_.ClearStatistics();
+        statisticsWritten_ = GameStatistics();
+        if (settingsMember_ >= 0)
+            settings_->WriteSoon();
+    });
     BuildMenus();
     // Until the window is framed, the menu bar is all there is around the table.
     table_->SetChrome(QSize(0, menuBar()->sizeHint().height()));
@@ -98,7 +99,8 @@ void TForm1::SetOtherWindows(TForm2 *about, TForm3 *solution, TTemporise *delay)
     if (form3_) {
         connect(form3_, &TForm3::resetRequested, this, &TForm1::ResetToDeal);
         connect(form3_, &TForm3::replayRequested, this, &TForm1::MnuRejouerClick);
-        connect(form3_, &TForm3::quitRequested, this, &TForm1::QuitFromSolutionWindow);
+        // Closing the solution window ends the game too, without asking the table's close query.
+        connect(form3_, &TForm3::quitRequested, this, &TForm1::FormClose);
         form3_->Placement().OpenBeside(this);
     }
     // Level with the table's bottom, clear of the solution window beside its top (kept on top of it).
@@ -107,73 +109,26 @@ void TForm1::SetOtherWindows(TForm2 *about, TForm3 *solution, TTemporise *delay)
     windowLook_->Refresh();
 }
 
-// --- Building the window -------------------------------------------------
-
-void TForm1::BuildControls()
+OutcomeHooks TForm1::PlayerHooks()
 {
-    auto button = [this](const char *name, const char *caption, int left, int top, int width) {
-        auto *b = new QPushButton(table_);
-        b->setObjectName(QLatin1String(name));
-        texts_.Text(b, caption);
-        b->setAutoDefault(false);
-        table_->Place(b, QRect(left, top, width, 25));
-        return b;
-    };
-    cardTable_.Build(table_, [this](int slot, bool) { Image_0Click(Sprite(slot)); });
-    // A card dragged onto its pair plays as the two clicks would.
-    cardTable_.OnDrag([this](int from) { return game_.CanDrag(from); },
-                      [this](int from, int to) { Run(game_.Drag(from, to)); });
-    Image_0 = cardTable_.Template();
-    tete = cardTable_.Face();
-    connect(tete, &FaceImage::clicked, this, &TForm1::teteClick);
-
-    player_ = std::make_unique<OutcomePlayer>(
-        cardTable_, *timers_, inputHold_, this,
-        OutcomeHooks{[this](SoundId id) { PlaySoundIfEnabled(id); },
-                     [this](const Text &text, std::function<void()> closed) {
-                         ShowNoticeThen(Translated(text), std::move(closed));
-                     },
-                     [this] { BeginLongOperation(); }, [this] { EndLongOperation(); },
-                     [this] { ShowSolutionWindow(); }, [this](bool enabled) { SetSolutionWindowEnabled(enabled); },
-                     [this] { FocusTable(); }, [this] { solverStatus_->Refresh(); }});
-
-    solverStatus_ = new SolverStatus(table_, game_);
-    // Its answers go to the game: a hint or the way back waiting for them is made now.
-    solverStatus_->onAnswer = [this](const AnalysisRequest &request, const Analysis &analysis) {
-        Outcome outcome = game_.Analysed(request, analysis);
-        if (outcome.event != GameEvent::None)
-            Run(std::move(outcome));
-    };
-    table_->Adopt(solverStatus_->Line()); // made at its design place
-    table_->Adopt(solverStatus_->LossLine());
-
-    // The deal's number, right-aligned on the solution line's row, in the game's font.
-    NumeroDonne = new QLabel(table_);
-    NumeroDonne->setObjectName(QStringLiteral("NumeroDonne"));
-    texts_.AccessibleName(NumeroDonne, QT_TR_NOOP("Numéro de la donne"));
-    NumeroDonne->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QPalette numberPalette = NumeroDonne->palette();
-    numberPalette.setColor(QPalette::WindowText, Qt::white);
-    NumeroDonne->setPalette(numberPalette);
-    table_->Place(NumeroDonne, QRect(560, 456, 220, 20));
-    NumeroDonne->hide();
-
-    Button1 = button("Button1", QT_TR_NOOP("&Solution"), 131, 420, 75);
-    BTnouvelle = button("BTnouvelle", QT_TR_NOOP("Nouvelle &partie niveau 1"), 213, 420, 130);
-    Button2 = button("Button2", QT_TR_NOOP("&Nouvelle partie niveau 2"), 349, 420, 130);
-    BTannul = button("BTannul", QT_TR_NOOP("&Annuler le dernier coup"), 485, 420, 130);
-    BTQuitter = button("BTQuitter", QT_TR_NOOP("&Quitter"), 621, 420, 75);
-    setTabOrder(table_, BTQuitter);
-    setTabOrder(BTQuitter, BTannul);
-    setTabOrder(BTannul, BTnouvelle);
-    setTabOrder(BTnouvelle, Button1);
-    setTabOrder(Button1, Button2);
-
-    connect(Button1, &QPushButton::clicked, this, &TForm1::ResetToDeal);
-    connect(BTnouvelle, &QPushButton::clicked, this, &TForm1::BTnouvelleClick);
-    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    connect(BTannul, &QPushButton::clicked, this, &TForm1::BTannulClick);
-    connect(BTQuitter, &QPushButton::clicked, this, &QWidget::close);
+    return {
+        [this](SoundId id) { PlaySoundIfEnabled(id); },
+        [this](const Text &text, std::function<void()> closed) { ShowNoticeThen(Translated(text), std::move(closed)); },
+        [this] { BeginLongOperation(); },
+        [this] { EndLongOperation(); },
+        [this] {
+            if (form3_)
+                form3_->ShowOrRaise(this);
+        },
+        [this](bool enabled) {
+            if (form3_)
+                form3_->setEnabled(enabled);
+        },
+        [this] {
+            activateWindow();
+            table_->setFocus();
+        },
+        [this] { solverStatus_->Refresh(); }};
 }
 
 // --- Start-up and shut-down ----------------------------------------------
@@ -182,14 +137,6 @@ void TForm1::FormCreate()
 {
     Image_0->resize(CardPixelWidth, CardPixelHeight);
     SetOuterBounds(QRect(0, 0, DesignWindowWidth, DesignWindowHeight));
-    // Named after the program, in the game's folder: beside it, or ../share/vellomar once installed.
-    const QString program = ProgramPath();
-    const QString helpBase = DataFolderFor(program) + QFileInfo(program).completeBaseName();
-    helpFile_ = helpBase + QStringLiteral(".HLP");
-    // Looked at once: a file added later waits for the next start.
-    if (HelpFileAvailable(helpBase + QStringLiteral("_en.HLP")))
-        englishHelpFile_ = helpBase + QStringLiteral("_en.HLP");
-    helpAvailable_ = HelpFileAvailable(helpFile_) || !englishHelpFile_.isEmpty();
     UpdateControls();
     cardTable_.CreateCardSprites();
     StoredGame stored;
@@ -244,9 +191,6 @@ void TForm1::FormClose()
     HideSolutionWindow();
     QCoreApplication::quit();
 }
-
-// Closing the solution window ends the game too, without asking the table's close query.
-void TForm1::QuitFromSolutionWindow() { FormClose(); }
 
 void TForm1::EndSession()
 {
@@ -320,7 +264,7 @@ void TForm1::Run(Outcome outcome, std::function<void()> after)
     player_->Play(std::move(outcome), [this, next, after = std::move(after)] {
         if (after)
             after();
-        ContinueReplay(next);
+        replayPacer_->Continue(next);
     });
 }
 
@@ -339,42 +283,11 @@ void TForm1::Followed(const Outcome &outcome)
         statisticsWritten_ = game_.Statistics();
         settings_->WriteSoon();
     }
-    if (statisticsWindow_ && counted)
-        statisticsWindow_->Refresh();
+    if (counted)
+        statistics_->Refresh();
     // A hint or the way back waits for the solver: it is asked now, line shown or not.
     if (outcome.event == GameEvent::Awaiting)
         solverStatus_->Refresh(true);
-}
-
-void TForm1::ContinueReplay(ReplayNext next)
-{
-    if (next == ReplayNext::AtOnce) {
-        timers_->After(0, this, [this] { Run(game_.ReplayStep()); });
-        return;
-    }
-    if (next != ReplayNext::AfterDelay)
-        return;
-    // The delay between two cards holds the player's input back, as it always has: a
-    // click or F2 meanwhile comes once the next card is played.
-    const int seconds =
-        std::clamp(temporise_ ? temporise_->Position() : DefaultReplayDelay, MinReplayDelay, MaxReplayDelay);
-    inputHold_.Hold();
-    timers_->After(seconds * 1000, this, [this] { ReplayStepWhenFree(); });
-}
-
-void TForm1::ReplayStepWhenFree()
-{
-    // A box opened meanwhile (the close refused during the replay) holds the replay
-    // until it is closed, as it always has.
-    if (QApplication::activeModalWidget()) {
-        QTimer::singleShot(ModalPollMs, this, &TForm1::ReplayStepWhenFree);
-        return;
-    }
-    // The click is made, then the input that waited comes, as the game always took
-    // it: a stop asked for meanwhile ends the replay after this card, and a notice
-    // the card brought (the win) has the keyboard.
-    Run(game_.ReplayStep());
-    inputHold_.Release();
 }
 
 void TForm1::ShowDealNumber()
@@ -527,18 +440,6 @@ void TForm1::MnuRejouerClick()
     });
 }
 
-void TForm1::ShowSolutionWindow()
-{
-    if (form3_)
-        form3_->ShowOrRaise(this);
-}
-
-void TForm1::SetSolutionWindowEnabled(bool enabled)
-{
-    if (form3_)
-        form3_->setEnabled(enabled);
-}
-
 void TForm1::HideSolutionWindow()
 {
     if (form3_)
@@ -579,12 +480,6 @@ void TForm1::ShowNoticeThen(const QString &text, std::function<void()> closed)
     ::ShowNotice(text, std::move(closed));
 }
 
-void TForm1::FocusTable()
-{
-    activateWindow();
-    table_->setFocus();
-}
-
 // --- Settings ------------------------------------------------------------------------
 
 void TForm1::LoadSettings(StoredGame *stored)
@@ -610,7 +505,7 @@ void TForm1::LoadSettings(StoredGame *stored)
     game_.SetStatistics(s.statistics);
     statisticsWritten_ = game_.Statistics();
     if (s.statisticsPlace)
-        statisticsPlace_ = QPoint(s.statisticsPlace->x, s.statisticsPlace->y);
+        statistics_->SetStoredPlace(QPoint(s.statisticsPlace->x, s.statisticsPlace->y));
     MnuAnimations->setChecked(s.animations);
     MnuQuatreCouleurs->setChecked(s.quatreCouleurs);
     SetLook(s.look);
@@ -634,10 +529,7 @@ MainWindowSettings TForm1::CurrentSettings() const
     s.annulationsIllimitees = MnuAnnulationsIllimitees->isChecked();
     s.langue = storedLanguage_.toStdString();
     s.statistics = game_.Statistics();
-    // Never opened, it has no place of its own: the next start centres it again.
-    std::optional<QPoint> place =
-        statisticsWindow_ ? std::optional(statisticsWindow_->Placement().BoundsToStore().topLeft()) : statisticsPlace_;
-    if (place)
+    if (const std::optional<QPoint> place = statistics_->PlaceToStore())
         s.statisticsPlace = Point{place->x(), place->y()};
     s.look = CurrentLook();
     s.animations = MnuAnimations->isChecked();
@@ -647,9 +539,8 @@ MainWindowSettings TForm1::CurrentSettings() const
 
 void TForm1::SaveSettings()
 {
-    LeaveSettings(settings_, settingsMember_, [s = CurrentSettings(), game = game_.Stored()](IniFile &ini) {
-        WriteMainSettings(ini, s, game);
-    });
+    LeaveSettings(settings_, settingsMember_,
+                  [s = CurrentSettings(), game = game_.Stored()](IniFile &ini) { WriteMainSettings(ini, s, game); });
 }
 
 // --- Child windows ---------------------------------------------------------------------
@@ -659,23 +550,6 @@ void TForm1::Apropos1Click()
     PlaySoundIfEnabled(SoundId::Click);
     if (form2_)
         OpenModal(form2_, {});
-}
-
-// The help window, made on first use; none when no help file was there at start.
-HelpWindow *TForm1::Help()
-{
-    if (!helpAvailable_)
-        return nullptr;
-    if (!helpWindow_)
-        helpWindow_ = new HelpWindow(HelpFile(), this);
-    return helpWindow_;
-}
-
-QString TForm1::HelpFile() const
-{
-    if (GameLanguage() == Language::English && !englishHelpFile_.isEmpty())
-        return englishHelpFile_;
-    return helpFile_;
 }
 
 // --- Language ----------------------------------------------------------------------
@@ -700,38 +574,12 @@ void TForm1::Retranslate()
     ShowDealNumber();
     solverStatus_->Retranslate();
     cardTable_.Retranslate();
-    if (helpWindow_)
-        helpWindow_->SetHelpFile(HelpFile());
+    help_.Retranslate();
 }
 
-void TForm1::Rubriqued1Click()
-{
-    if (HelpWindow *help = Help())
-        help->ShowTopics();
-}
+void TForm1::Rubriqued1Click() { help_.ShowTopics(); }
 
 // F1 in the main window: its help topic, "how to play".
-void TForm1::HelpTopic()
-{
-    if (HelpWindow *help = Help())
-        help->ShowTopic(MainWindowHelpContext);
-}
+void TForm1::HelpTopic() { help_.ShowTopic(MainWindowHelpContext); }
 
-void TForm1::MnuStatistiquesClick()
-{
-    if (!statisticsWindow_) {
-        statisticsWindow_ = new StatisticsWindow(game_.Statistics(), [this] {
-            game_.ClearStatistics();
-            statisticsWritten_ = GameStatistics();
-            if (settingsMember_ >= 0)
-                settings_->WriteSoon();
-        }, this);
-        // Where it was last; the first time, over the middle of the table.
-        statisticsWindow_->adjustSize();
-        statisticsWindow_->Placement().OpenCentredOver(this);
-        const QPoint place = statisticsPlace_.value_or(QPoint());
-        statisticsWindow_->Placement().Restore(place.x(), place.y(), 0, 0, statisticsPlace_.has_value());
-    }
-    statisticsWindow_->Refresh();
-    OpenModal(statisticsWindow_, {});
-}
+void TForm1::MnuStatistiquesClick() { statistics_->Show(); }

@@ -2,8 +2,8 @@
 // topics and links, and the silence of the help commands without a help file.
 #include "art/PictureSet.h"
 #include "cards/Ucartes.h"
-#include "support/TestClock.h"
 #include "support/ModalAnswerer.h"
+#include "support/TestClock.h"
 #include "table/FaceImage.h"
 #include "windows/HelpWindow.h"
 #include "windows/Nompas.h"

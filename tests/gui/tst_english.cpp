@@ -3,9 +3,9 @@
 // screen reader, and French comes back exactly as it was. The key "Langue": stored,
 // read back, French for an unknown value, and --lang for one run without writing
 // it. With no key, French whatever the locale, Qt's file dialogs included.
-#include "language/Translated.h"
 #include "cards/Ucartes.h"
 #include "language/GameLanguage.h"
+#include "language/Translated.h"
 #include "persistence/IniFile.h"
 #include "support/Boards.h"
 #include "support/SettingsFiles.h"

@@ -1,8 +1,8 @@
 // The main window as the player sees it: controls, menus, sprites, enabling, closing.
 #include "app/GameIcon.h"
-#include "support/TestClock.h"
 #include "support/ModalAnswerer.h"
 #include "support/TableClicks.h"
+#include "support/TestClock.h"
 #include "table/CardSprite.h"
 #include "table/FaceImage.h"
 #include "view/TableLayout.h"
@@ -398,7 +398,7 @@ void TestMainWindow::freeCardSpritesDestroysThem()
     TForm1 &f = *form_;
     f.FreeCardSprites();
     QVERIFY(f.TableArea()->findChildren<CardSprite *>().size() == 1); // only the template
-    QCOMPARE(f.SpriteCount(), 52);                                      // the count is left as it was
+    QCOMPARE(f.SpriteCount(), 52);                                    // the count is left as it was
     QVERIFY(!f.Sprite(6));
     // A deal while the table has no sprites plays on nothing, and nothing breaks.
     f.DealLevel2();

@@ -1,6 +1,6 @@
 // The solution window and the delay dialog.
-#include "persistence/SettingsFile.h"
 #include "language/Translated.h"
+#include "persistence/SettingsFile.h"
 #include "solution/SolutionListing.h"
 #include "support/Files.h"
 #include "windows/TForm3.h"

@@ -1,12 +1,10 @@
 // The solver in the real main window: the solution line through a game, the hint,
 // the two switches and their settings, the items during a replay, the worker.
 #include "language/Translated.h"
-#include "support/SettingsFiles.h"
 #include "persistence/IniFile.h"
 #include "persistence/SettingsFile.h"
 #include "solver/Hint.h"
 #include "support/Boards.h"
-#include "support/TestClock.h"
 #include "support/FileDialogs.h"
 #include "support/Files.h"
 #include "support/ModalAnswerer.h"
@@ -14,6 +12,7 @@
 #include "support/SolverBoards.h"
 #include "support/TableClicks.h"
 #include "support/TableWindows.h"
+#include "support/TestClock.h"
 #include "table/CardSprite.h"
 #include "table/FaceImage.h"
 #include "windows/SolverStatus.h"

@@ -1,6 +1,7 @@
 // The table as a screen reader reads it, through Qt's accessibility: the cards
 // with their names, places and states, the face, the controls, and the events
 // that let a change be spoken.
+#include "language/Translated.h"
 #include "persistence/SettingsFile.h"
 #include "support/Boards.h"
 #include "support/SettingsFiles.h"
@@ -11,7 +12,6 @@
 #include "table/FaceImage.h"
 #include "table/ScaledTable.h"
 #include "table/TableKeyboard.h"
-#include "language/Translated.h"
 #include "view/SlotDescription.h"
 #include "windows/SolverStatus.h"
 #include "windows/TForm1.h"

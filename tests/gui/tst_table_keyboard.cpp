@@ -207,7 +207,8 @@ Played TestTableKeyboard::Play(const QList<int> &cards, int key, bool keyboard, 
             QCoreApplication::processEvents();
         }
     }
-    return {f.Board().Slots(), f.Board().SelectionActive, f.Board().FirstSelectedSlot, f.Board().LastMove, f.Board().Cgagne, Log,
+    return {f.Board().Slots(),  f.Board().SelectionActive, f.Board().FirstSelectedSlot,
+            f.Board().LastMove, f.Board().Cgagne,          Log,
             t_.clock.waits};
 }
 

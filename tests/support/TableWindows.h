@@ -3,9 +3,9 @@
 // and destroyed in the reverse one, on a settings file of the test's own, a fake
 // clock, fixed random numbers and sounds only written down.
 #include "persistence/SettingsSession.h"
-#include "support/TestClock.h"
 #include "support/Files.h"
 #include "support/ModalAnswerer.h"
+#include "support/TestClock.h"
 #include "windows/TForm1.h"
 #include "windows/TForm3.h"
 #include "windows/Unit4.h"

@@ -5,10 +5,10 @@
 #include "support/FakeSeams.h"
 #include "support/Files.h"
 #include "windows/SolverStatus.h"
-#include <QSignalSpy>
-#include <QWidget>
 #include <QLoggingCategory>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <QtTest>
 
 class TestLogging : public QObject {

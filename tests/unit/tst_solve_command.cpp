@@ -1,12 +1,10 @@
 // vellomar --solve FILE: the verdict line, the pairs, the exit status, and files
 // read as the game reads them.
 #include "cli/SolveCommand.h"
-#include "language/GameLanguage.h"
 #include "formats/FileNotices.h"
 #include "formats/GameFile.h"
+#include "language/GameLanguage.h"
 #include "language/Translated.h"
-#include "persistence/IniFile.h"
-#include "support/SettingsFiles.h"
 #include "persistence/IniFile.h"
 #include "persistence/SettingsFile.h"
 #include "support/Boards.h"

@@ -1,12 +1,73 @@
-// The main window's menus, their items (named as the game knows them) and the
-// window-wide keys.
+// The main window's controls: its buttons, the face and the labels on the table,
+// its menus with their items (named as the game knows them), and the window-wide keys.
+#include "table/CardSprite.h"
+#include "table/FaceImage.h"
+#include "windows/SolverStatus.h"
 #include "windows/TForm1.h"
 #include <QAction>
 #include <QActionGroup>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
+
+void TForm1::BuildControls()
+{
+    auto button = [this](const char *name, const char *caption, int left, int top, int width) {
+        auto *b = new QPushButton(table_);
+        b->setObjectName(QLatin1String(name));
+        texts_.Text(b, caption);
+        b->setAutoDefault(false);
+        table_->Place(b, QRect(left, top, width, 25));
+        return b;
+    };
+    // A card pressed, with the mouse or the keyboard, goes straight to the game.
+    cardTable_.Build(table_, [this](int slot, bool) { Run(game_.Click(slot)); });
+    // A card dragged onto its pair plays as the two clicks would.
+    cardTable_.OnDrag([this](int from) { return game_.CanDrag(from); },
+                      [this](int from, int to) { Run(game_.Drag(from, to)); });
+    Image_0 = cardTable_.Template();
+    tete = cardTable_.Face();
+    connect(tete, &FaceImage::clicked, this, &TForm1::teteClick);
+
+    solverStatus_ = new SolverStatus(table_, game_);
+    // Its answers go to the game: a hint or the way back waiting for them is made now.
+    solverStatus_->onAnswer = [this](const AnalysisRequest &request, const Analysis &analysis) {
+        if (Outcome outcome = game_.Analysed(request, analysis); outcome.event != GameEvent::None)
+            Run(std::move(outcome));
+    };
+    table_->Adopt(solverStatus_->Line()); // made at its design place
+    table_->Adopt(solverStatus_->LossLine());
+
+    // The deal's number, right-aligned on the solution line's row, in the game's font.
+    NumeroDonne = new QLabel(table_);
+    NumeroDonne->setObjectName(QStringLiteral("NumeroDonne"));
+    texts_.AccessibleName(NumeroDonne, QT_TR_NOOP("Numéro de la donne"));
+    NumeroDonne->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QPalette numberPalette = NumeroDonne->palette();
+    numberPalette.setColor(QPalette::WindowText, Qt::white);
+    NumeroDonne->setPalette(numberPalette);
+    table_->Place(NumeroDonne, QRect(560, 456, 220, 20));
+    NumeroDonne->hide();
+
+    Button1 = button("Button1", QT_TR_NOOP("&Solution"), 131, 420, 75);
+    BTnouvelle = button("BTnouvelle", QT_TR_NOOP("Nouvelle &partie niveau 1"), 213, 420, 130);
+    Button2 = button("Button2", QT_TR_NOOP("&Nouvelle partie niveau 2"), 349, 420, 130);
+    BTannul = button("BTannul", QT_TR_NOOP("&Annuler le dernier coup"), 485, 420, 130);
+    BTQuitter = button("BTQuitter", QT_TR_NOOP("&Quitter"), 621, 420, 75);
+    setTabOrder(table_, BTQuitter);
+    setTabOrder(BTQuitter, BTannul);
+    setTabOrder(BTannul, BTnouvelle);
+    setTabOrder(BTnouvelle, Button1);
+    setTabOrder(Button1, Button2);
+
+    connect(Button1, &QPushButton::clicked, this, &TForm1::ResetToDeal);
+    connect(BTnouvelle, &QPushButton::clicked, this, &TForm1::BTnouvelleClick);
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(BTannul, &QPushButton::clicked, this, &TForm1::BTannulClick);
+    connect(BTQuitter, &QPushButton::clicked, this, &QWidget::close);
+}
 
 void TForm1::BuildMenus()
 {
