@@ -2,6 +2,7 @@
 // replay, new deals, and a game brought back at start; kept in the settings file.
 #include "persistence/IniFile.h"
 #include "persistence/SettingsFile.h"
+#include "solver/Hint.h"
 #include "windows/StatisticsWindow.h"
 #include "windows/TForm1.h"
 #include <QAction>
@@ -188,7 +189,10 @@ void TestStatisticsTable::hintThenWinIsHelped()
 {
     WriteBoard({{6, 1}, {12, 14}}, false);
     auto f = Start();
+    clock_.waits.clear();
     f->MnuIndice->trigger();
+    // The player sees the hint's pair before playing it.
+    QTRY_COMPARE(clock_.waits, std::vector<int>{HintShowMs});
     answerer_->Expect(Accept);
     Click(*f, 6);
     Click(*f, 12);
