@@ -26,7 +26,7 @@ public:
     virtual int AudioOutputCount() = 0;
     // Starts playback and returns at once; false when it could not be started.
     virtual bool Play(const QString &path) = 0;
-    // Shows a modal message and returns once the player has closed it.
+    // Shows a modal message; it runs no loop of its own, so this returns at once.
     virtual void Message(const QString &text) = 0;
 };
 

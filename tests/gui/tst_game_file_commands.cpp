@@ -1,9 +1,9 @@
 // Save as, save and open in the real main window: the file dialogs, the
 // overwrite question, the not-found notice and the write error box.
+#include "language/Translated.h"
 #include "persistence/IniFile.h"
 #include "persistence/SettingsFile.h"
 #include "solution/SolutionListing.h"
-#include "language/Translated.h"
 #include "support/TestClock.h"
 #include "table/CardSprite.h"
 #include "table/FaceImage.h"
@@ -36,6 +36,7 @@
 #include "support/FileDialogs.h"
 #include "support/Files.h"
 #include "support/ModalAnswerer.h"
+#include "support/ModalSettle.h"
 #include "support/TableClicks.h"
 
 namespace {
@@ -99,6 +100,8 @@ private slots:
 
 private:
     QString Path(const QString &name) const { return dir_->filePath(name); }
+    // The modal windows a command opened answered, and what they led to done.
+    void Settle() { ::Settle(*answerer_); }
     TableSeams Seams()
     {
         TableSeams seams = SeamsFor(&clock_, &random_, Path("vellomar.ini"));
@@ -173,6 +176,7 @@ void TestGameFileCommands::dialogsAsDesigned()
         d->reject(); // cancelled: nothing changes
     });
     f.findChild<QAction *>(command)->trigger();
+    Settle();
     QCOMPARE(Log, QStringList{"dialog " + dialog});
     QCOMPARE(seenTitle, title);
     QCOMPARE(seenName, QStringLiteral("defaut.vlm"));
@@ -193,6 +197,7 @@ void TestGameFileCommands::dialogsOfferTheCurrentFile()
     const QString path = Path("Partie.vlm");
     answerer_->Expect(Choose(path));
     f.Enregistersous1->trigger();
+    Settle();
     QCOMPARE(QString::fromStdString(f.Played().CurrentFile()), path);
     // Both dialogs now offer the current file, the open one too.
     QStringList offered;
@@ -201,9 +206,11 @@ void TestGameFileCommands::dialogsOfferTheCurrentFile()
         Reject(w);
     };
     answerer_->Expect(record);
-    answerer_->Expect(record);
     f.Ouvrir1->trigger();
+    Settle();
+    answerer_->Expect(record);
     f.Enregistersous1->trigger();
+    Settle();
     QCOMPARE(offered, (QStringList{path, path}));
     QCOMPARE(f.windowTitle(), "Vellomar " + path);
 }
@@ -212,6 +219,7 @@ void TestGameFileCommands::nameWithoutExtensionGetsVlm()
 {
     answerer_->Expect(Choose(Path("sans_extension")));
     form_->Enregistersous1->trigger();
+    Settle();
     QVERIFY(QFileInfo::exists(Path("sans_extension.vlm")));
     QCOMPARE(QString::fromStdString(form_->Played().CurrentFile()), Path("sans_extension.vlm"));
 }
@@ -224,6 +232,7 @@ void TestGameFileCommands::saveAsOverALevel1File()
     const BoardState level1 = f.Board();
     answerer_->Expect(Choose(path));
     f.Enregistersous1->trigger();
+    Settle();
     QCOMPARE(IniFile(path).ReadInteger("Form1", "PartieGG", Missing), 1);
 
     f.Button2->click();
@@ -232,6 +241,7 @@ void TestGameFileCommands::saveAsOverALevel1File()
     answerer_->Expect(Choose(path));
     answerer_->Expect(Press(QStringLiteral("&Oui")));
     f.Enregistersous1->trigger();
+    Settle();
     QCOMPARE(Log.size(), 3);
     QCOMPARE(Log[0], QStringLiteral("dialog SaveDialog1"));
     QCOMPARE(Log[1], QStringLiteral("sound 2"));
@@ -250,6 +260,7 @@ void TestGameFileCommands::saveAsOverALevel1File()
     f.BTnouvelle->click();
     answerer_->Expect(Choose(path));
     f.Ouvrir1->trigger();
+    Settle();
     QCOMPARE(f.Board().nCardArray, level2.nCardArray);
     QCOMPARE(int(f.Board().PartieGG), 0);
     QVERIFY(!f.Button1->isEnabled());
@@ -302,6 +313,7 @@ void TestGameFileCommands::overwriteQuestion()
             Press(answer)(box);
     });
     f.Enregistersous1->trigger();
+    Settle();
 
     QCOMPARE(title, QStringLiteral("Confirmation"));
     QCOMPARE(icon, QMessageBox::Question);
@@ -341,6 +353,7 @@ void TestGameFileCommands::overwriteQuestionCentredWhenMainIsOffScreen()
         Press("&Non")(w);
     });
     f.Enregistersous1->trigger();
+    Settle();
     const QRect screen = f.screen()->geometry();
     // Centred on the screen along both axes; the frame may be counted or not.
     QVERIFY2(qAbs(frame.center().x() - screen.center().x()) <= 2, qPrintable(QString::number(frame.x())));
@@ -362,6 +375,7 @@ void TestGameFileCommands::saveAsOntoTheSettingsFile()
     answerer_->Expect(Choose(settings));
     answerer_->Expect(Press("&Oui"));
     f.Enregistersous1->trigger();
+    Settle();
 
     const IniFile ini(settings);
     QCOMPARE(ini.ReadInteger("Form1", "Gauche", Missing), 40);
@@ -386,6 +400,7 @@ void TestGameFileCommands::saveWithoutCurrentFileIsSaveAs()
     answerer_->Expect(Choose(path));
     answerer_->Expect(Press("&Oui"));
     f.Enregistrer1->trigger();
+    Settle();
     QCOMPARE(Log.size(), 3);
     QCOMPARE(Log[0], QStringLiteral("dialog SaveDialog1"));
     QCOMPARE(Log[1], QStringLiteral("sound 2"));
@@ -401,6 +416,7 @@ void TestGameFileCommands::saveWritesIntoTheCurrentFile()
     const QString path = Path("courante.vlm");
     answerer_->Expect(Choose(path));
     f.Enregistersous1->trigger();
+    Settle();
     QCOMPARE(QString::fromStdString(f.Played().CurrentFile()), path);
 
     // A new deal keeps the file and the caption; save writes the new game there,
@@ -423,6 +439,7 @@ void TestGameFileCommands::saveWritesIntoTheCurrentFile()
     // A file removed meanwhile is written again.
     QVERIFY(QFile::remove(path));
     f.Enregistrer1->trigger();
+    Settle();
     QCOMPARE(Log, QStringList());
     mismatch = BoardMismatch(path, f.Board().Slots());
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
@@ -440,6 +457,7 @@ void TestGameFileCommands::openMissingFile()
     answerer_->Expect(Choose(path));
     answerer_->Expect(Accept);
     f.Ouvrir1->trigger();
+    Settle();
     QCOMPARE(
         Log,
         (QStringList{"dialog OpenDialog1", "sound 2",
@@ -463,12 +481,14 @@ void TestGameFileCommands::openLevel1File()
     const BoardState saved = f.Board();
     answerer_->Expect(Choose(path));
     f.Enregistersous1->trigger();
+    Settle();
 
     f.Button2->click();
     Click(f, 6); // a selection of the level-2 game does not survive the open
     QVERIFY(!f.Button1->isEnabled());
     answerer_->Expect(Choose(path));
     f.Ouvrir1->trigger();
+    Settle();
     const BoardState &b = f.Board();
     QCOMPARE(b.nCardArray, saved.nCardArray);
     QCOMPARE(b.sCarteLibre, saved.sCarteLibre);
@@ -503,6 +523,7 @@ void TestGameFileCommands::openLeavesTheSolutionWindowAsItIs()
     f.BTnouvelle->click();
     answerer_->Expect(Choose(path));
     f.Enregistersous1->trigger();
+    Settle();
     const QString listingOfFile = Translated(BuildSolutionListing(f.Board()));
 
     f.BTnouvelle->click();
@@ -511,6 +532,7 @@ void TestGameFileCommands::openLeavesTheSolutionWindowAsItIs()
     QVERIFY(listingOfTable != listingOfFile);
     answerer_->Expect(Choose(path));
     f.Ouvrir1->trigger();
+    Settle();
     QVERIFY(solution.isVisible());
     QCOMPARE(solution.ListingText(), listingOfTable);
     // Hidden and shown again, it follows the opened game.
@@ -544,6 +566,7 @@ void TestGameFileCommands::openOddFiles()
     QVERIFY(WriteBytes(path, content));
     answerer_->Expect(Choose(path));
     f.Ouvrir1->trigger();
+    Settle();
     QCOMPARE(f.windowTitle(), "Vellomar " + path);
     QCOMPARE(QString::fromStdString(f.Played().CurrentFile()), path);
     QCOMPARE(f.Button1->isEnabled(), level1);
@@ -585,6 +608,7 @@ void TestGameFileCommands::openRefused()
     const QString path = Path("Refusee.vlm");
     answerer_->Expect(Choose(path));
     f.Enregistersous1->trigger();
+    Settle();
     if (size > 0) {
         QFile file(path);
         QVERIFY(file.resize(size));
@@ -596,6 +620,7 @@ void TestGameFileCommands::openRefused()
     f.BTnouvelle->click();
     answerer_->Expect(Choose(current));
     f.Enregistersous1->trigger();
+    Settle();
     Click(f, f.Board().nSolution[2 * PairCount(f.Board())]);
     const BoardState before = f.Board();
     const QByteArray bytes = ReadBytes(path);
@@ -604,6 +629,7 @@ void TestGameFileCommands::openRefused()
     answerer_->Expect(Choose(path));
     answerer_->Expect(Accept);
     f.Ouvrir1->trigger();
+    Settle();
     QCOMPARE(Log,
              (QStringList{"dialog OpenDialog1", "sound 2", "box Information|Le fichier " + AsciiLower(path) + ending}));
     // The game in progress, the caption and the current file as they were; the file untouched.
@@ -626,31 +652,36 @@ void TestGameFileCommands::openRefused()
 // The command line's way in: the same steps as "&Ouvrir..." once its dialog is answered.
 void TestGameFileCommands::openGameFileWithoutDialog()
 {
-    TForm1 &f = *form_;
     const QString path = Path("Ligne.vlm");
-    f.BTnouvelle->click();
-    const BoardState saved = f.Board();
+    form_->BTnouvelle->click();
+    const BoardState saved = form_->Board();
     answerer_->Expect(Choose(path));
-    f.Enregistersous1->trigger();
-    f.Button2->click();
-    f.setWindowTitle(QStringLiteral("Vellomar"));
-    QString::fromStdString(f.Played().CurrentFile()).clear();
+    form_->Enregistersous1->trigger();
+    Settle();
+    // The next start, as the command line finds the game: a new deal and no current file.
+    form_.reset();
+    form_ = std::make_unique<TForm1>(Seams());
+    TForm1 &g = *form_;
+    QVERIFY(QTest::qWaitForWindowExposed(&g));
+    QVERIFY(g.Played().CurrentFile().empty());
+    QVERIFY(g.Board().nCardArray != saved.nCardArray);
 
     const QString missing = Path("Absente.VLM");
     Log.clear();
     answerer_->Expect(Accept);
-    f.OpenGameFile(missing);
+    g.OpenGameFile(missing);
+    Settle();
     QCOMPARE(Log, (QStringList{"sound 2", "box Information|Le fichier " + AsciiLower(missing) + " n'existe pas."}));
-    QCOMPARE(f.windowTitle(), QStringLiteral("Vellomar"));
-    QVERIFY(f.Played().CurrentFile().empty());
+    QCOMPARE(g.windowTitle(), QStringLiteral("Vellomar"));
+    QVERIFY(g.Played().CurrentFile().empty());
 
     Log.clear();
-    f.OpenGameFile(path);
+    g.OpenGameFile(path);
     QCOMPARE(Log, QStringList());
-    QCOMPARE(f.Board().nCardArray, saved.nCardArray);
-    QVERIFY(f.Button1->isEnabled());
-    QCOMPARE(f.windowTitle(), "Vellomar " + path);
-    QCOMPARE(QString::fromStdString(f.Played().CurrentFile()), path);
+    QCOMPARE(g.Board().nCardArray, saved.nCardArray);
+    QVERIFY(g.Button1->isEnabled());
+    QCOMPARE(g.windowTitle(), "Vellomar " + path);
+    QCOMPARE(QString::fromStdString(g.Played().CurrentFile()), path);
 }
 
 void TestGameFileCommands::refusedWrite()
@@ -659,6 +690,7 @@ void TestGameFileCommands::refusedWrite()
     const QString good = Path("bonne.vlm");
     answerer_->Expect(Choose(good));
     f.Enregistersous1->trigger();
+    Settle();
     QCOMPARE(f.windowTitle(), "Vellomar " + good);
 
     QVERIFY(WriteBytes(Path("bloc"), "un fichier, pas un dossier"));
@@ -671,6 +703,7 @@ void TestGameFileCommands::refusedWrite()
         Accept(w);
     });
     f.Enregistersous1->trigger();
+    Settle();
     QCOMPARE(Log, (QStringList{"dialog SaveDialog1", "box Vellomar|Ne peut écrire dans " + refused + "."}));
     QCOMPARE(icon, QMessageBox::Critical);
     QCOMPARE(f.windowTitle(), "Vellomar " + good);

@@ -27,6 +27,7 @@
 #include "support/Boards.h"
 #include "support/Files.h"
 #include "support/ModalAnswerer.h"
+#include "support/ModalSettle.h"
 #include "support/TableClicks.h"
 
 namespace {
@@ -151,6 +152,7 @@ void TestNoticesAbout::noticeOverTheTable()
     const QString text =
         QStringLiteral("Le fichier /home/joueur/documents/parties/de/vellomar/partie.vlm n'existe pas.");
     f.ShowNotice(text);
+    Settle(*answerer_);
     QCOMPARE(Log, QStringList{"box Information|" + text});
     QCOMPARE(title, QStringLiteral("Information"));
     QCOMPARE(icon, QMessageBox::Information);
@@ -178,9 +180,15 @@ void TestNoticesAbout::keysCloseTheNotice()
 {
     QFETCH(int, key);
     answerer_->Expect([key](QWidget *w) { QTest::keyClick(w, Qt::Key(key)); });
-    form_->ShowNotice(QStringLiteral("Fermez-moi"));
+    int closed = 0;
+    form_->ShowNoticeThen(QStringLiteral("Fermez-moi"), [&closed] { ++closed; });
+    // Open, and the game goes on under it: what follows the notice waits until it is closed.
+    QVERIFY(qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
+    QCOMPARE(closed, 0);
+    Settle(*answerer_);
     // Closed by the key itself: nothing had to be closed for the test.
     QCOMPARE(Log, QStringList{"box Information|Fermez-moi"});
+    QCOMPARE(closed, 1);
 }
 
 void TestNoticesAbout::wonNoticeAfterTheLastPair_data()
@@ -210,7 +218,8 @@ void TestNoticesAbout::wonNoticeAfterTheLastPair()
         Accept(w);
     });
     Click(f, f.Board().nSolution[2]);
-    Click(f, f.Board().nSolution[1]); // returns once the notice is closed
+    Click(f, f.Board().nSolution[1]);
+    Settle(*answerer_);
     const QString notice = QStringLiteral("box Information|Bravo, vous avez gagné !");
     if (sound)
         QCOMPARE(Log, (QStringList{"sound 6", notice}));
@@ -239,7 +248,8 @@ void TestNoticesAbout::aboutFromTheMenu()
         shownModal = w == &about && about.isModal();
         about.Button1->click();
     });
-    f.Apropos1->trigger(); // returns once the box is closed
+    f.Apropos1->trigger();
+    Settle(*answerer_);
     QCOMPARE(Log, sound ? (QStringList{"sound 2", "dialog Form2"}) : QStringList{"dialog Form2"});
     QVERIFY(shownModal);
     QVERIFY(about.isHidden());

@@ -1,8 +1,8 @@
 // The main window and its settings file: what the first start looks like, and
 // what the automatic save brings back at the next start.
+#include "language/Translated.h"
 #include "persistence/IniFile.h"
 #include "solution/SolutionListing.h"
-#include "language/Translated.h"
 #include "support/TestClock.h"
 #include "table/CardSprite.h"
 #include "table/FaceImage.h"
@@ -38,6 +38,7 @@
 #include "support/FileDialogs.h"
 #include "support/Files.h"
 #include "support/ModalAnswerer.h"
+#include "support/ModalSettle.h"
 #include "support/TableClicks.h"
 
 namespace {
@@ -317,6 +318,8 @@ void TestSettingsStartup::wonGameComesBackWon()
         answerer_->Expect(Accept); // the won notice
         for (int k = PairCount(f->Board()); k >= 1; --k)
             PlayPair(*f, k);
+        Settle(*answerer_);
+        QCOMPARE(Log.filter(QStringLiteral("box ")), QStringList{"box Information|Bravo, vous avez gagné !"});
         QCOMPARE(int(f->Board().Cgagne), 1);
     }
     QCOMPARE(Stored(SettingsFile(), "Form1", "Cgagne"), 1);
@@ -615,6 +618,7 @@ void TestSettingsStartup::hugeSettingsFileLeftAlone()
         auto f = Start();
         TForm3 solution(f->Board(), f->SettingsPath());
         TTemporise delay(f->SettingsPath());
+        Settle(*answerer_);
         QCOMPARE(Log.filter(QStringLiteral("box ")),
                  QStringList{"box Information|Le fichier " + AsciiLower(SettingsFile())
                              + " est trop volumineux pour être lu."});

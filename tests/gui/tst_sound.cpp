@@ -376,8 +376,9 @@ void TestSound::messageBoxIsPlainAndCentred()
             buttons << b->text();
         box->buttons().first()->click();
     });
-    real.Message(text); // returns only once the box is closed
-    QVERIFY(seen);
+    real.Message(text); // the box open, this returns at once
+    QTRY_VERIFY(seen);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
     QCOMPARE(shownText, text);
     QCOMPARE(icon, QMessageBox::NoIcon);
     QCOMPARE(buttons, QStringList{"OK"});

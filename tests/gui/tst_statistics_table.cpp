@@ -1,8 +1,8 @@
 // The statistics as the main window counts them: from the player's clicks, the
 // replay, new deals, and a game brought back at start; kept in the settings file.
-#include "support/SettingsFiles.h"
 #include "persistence/IniFile.h"
 #include "persistence/SettingsFile.h"
+#include "solver/Hint.h"
 #include "windows/StatisticsWindow.h"
 #include "windows/TForm1.h"
 #include <QAction>
@@ -13,12 +13,13 @@
 #include <memory>
 
 #include "support/Boards.h"
-#include "support/TestClock.h"
 #include "support/FileDialogs.h"
 #include "support/Files.h"
 #include "support/ModalAnswerer.h"
+#include "support/ModalSettle.h"
 #include "support/SettingsFiles.h"
 #include "support/TableClicks.h"
+#include "support/TestClock.h"
 
 namespace {
 
@@ -132,12 +133,13 @@ void TestStatisticsTable::lastPairWinsTheGame()
         answerer_->Expect(Accept);
         Click(*f, 6);
         Click(*f, 12);
+        Settle(*answerer_);
         QCOMPARE(Log.filter(QStringLiteral("box")), QStringList{WonNotice});
         const LevelStatistics &two = f->Played().Statistics().Level(2);
         QCOMPARE(two.played, 1);
         QCOMPARE(two.won, 1);
         QCOMPARE(two.streak, 1);
-        QCOMPARE(two.lastResults, QStringLiteral("G"));
+        QCOMPARE(QString::fromStdString(two.lastResults), QStringLiteral("G"));
     }
     QCOMPARE(Stored(SettingsFile(), "Jouees2"), QStringLiteral("1"));
     QCOMPARE(Stored(SettingsFile(), "Gagnees2"), QStringLiteral("1"));
@@ -157,7 +159,7 @@ void TestStatisticsTable::newDealAfterAPairIsALoss()
         const LevelStatistics &two = f->Played().Statistics().Level(2);
         QCOMPARE(two.played, 1);
         QCOMPARE(two.won, 0);
-        QCOMPARE(two.lastResults, QStringLiteral("P"));
+        QCOMPARE(QString::fromStdString(two.lastResults), QStringLiteral("P"));
         // The new deal is untouched: another deal does not count it.
         f->Button2->click();
         QCOMPARE(f->Played().Statistics().Level(2).played, 1);
@@ -174,26 +176,32 @@ void TestStatisticsTable::replayWinIsSolvedByTheReplay()
     PlayPair(*f, PairCount(f->Board())); // the player's first pair: the game is played
     answerer_->Expect(Accept);
     f->ReplaySolution();
+    Settle(*answerer_);
     QCOMPARE(Log.filter(QStringLiteral("box")), QStringList{WonNotice});
     const LevelStatistics &one = f->Played().Statistics().Level(1);
     QCOMPARE(one.played, 1);
     QCOMPARE(one.won, 0);
     QCOMPARE(one.solved, 1);
-    QCOMPARE(one.lastResults, QStringLiteral("R"));
+    QCOMPARE(QString::fromStdString(one.lastResults), QStringLiteral("R"));
 }
 
 void TestStatisticsTable::hintThenWinIsHelped()
 {
     WriteBoard({{6, 1}, {12, 14}}, false);
     auto f = Start();
+    clock_.waits.clear();
     f->MnuIndice->trigger();
+    // The player sees the hint's pair before playing it.
+    QTRY_COMPARE(clock_.waits, std::vector<int>{HintShowMs});
     answerer_->Expect(Accept);
     Click(*f, 6);
     Click(*f, 12);
+    Settle(*answerer_);
+    QCOMPARE(Log.filter(QStringLiteral("box")), QStringList{WonNotice});
     const LevelStatistics &two = f->Played().Statistics().Level(2);
     QCOMPARE(two.won, 1);
     QCOMPARE(two.helped, 1);
-    QCOMPARE(two.lastResults, QStringLiteral("A"));
+    QCOMPARE(QString::fromStdString(two.lastResults), QStringLiteral("A"));
 }
 
 // A saved game opened over one in play: that one is lost, and the opened one is a
@@ -208,7 +216,7 @@ void TestStatisticsTable::openedGameIsANewGameOfItsLevel()
     const QString saved = dir_->filePath(QStringLiteral("niveau1.vlm"));
     QVERIFY(WriteGameFile(saved, level1, nullptr));
     f->OpenGameFile(saved);
-    QCOMPARE(f->Played().Statistics().Level(2).lastResults, QStringLiteral("P"));
+    QCOMPARE(QString::fromStdString(f->Played().Statistics().Level(2).lastResults), QStringLiteral("P"));
     QCOMPARE(f->Played().Statistics().Current().level, 1);
     PlayPair(*f, PairCount(f->Board()));
     QCOMPARE(f->Played().Statistics().Level(1).played, 1);
@@ -227,6 +235,7 @@ void TestStatisticsTable::windowFromTheOptionsMenu()
             window->CloseButton->click();
         });
         f->MnuStatistiques->trigger();
+        Settle(*answerer_);
         QCOMPARE(Log, QStringList{"dialog Statistiques"});
         QCOMPARE(played, QStringLiteral("1"));
     }

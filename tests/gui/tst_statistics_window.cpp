@@ -6,6 +6,7 @@
 
 #include "support/FileDialogs.h"
 #include "support/ModalAnswerer.h"
+#include "support/ModalSettle.h"
 
 namespace {
 
@@ -132,6 +133,7 @@ void TestStatisticsWindow::clearAsksFirst()
     ModalAnswerer answerer;
     answerer.Expect(Press(answer));
     window.ClearButton->click();
+    Settle(answerer);
     QCOMPARE(Log, QStringList{"box Confirmation|Remettre à zéro les statistiques des deux niveaux ?"});
     QCOMPARE(cleared.count(), clears ? 1 : 0);
     QCOMPARE(statistics.Level(1).played, clears ? 0 : 5);
@@ -162,6 +164,7 @@ void TestStatisticsWindow::keyboard()
     answerer.Expect([](QWidget *w) { QTest::keyClick(w, Qt::Key_Escape); });
     window.ClearButton->setFocus();
     QTest::keyClick(window.ClearButton, Qt::Key_Space);
+    Settle(answerer);
     QCOMPARE(Log.size(), 1);
     QCOMPARE(statistics.Level(1).played, 5);
     // Enter presses "Fermer", the default button.

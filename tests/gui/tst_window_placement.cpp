@@ -222,6 +222,7 @@ void TestWindowPlacement::statisticsWindowPlace()
         static_cast<StatisticsWindow *>(w)->CloseButton->click();
     });
     f.MnuStatistiques->trigger();
+    t_.Settle();
     if (opens == "centred")
         QCOMPARE(shown.topLeft(), CentreOver(f.OuterBounds(), shown.size()));
     else if (opens == "there")

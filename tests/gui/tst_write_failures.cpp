@@ -25,6 +25,7 @@
 #include "support/FileDialogs.h"
 #include "support/Files.h"
 #include "support/ModalAnswerer.h"
+#include "support/ModalSettle.h"
 
 namespace {
 
@@ -191,6 +192,7 @@ void TestWriteFailures::refusedWrite()
         // The old game opened, then a new deal (the current file stays): Ctrl+S writes it there at once.
         answerer_->Expect(Choose(path));
         table.Ouvrir1->trigger();
+        Settle(*answerer_);
         QCOMPARE(QString::fromStdString(table.Played().CurrentFile()), path);
         table.Button2->click();
         QVERIFY(Break(f, path));
@@ -199,22 +201,31 @@ void TestWriteFailures::refusedWrite()
         // The offscreen platform leaves the closed Open dialog active: the table takes the keyboard back.
         QApplication::setActiveWindow(&table);
         QTest::keyClick(&table, Qt::Key_S, Qt::ControlModifier);
+        Settle(*answerer_);
         QCOMPARE(Log, QStringList{refused});
         QCOMPARE(table.windowTitle(), "Vellomar " + path);
     } else {
-        // The disk fills (or the file changes) while the dialog is open, once the name is chosen.
+        // The disk fills (or the file changes) once the name is chosen, while the overwrite
+        // question is open; the folder goes while the dialog is open, and nothing is asked.
         table.BTnouvelle->click();
         bool broken = false;
-        answerer_->Expect([&](QWidget *w) {
-            Choose(path)(w);
-            broken = Break(f, path);
-        });
         const bool asked = f != Failure::VanishedFolder;
-        if (asked)
-            answerer_->Expect(Press(QStringLiteral("&Oui")));
+        if (asked) {
+            answerer_->Expect(Choose(path));
+            answerer_->Expect([&](QWidget *w) {
+                broken = Break(f, path);
+                Press(QStringLiteral("&Oui"))(w);
+            });
+        } else {
+            answerer_->Expect([&](QWidget *w) {
+                broken = Break(f, path);
+                Choose(path)(w);
+            });
+        }
         answerer_->Expect(Accept);
         Log.clear();
         table.Enregistersous1->trigger();
+        Settle(*answerer_);
         QVERIFY(broken);
         QStringList expected{QStringLiteral("dialog SaveDialog1")};
         if (asked)
