@@ -4,7 +4,6 @@
 #include "language/Translated.h"
 #include "persistence/IniFile.h"
 #include "persistence/RegularFile.h"
-#include "persistence/SettingsFile.h"
 #include "windows/BoitDial.h"
 #include "windows/WriteErrorBox.h"
 #include <QFileInfo>
@@ -12,51 +11,8 @@
 #include <QPushButton>
 
 GameFileCommands::GameFileCommands(Game &game, QWidget *parent, Hooks hooks)
-    : game_(game), parent_(parent), hooks_(std::move(hooks))
+    : game_(game), parent_(parent), hooks_(std::move(hooks)), dialogs_(parent)
 {
-}
-
-// The two dialogs are made on first use: a file dialog builds a whole file browser,
-// which the first frame of the table does not need.
-QFileDialog *GameFileCommands::FileDialog(QFileDialog::AcceptMode mode)
-{
-    QFileDialog *&dialog = mode == QFileDialog::AcceptSave ? SaveDialog1 : OpenDialog1;
-    if (dialog)
-        return dialog;
-    const bool save = mode == QFileDialog::AcceptSave;
-    dialog = new QFileDialog(parent_);
-    dialog->setObjectName(save ? QStringLiteral("SaveDialog1") : QStringLiteral("OpenDialog1"));
-    dialog->setOption(QFileDialog::DontUseNativeDialog);
-    // The commands ask about overwriting and missing files themselves.
-    dialog->setOption(QFileDialog::DontConfirmOverwrite);
-    dialog->setAcceptMode(mode);
-    dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->setDefaultSuffix(QStringLiteral("vlm"));
-    dialog->selectFile(QStringLiteral("defaut.vlm"));
-    return dialog;
-}
-
-void GameFileCommands::RunFileDialog(QFileDialog *dialog, std::function<void(const QString &path)> chosen)
-{
-    // Starts in the game's folder; the current game file, when there is one, is the name offered.
-    const QString folder = GameFolder();
-    const QString current = QString::fromStdString(game_.CurrentFile());
-    const QString offered = current.isEmpty()
-        ? QFileInfo(dialog->selectedFiles().value(0, QStringLiteral("defaut.vlm"))).fileName()
-        : current;
-    // Kept from one use to the next: its words are set again, in the language of now.
-    const bool save = dialog->acceptMode() == QFileDialog::AcceptSave;
-    dialog->setWindowTitle(save ? tr("Enregistrer sous") : tr("Ouvrir"));
-    dialog->setNameFilter(tr("Fichiers Vellomar[*.vlm] (*.vlm)"));
-    dialog->setDirectory(folder);
-    dialog->selectFile(offered);
-    OpenModal(dialog, [dialog, chosen = std::move(chosen)](int result) {
-        if (result != QDialog::Accepted || dialog->selectedFiles().isEmpty())
-            return;
-        const QString path = dialog->selectedFiles().constFirst();
-        if (!path.isEmpty())
-            chosen(path);
-    });
 }
 
 void GameFileCommands::AskOverwrite(QWidget *mainWindow, const QString &path, std::function<void(bool yes)> answer)
@@ -86,7 +42,7 @@ bool GameFileCommands::WriteGame(const QString &path)
 
 void GameFileCommands::SaveAs()
 {
-    RunFileDialog(FileDialog(QFileDialog::AcceptSave), [this](const QString &path) {
+    dialogs_.Choose(QFileDialog::AcceptSave, QString::fromStdString(game_.CurrentFile()), [this](const QString &path) {
         const auto write = [this, path] {
             if (!WriteGame(path))
                 return; // a refused write leaves the current file and the caption as they were
@@ -133,7 +89,7 @@ QString GameFileCommands::OpenFile(const QString &path)
 
 void GameFileCommands::Open()
 {
-    RunFileDialog(FileDialog(QFileDialog::AcceptOpen), [this](const QString &path) {
+    dialogs_.Choose(QFileDialog::AcceptOpen, QString::fromStdString(game_.CurrentFile()), [this](const QString &path) {
         const QString refusal = OpenFile(path);
         if (!refusal.isEmpty())
             ShowNotice(refusal);

@@ -5,8 +5,8 @@
 // Reading and writing the files is theirs (the desktop's edge); what a file holds
 // is the game's (Game::Open, Game::Stored).
 #include "game/Game.h"
+#include "windows/GameFileDialogs.h"
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QString>
 #include <functional>
 
@@ -35,16 +35,14 @@ public:
     // The overwrite question of Save as; `answer` gets the player's yes or no.
     static void AskOverwrite(QWidget *mainWindow, const QString &path, std::function<void(bool yes)> answer);
 
-    // The dialogs, made on first use; each keeps its own file name from one use to the next.
-    QFileDialog *SaveDialog1 = nullptr;
-    QFileDialog *OpenDialog1 = nullptr;
+    // The two dialogs (SaveDialog1, OpenDialog1).
+    GameFileDialogs &Dialogs() { return dialogs_; }
 
 private:
-    QFileDialog *FileDialog(QFileDialog::AcceptMode mode);
-    void RunFileDialog(QFileDialog *dialog, std::function<void(const QString &path)> chosen);
     bool WriteGame(const QString &path);
 
     Game &game_;
     QWidget *parent_;
     Hooks hooks_;
+    GameFileDialogs dialogs_;
 };

@@ -1,19 +1,59 @@
 // The main window's controls: its buttons, the face and the labels on the table,
 // its menus with their items (named as the game knows them), and the window-wide keys.
+#include "game/DealNumberInput.h"
+#include "language/Translated.h"
+#include "persistence/SettingsSession.h"
 #include "table/CardSprite.h"
 #include "table/FaceImage.h"
+#include "windows/BoitDial.h"
+#include "windows/GameFileCommands.h"
+#include "windows/HelpWindow.h"
+#include "windows/OutcomePlayer.h"
+#include "windows/ReplayPacer.h"
 #include "windows/SolverStatus.h"
+#include "windows/StatisticsWindow.h"
 #include "windows/TForm1.h"
+#include "windows/TForm3.h"
+#include "windows/Unit4.h"
+#include "windows/dial.h"
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
 
+namespace {
+const QColor TableGreen(0, 128, 0);
+} // namespace
+
 void TForm1::BuildControls()
 {
+    table_ = new ScaledTable(this);
+    table_->setObjectName(QStringLiteral("Table"));
+    texts_.AccessibleName(table_, QT_TR_NOOP("Table de jeu"));
+    QPalette pal = table_->palette();
+    pal.setColor(QPalette::Window, TableGreen);
+    table_->setPalette(pal);
+    table_->setAutoFillBackground(true);
+    setCentralWidget(table_);
+
+    player_ = std::make_unique<OutcomePlayer>(cardTable_, *timers_, inputHold_, this, PlayerHooks());
+    replayPacer_ = std::make_unique<ReplayPacer>(
+        *timers_, inputHold_, this, [this] { return temporise_ ? temporise_->Position() : DefaultReplayDelay; },
+        [this] { Run(game_.ReplayStep()); });
+    statistics_ = std::make_unique<StatisticsOnDemand>(this, game_.Statistics(), [this] {
+        game_.ClearStatistics();
+        statisticsWritten_ = GameStatistics();
+        if (settingsMember_ >= 0)
+            settings_->WriteSoon();
+    });
+    BuildMenus();
+    // Until the window is framed, the menu bar is all there is around the table.
+    table_->SetChrome(QSize(0, menuBar()->sizeHint().height()));
+
     auto button = [this](const char *name, const char *caption, int left, int top, int width) {
         auto *b = new QPushButton(table_);
         b->setObjectName(QLatin1String(name));
@@ -62,11 +102,36 @@ void TForm1::BuildControls()
     setTabOrder(BTnouvelle, Button1);
     setTabOrder(Button1, Button2);
 
+    // The buttons and their menu items are the game's commands; a new deal hides the solution window.
     connect(Button1, &QPushButton::clicked, this, &TForm1::ResetToDeal);
-    connect(BTnouvelle, &QPushButton::clicked, this, &TForm1::BTnouvelleClick);
-    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    connect(BTannul, &QPushButton::clicked, this, &TForm1::BTannulClick);
+    const auto newLevel1 = [this] { HideSolutionWindow(), DealLevel1(); };
+    const auto newLevel2 = [this] { HideSolutionWindow(), DealLevel2(); };
+    connect(BTnouvelle, &QPushButton::clicked, this, newLevel1);
+    connect(Button2, &QPushButton::clicked, this, newLevel2);
+    connect(BTannul, &QPushButton::clicked, this, &TForm1::UndoLastMove); // refused in a won game
     connect(BTQuitter, &QPushButton::clicked, this, &QWidget::close);
+}
+
+// What the game's effects ask of the window, as the outcome player plays them.
+OutcomeHooks TForm1::PlayerHooks()
+{
+    return {[this](SoundId id) { PlaySoundIfEnabled(id); },
+            [this](const Text &text, std::function<void()> closed) { ShowNotice(Translated(text), std::move(closed)); },
+            [this] { BeginLongOperation(); },
+            [this] { EndLongOperation(); },
+            [this] {
+                if (form3_)
+                    form3_->ShowOrRaise(this);
+            },
+            [this](bool enabled) {
+                if (form3_)
+                    form3_->setEnabled(enabled);
+            },
+            [this] {
+                activateWindow();
+                table_->setFocus();
+            },
+            [this] { solverStatus_->Refresh(); }};
 }
 
 void TForm1::BuildMenus()
@@ -156,33 +221,40 @@ void TForm1::BuildMenus()
     Rubriqued1 = addItem(MnuAide, aideGroup_, "Rubriqued1", QT_TR_NOOP("&Comment jouer..."));
     Apropos1 = addItem(MnuAide, aideGroup_, "Apropos1", QT_TR_NOOP("&A propos..."));
 
-    connect(Nouvellepartieniveau11, &QAction::triggered, this, &TForm1::BTnouvelleClick);
-    connect(Nouvellepartie1, &QAction::triggered, this, &TForm1::Button2Click);
-    connect(Ouvrir1, &QAction::triggered, this, &TForm1::Ouvrir1Click);
-    connect(Enregistrer1, &QAction::triggered, this, &TForm1::Enregistrer1Click);
-    connect(Enregistersous1, &QAction::triggered, this, &TForm1::Enregistersous1Click);
+    connect(Nouvellepartieniveau11, &QAction::triggered, this, [this] { HideSolutionWindow(), DealLevel1(); });
+    connect(Nouvellepartie1, &QAction::triggered, this, [this] { HideSolutionWindow(), DealLevel2(); });
+    connect(Ouvrir1, &QAction::triggered, this, [this] { fileCommands_->Open(); });
+    connect(Enregistrer1, &QAction::triggered, this, [this] { fileCommands_->Save(); });
+    connect(Enregistersous1, &QAction::triggered, this, [this] { fileCommands_->SaveAs(); });
     connect(Quitter1, &QAction::triggered, this, &QWidget::close);
-    connect(MnuOptions, &QMenu::aboutToShow, this, &TForm1::MnuOptionsClick);
-    connect(Solution1, &QAction::triggered, this, &TForm1::Solution1Click);
+    connect(MnuOptions, &QMenu::aboutToShow, this, &TForm1::UpdateControls);
+    connect(Solution1, &QAction::triggered, this, &TForm1::ResetToDeal);
     connect(MnuRejouer, &QAction::triggered, this, &TForm1::MnuRejouerClick);
-    connect(Annulerderniercoup1, &QAction::triggered, this, &TForm1::Annulerderniercoup1Click);
-    connect(MnuIndicateur, &QAction::triggered, this, &TForm1::MnuIndicateurClick);
+    connect(Annulerderniercoup1, &QAction::triggered, this, &TForm1::UndoLastMove);
+    connect(MnuIndicateur, &QAction::triggered, this, [this] { solverStatus_->SetShown(MnuIndicateur->isChecked()); });
     connect(MnuIndice, &QAction::triggered, this, &TForm1::MnuIndiceClick);
     connect(MnuStatistiques, &QAction::triggered, this, &TForm1::MnuStatistiquesClick);
-    connect(Rubriqued1, &QAction::triggered, this, &TForm1::Rubriqued1Click);
-    connect(Apropos1, &QAction::triggered, this, &TForm1::Apropos1Click);
+    connect(Rubriqued1, &QAction::triggered, this, [this] { help_.ShowTopics(); });
+    connect(Apropos1, &QAction::triggered, this, [this] {
+        PlaySoundIfEnabled(SoundId::Click);
+        if (form2_)
+            OpenModal(form2_, {});
+    });
     connect(MnuChoisirDonne, &QAction::triggered, this, &TForm1::MnuChoisirDonneClick);
-    connect(MnuDonneDuJour, &QAction::triggered, this, &TForm1::MnuDonneDuJourClick);
-    connect(MnuRecommencer, &QAction::triggered, this, &TForm1::MnuRecommencerClick);
-    connect(MnuRetablir, &QAction::triggered, this, &TForm1::MnuRetablirClick);
-    connect(MnuAnnulationsIllimitees, &QAction::triggered, this, &TForm1::MnuAnnulationsIllimiteesClick);
-    connect(MnuRevenir, &QAction::triggered, this, &TForm1::MnuRevenirClick);
+    connect(MnuDonneDuJour, &QAction::triggered, this, [this] { HideSolutionWindow(), Run(game_.DealOfTheDay()); });
+    connect(MnuRecommencer, &QAction::triggered, this, [this] { Run(game_.Restart()); });
+    connect(MnuRetablir, &QAction::triggered, this, [this] { Run(game_.Redo()); });
+    connect(MnuAnnulationsIllimitees, &QAction::triggered, this, [this] {
+        game_.SetUnlimitedUndo(MnuAnnulationsIllimitees->isChecked());
+        UpdateControls();
+    });
+    connect(MnuRevenir, &QAction::triggered, this, [this] { Run(game_.BackToLastWinnable()); });
 
     auto *f4 = new QShortcut(QKeySequence(Qt::Key_F4), this);
     connect(f4, &QShortcut::activated, this, [this] {
         if (!MnuOptions->menuAction()->isEnabled())
-            return; // a shortcut acts only when its menu is enabled
-        MnuOptionsClick();
+            return;       // a shortcut acts only when its menu is enabled
+        UpdateControls(); // what opening the Options menu does
         if (MnuRejouer->isEnabled())
             MnuRejouer->trigger();
     });
@@ -204,13 +276,19 @@ void TForm1::BuildMenus()
             BTQuitter->click();
     });
     auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(f1, &QShortcut::activated, this, &TForm1::HelpTopic);
+    // F1 in the main window: its help topic, "how to play".
+    connect(f1, &QShortcut::activated, this, [this] { help_.ShowTopic(MainWindowHelpContext); });
     // Ctrl+Z, the undo every program knows, beside the menu item that keeps its look;
     // the item refuses it whenever it is itself disabled.
     auto *ctrlZ = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this);
     connect(ctrlZ, &QShortcut::activated, Annulerderniercoup1, &QAction::trigger);
     auto *f11 = new QShortcut(QKeySequence(Qt::Key_F11), this);
-    connect(f11, &QShortcut::activated, this, &TForm1::ToggleFullScreen);
+    // F11: the table full screen, and back.
+    connect(f11, &QShortcut::activated, this, [this] {
+        if (!isFullScreen())
+            boundsBeforeFullScreen_ = OuterBounds();
+        setWindowState(windowState() ^ Qt::WindowFullScreen);
+    });
 }
 
 // Options, Langue: last of the menu, after the looks.
@@ -232,4 +310,69 @@ void TForm1::BuildLanguageMenu()
     };
     MnuFrancais = addLanguage("MnuFrancais", Language::French);
     MnuEnglish = addLanguage("MnuEnglish", Language::English);
+}
+
+// What is enabled follows what the game can do.
+void TForm1::DisableGameControls()
+{
+    for (QPushButton *b : {BTnouvelle, BTannul, BTQuitter, Button1, Button2})
+        b->setEnabled(false);
+    for (QMenu *m : {MnuFichier, MnuOptions, MnuAide})
+        m->menuAction()->setEnabled(false);
+    for (QActionGroup *g : {fichierGroup_, optionsGroup_, aideGroup_})
+        g->setEnabled(false);
+}
+
+void TForm1::EnableGameControls()
+{
+    for (QPushButton *b : {BTnouvelle, BTannul, BTQuitter, Button2})
+        b->setEnabled(true);
+    const bool solutionKnown = game_.SolutionKnown();
+    Button1->setEnabled(solutionKnown);
+    for (QAction *a : {Solution1, MnuRejouer})
+        a->setEnabled(solutionKnown);
+    MnuRetablir->setEnabled(game_.CanRedo());
+    for (QMenu *m : {MnuFichier, MnuOptions, MnuAide})
+        m->menuAction()->setEnabled(true);
+    for (QActionGroup *g : {fichierGroup_, optionsGroup_, aideGroup_})
+        g->setEnabled(true);
+}
+
+void TForm1::UpdateControls()
+{
+    // The replay holds the controls from its first step to its last.
+    if (longOperationDepth_ > 0 || game_.ReplayRunning())
+        DisableGameControls();
+    else
+        EnableGameControls();
+}
+
+void TForm1::ShowDealNumber()
+{
+    const bool known = game_.DealNumber() != 0;
+    NumeroDonne->setText(known ? Translated(DealNumberCaption(game_.DealNumber())) : QString());
+    NumeroDonne->setAccessibleDescription(NumeroDonne->text());
+    NumeroDonne->setVisible(known);
+}
+
+void TForm1::BeginLongOperation()
+{
+    if (longOperationDepth_++ > 0)
+        return;
+    UpdateControls();
+    savedCursor_ = cursor();
+    setCursor(Qt::WaitCursor);
+}
+
+void TForm1::EndLongOperation()
+{
+    if (longOperationDepth_ == 0 || --longOperationDepth_ > 0)
+        return;
+    setCursor(savedCursor_);
+    UpdateControls();
+}
+
+bool TForm1::CanOpenGameNow() const
+{
+    return longOperationDepth_ == 0 && Settled() && !game_.ReplayRunning() && !QApplication::activeModalWidget();
 }

@@ -1,7 +1,5 @@
 #include "windows/TForm1.h"
 #include "formats/FileNotices.h"
-#include "game/DealNumberInput.h"
-#include "language/GameLanguage.h"
 #include "language/Translated.h"
 #include "persistence/SettingsSession.h"
 #include "table/CardSprite.h"
@@ -12,7 +10,6 @@
 #include "windows/ChooseDealDialog.h"
 #include "windows/GameFileCommands.h"
 #include "windows/GameFont.h"
-#include "windows/HelpWindow.h"
 #include "windows/OutcomePlayer.h"
 #include "windows/ReplayPacer.h"
 #include "windows/SolverStatus.h"
@@ -20,20 +17,9 @@
 #include "windows/TForm3.h"
 #include "windows/Unit4.h"
 #include "windows/WindowLook.h"
-#include "windows/WriteErrorBox.h"
-#include "windows/dial.h"
-#include <QAction>
-#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QLabel>
-#include <QMenuBar>
 #include <QMessageBox>
-#include <QPushButton>
-
-namespace {
-const QColor TableGreen(0, 128, 0);
-} // namespace
 
 TForm1::TForm1(const TableSeams &seams, QWidget *parent)
     : QMainWindow(parent), clock_(seams.clock ? seams.clock : &systemClock_),
@@ -55,28 +41,6 @@ TForm1::TForm1(const TableSeams &seams, QWidget *parent)
                              {[this](Outcome outcome) { Run(std::move(outcome)); }, [this] { ShowCurrentGameFile(); },
                               [this](SoundId id) { PlaySoundIfEnabled(id); }});
 
-    table_ = new ScaledTable(this);
-    table_->setObjectName(QStringLiteral("Table"));
-    texts_.AccessibleName(table_, QT_TR_NOOP("Table de jeu"));
-    QPalette pal = table_->palette();
-    pal.setColor(QPalette::Window, TableGreen);
-    table_->setPalette(pal);
-    table_->setAutoFillBackground(true);
-    setCentralWidget(table_);
-
-    player_ = std::make_unique<OutcomePlayer>(cardTable_, *timers_, inputHold_, this, PlayerHooks());
-    replayPacer_ = std::make_unique<ReplayPacer>(
-        *timers_, inputHold_, this, [this] { return temporise_ ? temporise_->Position() : DefaultReplayDelay; },
-        [this] { Run(game_.ReplayStep()); });
-    statistics_ = std::make_unique<StatisticsOnDemand>(this, game_.Statistics(), [this] {
-        game_.ClearStatistics();
-        statisticsWritten_ = GameStatistics();
-        if (settingsMember_ >= 0)
-            settings_->WriteSoon();
-    });
-    BuildMenus();
-    // Until the window is framed, the menu bar is all there is around the table.
-    table_->SetChrome(QSize(0, menuBar()->sizeHint().height()));
     BuildControls();
     BuildLookMenu();
     BuildLanguageMenu();
@@ -107,28 +71,6 @@ void TForm1::SetOtherWindows(TForm2 *about, TForm3 *solution, TTemporise *delay)
     if (temporise_)
         temporise_->Placement().OpenBeside(this, Qt::AlignBottom, form3_ ? &form3_->Placement() : nullptr);
     windowLook_->Refresh();
-}
-
-OutcomeHooks TForm1::PlayerHooks()
-{
-    return {
-        [this](SoundId id) { PlaySoundIfEnabled(id); },
-        [this](const Text &text, std::function<void()> closed) { ShowNoticeThen(Translated(text), std::move(closed)); },
-        [this] { BeginLongOperation(); },
-        [this] { EndLongOperation(); },
-        [this] {
-            if (form3_)
-                form3_->ShowOrRaise(this);
-        },
-        [this](bool enabled) {
-            if (form3_)
-                form3_->setEnabled(enabled);
-        },
-        [this] {
-            activateWindow();
-            table_->setFocus();
-        },
-        [this] { solverStatus_->Refresh(); }};
 }
 
 // --- Start-up and shut-down ----------------------------------------------
@@ -221,42 +163,6 @@ void TForm1::FormDestroy()
     cardTable_.FreeCardSprites();
 }
 
-// --- What is enabled ---------------------------------------------------------
-
-void TForm1::DisableGameControls()
-{
-    for (QPushButton *b : {BTnouvelle, BTannul, BTQuitter, Button1, Button2})
-        b->setEnabled(false);
-    for (QMenu *m : {MnuFichier, MnuOptions, MnuAide})
-        m->menuAction()->setEnabled(false);
-    for (QActionGroup *g : {fichierGroup_, optionsGroup_, aideGroup_})
-        g->setEnabled(false);
-}
-
-void TForm1::EnableGameControls()
-{
-    for (QPushButton *b : {BTnouvelle, BTannul, BTQuitter, Button2})
-        b->setEnabled(true);
-    const bool solutionKnown = game_.SolutionKnown();
-    Button1->setEnabled(solutionKnown);
-    for (QAction *a : {Solution1, MnuRejouer})
-        a->setEnabled(solutionKnown);
-    MnuRetablir->setEnabled(game_.CanRedo());
-    for (QMenu *m : {MnuFichier, MnuOptions, MnuAide})
-        m->menuAction()->setEnabled(true);
-    for (QActionGroup *g : {fichierGroup_, optionsGroup_, aideGroup_})
-        g->setEnabled(true);
-}
-
-void TForm1::UpdateControls()
-{
-    // The replay holds the controls from its first step to its last.
-    if (longOperationDepth_ > 0 || game_.ReplayRunning())
-        DisableGameControls();
-    else
-        EnableGameControls();
-}
-
 void TForm1::Run(Outcome outcome, std::function<void()> after)
 {
     Followed(outcome);
@@ -290,36 +196,6 @@ void TForm1::Followed(const Outcome &outcome)
         solverStatus_->Refresh(true);
 }
 
-void TForm1::ShowDealNumber()
-{
-    const bool known = game_.DealNumber() != 0;
-    NumeroDonne->setText(known ? Translated(DealNumberCaption(game_.DealNumber())) : QString());
-    NumeroDonne->setAccessibleDescription(NumeroDonne->text());
-    NumeroDonne->setVisible(known);
-}
-
-void TForm1::BeginLongOperation()
-{
-    if (longOperationDepth_++ > 0)
-        return;
-    UpdateControls();
-    savedCursor_ = cursor();
-    setCursor(Qt::WaitCursor);
-}
-
-void TForm1::EndLongOperation()
-{
-    if (longOperationDepth_ == 0 || --longOperationDepth_ > 0)
-        return;
-    setCursor(savedCursor_);
-    UpdateControls();
-}
-
-bool TForm1::CanOpenGameNow() const
-{
-    return longOperationDepth_ == 0 && Settled() && !game_.ReplayRunning() && !QApplication::activeModalWidget();
-}
-
 // --- Game commands -----------------------------------------------------------
 
 void TForm1::Image_0Click(CardSprite *sender)
@@ -331,30 +207,7 @@ void TForm1::Image_0Click(CardSprite *sender)
 
 void TForm1::teteClick() { Run(game_.StopReplay()); }
 
-void TForm1::BTnouvelleClick()
-{
-    HideSolutionWindow();
-    DealLevel1();
-}
-
-void TForm1::Button2Click()
-{
-    HideSolutionWindow();
-    DealLevel2();
-}
-
-// Refused in a won game.
-void TForm1::BTannulClick() { UndoLastMove(); }
-
-void TForm1::Annulerderniercoup1Click() { BTannulClick(); }
-
-void TForm1::MnuIndicateurClick() { solverStatus_->SetShown(MnuIndicateur->isChecked()); }
-
 void TForm1::MnuIndiceClick() { Run(game_.Hint()); }
-
-void TForm1::MnuOptionsClick() { UpdateControls(); }
-
-void TForm1::Solution1Click() { ResetToDeal(); }
 
 void TForm1::DealLevel1() { Run(game_.DealLevel1()); }
 
@@ -373,23 +226,6 @@ void TForm1::MnuChoisirDonneClick()
             DealNumbered(dialog->Number(), dialog->Level());
     });
 }
-
-void TForm1::MnuDonneDuJourClick()
-{
-    HideSolutionWindow();
-    Run(game_.DealOfTheDay());
-}
-
-void TForm1::MnuRecommencerClick() { Run(game_.Restart()); }
-void TForm1::MnuRetablirClick() { Run(game_.Redo()); }
-
-void TForm1::MnuAnnulationsIllimiteesClick()
-{
-    game_.SetUnlimitedUndo(MnuAnnulationsIllimitees->isChecked());
-    UpdateControls();
-}
-
-void TForm1::MnuRevenirClick() { Run(game_.BackToLastWinnable()); }
 
 void TForm1::DealLevel2()
 {
@@ -419,10 +255,6 @@ void TForm1::ShowCurrentGameFile()
     const QString file = QString::fromStdString(game_.CurrentFile());
     setWindowTitle(file.isEmpty() ? QStringLiteral("Vellomar") : QStringLiteral("Vellomar ") + file);
 }
-
-void TForm1::Enregistersous1Click() { fileCommands_->SaveAs(); }
-void TForm1::Enregistrer1Click() { fileCommands_->Save(); }
-void TForm1::Ouvrir1Click() { fileCommands_->Open(); }
 
 // --- Solution window and replay ------------------------------------------------
 
@@ -458,18 +290,9 @@ QRect TForm1::OuterBounds() const
 
 void TForm1::SetOuterBounds(const QRect &bounds) { placement_.SetOuterBounds(bounds); }
 
-void TForm1::ToggleFullScreen()
-{
-    if (!isFullScreen())
-        boundsBeforeFullScreen_ = OuterBounds();
-    setWindowState(windowState() ^ Qt::WindowFullScreen);
-}
-
 // --- What the table and the game's effects ask of the window ----------------------
 
-void TForm1::ShowNotice(const QString &text) { ::ShowNotice(text); }
-
-void TForm1::ShowNoticeThen(const QString &text, std::function<void()> closed)
+void TForm1::ShowNotice(const QString &text, std::function<void()> closed)
 {
     // A window closing goes on without the box the game had for it.
     if (!isVisible()) {
@@ -479,107 +302,5 @@ void TForm1::ShowNoticeThen(const QString &text, std::function<void()> closed)
     }
     ::ShowNotice(text, std::move(closed));
 }
-
-// --- Settings ------------------------------------------------------------------------
-
-void TForm1::LoadSettings(StoredGame *stored)
-{
-    const QRect current = OuterBounds();
-    MainWindowSettings now;
-    now.width = current.width();
-    now.height = current.height();
-    const MainWindowSettings s = LoadMainSettings(settings_->Read(), now, stored);
-    SauvAuto->setChecked(s.sauvAuto);
-    placement_.Restore(s.left, s.top, s.width, s.height, true);
-    MnuSon->setChecked(s.mnuSon);
-    MnuIndicateur->setChecked(s.indicateurSolution);
-    solverStatus_->SetShown(s.indicateurSolution);
-    MnuGagnables->setChecked(s.donnesGagnables);
-    game_.SetWinnableOnly(s.donnesGagnables);
-    MnuAnnulationsIllimitees->setChecked(s.annulationsIllimitees);
-    game_.SetUnlimitedUndo(s.annulationsIllimitees);
-    // --lang for this run only; otherwise the stored choice, French when there is none.
-    storedLanguage_ = QString::fromStdString(s.langue);
-    SetGameLanguage(runLanguage_.value_or(StoredLanguage(storedLanguage_)));
-    Retranslate();
-    game_.SetStatistics(s.statistics);
-    statisticsWritten_ = game_.Statistics();
-    if (s.statisticsPlace)
-        statistics_->SetStoredPlace(QPoint(s.statisticsPlace->x, s.statisticsPlace->y));
-    MnuAnimations->setChecked(s.animations);
-    MnuQuatreCouleurs->setChecked(s.quatreCouleurs);
-    SetLook(s.look);
-    UpdateControls();
-}
-
-void TForm1::WriteSettingsKeys(IniFile &ini) const { WriteMainSettings(ini, CurrentSettings(), game_.Stored()); }
-
-MainWindowSettings TForm1::CurrentSettings() const
-{
-    const QRect bounds = OuterBounds();
-    MainWindowSettings s;
-    s.sauvAuto = SauvAuto->isChecked();
-    s.left = bounds.left();
-    s.top = bounds.top();
-    s.width = bounds.width();
-    s.height = bounds.height();
-    s.mnuSon = MnuSon->isChecked();
-    s.indicateurSolution = MnuIndicateur->isChecked();
-    s.donnesGagnables = MnuGagnables->isChecked();
-    s.annulationsIllimitees = MnuAnnulationsIllimitees->isChecked();
-    s.langue = storedLanguage_.toStdString();
-    s.statistics = game_.Statistics();
-    if (const std::optional<QPoint> place = statistics_->PlaceToStore())
-        s.statisticsPlace = Point{place->x(), place->y()};
-    s.look = CurrentLook();
-    s.animations = MnuAnimations->isChecked();
-    s.quatreCouleurs = MnuQuatreCouleurs->isChecked();
-    return s;
-}
-
-void TForm1::SaveSettings()
-{
-    LeaveSettings(settings_, settingsMember_,
-                  [s = CurrentSettings(), game = game_.Stored()](IniFile &ini) { WriteMainSettings(ini, s, game); });
-}
-
-// --- Child windows ---------------------------------------------------------------------
-
-void TForm1::Apropos1Click()
-{
-    PlaySoundIfEnabled(SoundId::Click);
-    if (form2_)
-        OpenModal(form2_, {});
-}
-
-// --- Language ----------------------------------------------------------------------
-
-void TForm1::ChooseLanguage(Language language)
-{
-    storedLanguage_ = LanguageCode(language);
-    // Every window, this one included, hears of it through QEvent::LanguageChange.
-    SetGameLanguage(language);
-    Retranslate();
-    // A choice of the player's: kept at once, as a game is.
-    if (settingsMember_ >= 0)
-        settings_->WriteSoon();
-}
-
-void TForm1::Retranslate()
-{
-    texts_.Retranslate();
-    const Language language = GameLanguage();
-    MnuFrancais->setChecked(language == Language::French);
-    MnuEnglish->setChecked(language == Language::English);
-    ShowDealNumber();
-    solverStatus_->Retranslate();
-    cardTable_.Retranslate();
-    help_.Retranslate();
-}
-
-void TForm1::Rubriqued1Click() { help_.ShowTopics(); }
-
-// F1 in the main window: its help topic, "how to play".
-void TForm1::HelpTopic() { help_.ShowTopic(MainWindowHelpContext); }
 
 void TForm1::MnuStatistiquesClick() { statistics_->Show(); }

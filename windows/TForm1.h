@@ -1,12 +1,11 @@
 #pragma once
 // Windows (windows/: on Qt Widgets).
-// The main window: the green card table with its buttons, menus and the solution
-// line. The game it shows is played and owned by the core (Game); a command goes
-// one way, from a control to the game, and its outcome comes back to be played
-// (OutcomePlayer) on the card table (CardTable) and the window, whose controls
-// follow what the game can do. Its parts: the controls and menus (MainControls.cpp,
-// LookMenu.cpp), the files (GameFileCommands), the replay's pace (ReplayPacer), the
-// help (GameHelp), the statistics (StatisticsOnDemand) and the solution line (SolverStatus).
+// The main window: the card table with its buttons, menus and solution line. The game
+// is the core's (Game): a command goes from a control to the game, and its outcome
+// comes back to be played (OutcomePlayer) on the table (CardTable) and the window.
+// Its parts: controls and menus (MainControls.cpp, LookMenu.cpp), its settings keys
+// (MainWindowKeys.cpp), files (GameFileCommands), the replay's pace (ReplayPacer),
+// help (GameHelp), statistics (StatisticsOnDemand), the solution line (SolverStatus).
 #include "game/Game.h"
 #include "game/SystemClock.h"
 #include "language/Language.h"
@@ -47,15 +46,16 @@ class TTemporise;
 class WindowLook;
 struct OutcomeHooks;
 
-// What the main window takes from outside. Every field left empty gives the
-// real thing; tests give their own.
+// What the main window takes from outside; each field left empty gives the real
+// thing (the system's clock, Qt's timers, the system generator, SettingsFilePath(),
+// Qt Multimedia, DataFolder()). Tests give their own.
 struct TableSeams {
-    Clock *clock = nullptr;               // the system clock
-    Timers *timers = nullptr;             // Qt's timers
-    Random *random = nullptr;             // the system generator
-    QString settingsPath;                 // SettingsFilePath()
-    SoundBackend *soundBackend = nullptr; // Qt Multimedia
-    QString soundFolder;                  // DataFolder(): beside the program, or ../share/vellomar
+    Clock *clock = nullptr;
+    Timers *timers = nullptr;
+    Random *random = nullptr;
+    QString settingsPath;
+    SoundBackend *soundBackend = nullptr;
+    QString soundFolder;
     // The game's settings session, shared with the other windows (main owns it); without
     // one, the window keeps a session of its own on settingsPath.
     SettingsSession *settings = nullptr;
@@ -151,47 +151,27 @@ public:
     void WriteSettingsKeys(IniFile &ini) const;
     MainWindowSettings CurrentSettings() const;
     void SaveSettings();
-    // What is enabled, from the game's state: every control but the cards and the face
-    // off during a long operation or the replay; otherwise each where its command can act.
+    // What is enabled: every control but the cards and the face off during a long
+    // operation or the replay; otherwise each where its command can act.
     void DisableGameControls();
     void EnableGameControls();
     void UpdateControls();
 
-    // Handlers.
+    // Handlers; the other buttons and items go straight to their commands (MainControls.cpp).
     void Image_0Click(CardSprite *sender);
     void teteClick();
-    void BTnouvelleClick();
-    void Button2Click();
-    void BTannulClick();
-    void Annulerderniercoup1Click();
-    void MnuOptionsClick();
-    void Solution1Click();
-    void MnuIndicateurClick();
     void MnuIndiceClick();
     void MnuRejouerClick();
-    void Apropos1Click();
-    void Rubriqued1Click();
-    void HelpTopic(); // F1
-    void Enregistersous1Click();
-    void Enregistrer1Click();
-    void Ouvrir1Click();
-    void ToggleFullScreen(); // F11
     void MnuStatistiquesClick();
     void MnuChoisirDonneClick();
-    void MnuDonneDuJourClick();
-    void MnuRecommencerClick();
-    void MnuRetablirClick();
-    void MnuAnnulationsIllimiteesClick();
-    void MnuRevenirClick();
-    // Options, Langue: the game and every open window in that language at once, the choice kept.
+    // Options, Langue: every window in that language at once, the choice kept; and the texts
+    // set again in the language installed (QEvent::LanguageChange).
     void ChooseLanguage(Language language);
-    // Every text of the window set again in the language installed (QEvent::LanguageChange).
     void Retranslate();
     QString HelpFile() const { return help_.File(); }
 
-    // Opens a saved game as "&Ouvrir..." does once its dialog has given the path: a
-    // refusal (a missing file, or one that holds no game) is shown, the game in
-    // progress kept; TryOpenGameFile returns it instead (empty when opened).
+    // Opens a saved game as "&Ouvrir..." does: a refusal is shown and the game kept;
+    // TryOpenGameFile returns it instead (empty when opened).
     void OpenGameFile(const QString &path);
     QString TryOpenGameFile(const QString &path);
     // Whether a game can be opened now: nothing playing, no replay, no modal window.
@@ -201,17 +181,14 @@ public:
     // Window bounds as the settings file keeps them: the frame, restored bounds when minimised.
     QRect OuterBounds() const;
     void SetOuterBounds(const QRect &bounds);
-    // A notice over the table; one the game asked for, `closed` once closed.
-    void ShowNotice(const QString &text);
-    void ShowNoticeThen(const QString &text, std::function<void()> closed);
-    // Every outcome of the game comes here: the controls follow, the automatic save
-    // writes soon, and its effects are played, then `after`.
+    // A notice over the table; `closed` once the player closed it.
+    void ShowNotice(const QString &text, std::function<void()> closed = {});
+    // Every outcome comes here: the controls follow, the automatic save writes soon,
+    // its effects are played, then `after`. Settled: every outcome played through.
     void Run(Outcome outcome, std::function<void()> after = {});
-    // Nothing is playing and nothing waits to: every outcome's effects are played.
     bool Settled() const;
-    // The desktop's session ends (a logout, a shutdown, a signal): the game closes as
-    // Quitter closes it and cannot refuse; a replay ends back at the deal as F2 ends
-    // it, and the windows the player left open give way.
+    // The session ends (a logout, a signal): the game closes as Quitter does, a replay
+    // ending back at the deal as F2 ends it, the windows left open giving way.
     void EndSession();
     const QString &SettingsPath() const { return settingsPath_; }
 

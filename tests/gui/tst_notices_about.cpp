@@ -181,7 +181,7 @@ void TestNoticesAbout::keysCloseTheNotice()
     QFETCH(int, key);
     answerer_->Expect([key](QWidget *w) { QTest::keyClick(w, Qt::Key(key)); });
     int closed = 0;
-    form_->ShowNoticeThen(QStringLiteral("Fermez-moi"), [&closed] { ++closed; });
+    form_->ShowNotice(QStringLiteral("Fermez-moi"), [&closed] { ++closed; });
     // Open, and the game goes on under it: what follows the notice waits until it is closed.
     QVERIFY(qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
     QCOMPARE(closed, 0);
