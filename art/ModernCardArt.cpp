@@ -267,13 +267,6 @@ QImage Kept(int id, qreal devicePixelRatio, ModernDeck deck, CardMark mark)
 
 QRectF ModernCardBody(bool lifted) { return QRectF(BodyLeft, BodyTop - (lifted ? Lift : 0.0), BodyWidth, BodyHeight); }
 
-QImage PaintModernPicture(int id, qreal devicePixelRatio, ModernDeck deck, CardMark mark)
-{
-    if (!(id >= 1 && id <= 52))
-        mark = CardMark::None;
-    return HasPicture(id) ? Paint(id, SaneRatio(devicePixelRatio), deck, mark) : QImage();
-}
-
 QImage ModernPicture(int id, qreal devicePixelRatio, ModernDeck deck, CardMark mark)
 {
     if (!HasPicture(id))

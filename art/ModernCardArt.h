@@ -20,10 +20,9 @@ struct ModernDeck {
 // (the selected one) stands a little higher.
 QRectF ModernCardBody(bool lifted = false);
 
-// A freshly painted image, devicePixelRatio set; null when the identifier has no picture.
-// Marks other than None apply to the cards 1..52 only.
-QImage PaintModernPicture(int id, qreal devicePixelRatio, ModernDeck deck, CardMark mark = CardMark::None);
-// The same, made once per picture, ratio, deck and mark and kept (the last few ratios only).
+// A picture, made once per picture, ratio, deck and mark and kept (the last few ratios
+// only), devicePixelRatio set; null when the identifier has no picture. Marks other
+// than None apply to the cards 1..52 only.
 QImage ModernPicture(int id, qreal devicePixelRatio, ModernDeck deck, CardMark mark = CardMark::None);
 // The back of a card, for the dealing stack and the pile (71 x 96, kept the same way).
 QImage ModernCardBack(qreal devicePixelRatio, ModernDeck deck);

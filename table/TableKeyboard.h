@@ -21,7 +21,6 @@ public:
                   std::function<void(int)> press);
 
     int FocusSlot() const { return focusSlot_; }
-    bool KeyboardInUse() const { return keyboardInUse_; }
     FocusRing *Ring() const { return ring_; }
 
     // The focus on the bottom card of the first column that still has cards.

@@ -38,19 +38,9 @@ void TranslatedTexts::Title(QGroupBox *box, const char *source)
     Bind(box, source, [box](const QString &text) { box->setTitle(text); });
 }
 
-void TranslatedTexts::WindowTitle(QWidget *window, const char *source)
-{
-    Bind(window, source, [window](const QString &text) { window->setWindowTitle(text); });
-}
-
 void TranslatedTexts::AccessibleName(QWidget *widget, const char *source)
 {
     Bind(widget, source, [widget](const QString &text) { widget->setAccessibleName(text); });
-}
-
-void TranslatedTexts::ToolTip(QWidget *widget, const char *source)
-{
-    Bind(widget, source, [widget](const QString &text) { widget->setToolTip(text); });
 }
 
 QString TranslatedTexts::Translated(const char *source) const { return QCoreApplication::translate(context_, source); }

@@ -28,9 +28,7 @@ public:
     void Text(QLabel *label, const char *source);
     void Title(QMenu *menu, const char *source);
     void Title(QGroupBox *box, const char *source);
-    void WindowTitle(QWidget *window, const char *source);
     void AccessibleName(QWidget *widget, const char *source);
-    void ToolTip(QWidget *widget, const char *source);
 
     // One text in the language installed now.
     QString Translated(const char *source) const;

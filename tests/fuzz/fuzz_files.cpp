@@ -1,37 +1,33 @@
 // Feeds arbitrary bytes to the settings and game file readers, writes what they
 // read back through the real writers into a copy of the input (the game file
-// writer, and the three windows' keys through the one write at exit), reads it
-// again, and hands what was read to the logic that consumes a loaded board, the
-// solver included. Any crash, sanitizer report, leak, or broken promise below
-// (abort) is a finding: the copy must give the same values, and keep every line
-// the writers do not own.
-#include "cards/BoardState.h"
-#include "cards/Clock.h"
+// writer, and the three windows' keys in the order of the one write at exit),
+// reads it again, and hands what was read to the game, which plays it: restored,
+// clicked, undone, listed, reset and replayed, its effects checked as the table
+// would take them, the solver included. Any crash, sanitizer report, leak, or
+// broken promise below (abort) is a finding: the copy must give the same values,
+// and keep every line the writers do not own. The core alone, on bytes.
 #include "cards/GameStatus.h"
 #include "cards/PairMoves.h"
 #include "cards/TablePort.h"
-#include "cards/UndoRestore.h"
-#include "persistence/GameFile.h"
-#include "persistence/IniFile.h"
-#include "persistence/SettingsFile.h"
-#include "persistence/SettingsSession.h"
-#include "solution/Replay.h"
-#include "solution/ResetToDeal.h"
+#include "formats/GameFile.h"
+#include "formats/IniText.h"
+#include "formats/SettingsKeys.h"
+#include "game/Game.h"
 #include "solution/SolutionListing.h"
 #include "solver/Solver.h"
 #include "support/Boards.h"
-#include "support/SettingsFiles.h"
-#include <QCoreApplication>
-#include <QFile>
-#include <QSet>
-#include <QTemporaryDir>
+#include "support/FakeSeams.h"
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
-// The table promises its callers only slots 1..52: hold the logic to that.
+// The table promises its callers only slots 1..52: hold the game's effects to that.
 class CheckingPort final : public TablePort {
 public:
     void ShowSprite(int slot, bool) override { Check(slot); }
@@ -41,6 +37,11 @@ public:
     void DrawCard(int slot, CardCode) override { Check(slot); }
     void DrawCardInverted(int slot, CardCode) override { Check(slot); }
     void FlashCard(int slot, CardCode) override { Check(slot); }
+    void Pause(int ms) override
+    {
+        if (ms <= 0)
+            std::abort();
+    }
     void SetFace(int picture) override
     {
         if (picture != HappyFacePicture && picture != SadFacePicture)
@@ -51,7 +52,11 @@ public:
         if (static_cast<int>(id) < FirstSoundId || static_cast<int>(id) > LastSoundId)
             std::abort();
     }
-    void ShowNotice(const QString &) override { }
+    void ShowNotice(const Text &text) override
+    {
+        if (text.French().empty())
+            std::abort();
+    }
     void BeginLongOperation() override { ++depth; }
     void EndLongOperation() override
     {
@@ -61,7 +66,6 @@ public:
     void ShowSolutionWindow() override { }
     void SetSolutionWindowEnabled(bool) override { }
     void FocusTable() override { }
-    void PumpMessages() override { }
 
     int depth = 0;
 
@@ -71,15 +75,6 @@ private:
         if (!IsSlot(slot))
             std::abort();
     }
-};
-
-class NoWaitClock final : public Clock {
-public:
-    std::int64_t TimeOfDayMs() override { return now_; }
-    void Wait(int ms) override { now_ += ms; }
-
-private:
-    std::int64_t now_ = 0;
 };
 
 void RequireFlags(const SlotArrays &a)
@@ -95,237 +90,254 @@ void RequireFlags(const SlotArrays &a)
 // it goes, and every input must stay cheap for the fuzzer to try many.
 constexpr long FuzzSolverBudget = 2000;
 
-void CheckSolver(const BoardState &board, const CheckingPort &port)
+void CheckSolver(const BoardState &board)
 {
     const SolverLimits limits{FuzzSolverBudget, nullptr};
     const SolverResult r = Solve(PositionFromBoard(board), limits);
     if (r.positions > limits.maxPositions + 1)
         std::abort();
-    if (r.verdict == Verdict::Winnable) {
-        BoardState play = board;
-        ClearSelection(play); // the sequence starts with nothing selected
-        CheckingPort table = port;
-        for (const SolverPair &pair : r.pairs) {
-            if (!SlotShown(play, pair.first) || !SlotShown(play, pair.second))
-                std::abort();
-            ClickCard(play, table, pair.first);
-            ClickCard(play, table, pair.second);
-            if (play.LastMove != std::array<std::int32_t, 2>{pair.second, pair.first})
-                std::abort();
-        }
-        if (!AllTableauCleared(play))
+    if (r.verdict != Verdict::Winnable)
+        return;
+    BoardState play = board;
+    ClearSelection(play); // the sequence starts with nothing selected
+    CheckingPort table;
+    for (const SolverPair &pair : r.pairs) {
+        if (!SlotShown(play, pair.first) || !SlotShown(play, pair.second))
+            std::abort();
+        ClickCard(play, table, pair.first);
+        ClickCard(play, table, pair.second);
+        if (play.LastMove != std::array<std::int32_t, 2>{pair.second, pair.first})
             std::abort();
     }
-    if (CanUndoLastMove(board))
-        Solve(PositionBeforeLastMove(board), limits);
+    if (!AllTableauCleared(play))
+        std::abort();
 }
 
-bool WriteFile(const QString &path, const QByteArray &bytes)
+// The lines of a text without their line ends (LF, CRLF or a lone CR).
+std::vector<std::string> Lines(const std::string &bytes)
 {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
-
-QByteArray ReadFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// The lines of a file without their line ends (a CR before LF belongs to the end).
-QList<QByteArray> Lines(const QByteArray &bytes)
-{
-    QList<QByteArray> lines = bytes.split('\n');
-    for (QByteArray &line : lines)
-        if (line.endsWith('\r'))
-            line.chop(1);
+    std::vector<std::string> lines;
+    std::string line;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (c == '\r' || c == '\n') {
+            lines.push_back(line);
+            line.clear();
+            if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+                ++i;
+            continue;
+        }
+        line += c;
+    }
+    lines.push_back(line);
     return lines;
+}
+
+std::string Folded(std::string text)
+{
+    for (char &c : text)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+std::string Trimmed(const std::string &text)
+{
+    const auto space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r') || c == '\xA0' || c == '\x85'; };
+    std::size_t b = 0, e = text.size();
+    while (b < e && space(text[b]))
+        ++b;
+    while (e > b && space(text[e - 1]))
+        --e;
+    return text.substr(b, e - b);
 }
 
 // Whether a line is an entry whose key the writers own, in whatever section: a
 // line the writers may rewrite. Told apart here by a reading of our own.
-bool OwnedKeyLine(const QByteArray &line, bool first)
+bool OwnedKeyLine(std::string line, bool first)
 {
-    static const QSet<QString> owned = [] {
-        QSet<QString> keys{
-            "sauvauto",           "gauche",          "haut", "largeur", "hauteur", "mnuson", "partiegg", "cgagne",
-            "indicateursolution", "donnesgagnables", "tempo"};
+    static const std::set<std::string> owned = [] {
+        std::set<std::string> keys{"sauvauto",           "gauche",          "haut",  "largeur",  "hauteur",
+                                   "mnuson",             "partiegg",        "cgagne", "numerodonne",
+                                   "indicateursolution", "donnesgagnables", "tempo"};
         for (int n = 1; n <= SlotCount; ++n)
-            keys << QStringLiteral("carte%1").arg(n);
-        for (const char *name : {"jouees", "gagnees", "serie", "meilleureserie", "resolues", "aidees", "dernieres"})
+            keys.insert("carte" + std::to_string(n));
+        for (const char *name :
+             {"jouees", "gagnees", "serie", "meilleureserie", "resolues", "aidees", "dernieres", "sansaide"})
             for (int level = 1; level <= 2; ++level)
-                keys << QLatin1String(name) + QString::number(level);
-        keys << QStringLiteral("partieencours") << QStringLiteral("niveauencours") << QStringLiteral("indiceencours");
+                keys.insert(name + std::to_string(level));
+        for (const char *key : {"partieencours", "niveauencours", "indiceencours", "retourencours"})
+            keys.insert(key);
         return keys;
     }();
-    QString text = QString::fromLatin1(line);
-    if (first && text.startsWith(QString::fromLatin1("\xEF\xBB\xBF")))
-        text = text.mid(3);
-    text = text.trimmed();
-    const qsizetype eq = text.indexOf(u'=');
-    if (text.startsWith(u'[') || text.startsWith(u';') || eq <= 0)
+    if (first && line.rfind("\xEF\xBB\xBF", 0) == 0)
+        line = line.substr(3);
+    const std::string text = Trimmed(line);
+    const std::size_t eq = text.find('=');
+    if (text.empty() || text[0] == '[' || text[0] == ';' || eq == std::string::npos || eq == 0)
         return false;
-    return owned.contains(text.left(eq).trimmed().toCaseFolded());
+    return owned.count(Folded(Trimmed(text.substr(0, eq)))) != 0;
 }
 
 // Every line of the input that the writers do not own is in the output, in the same order.
-void RequireUnknownLinesKept(const QByteArray &input, const QByteArray &output)
+void RequireUnknownLinesKept(const std::string &input, const std::string &output)
 {
-    const QList<QByteArray> in = Lines(input), out = Lines(output);
-    qsizetype o = 0;
-    for (qsizetype i = 0; i < in.size(); ++i) {
+    const std::vector<std::string> in = Lines(input), out = Lines(output);
+    std::size_t o = 0;
+    for (std::size_t i = 0; i < in.size(); ++i) {
         if (OwnedKeyLine(in[i], i == 0))
             continue;
         while (o < out.size() && out[o] != in[i])
             ++o;
         if (o == out.size()) {
-            // Say which line, to spare the reader a search through a mutated file.
-            std::fprintf(stderr, "line %lld of the input is missing from the written file: \"%s\"\n",
-                         static_cast<long long>(i + 1), in[i].toPercentEncoding(" =[];").constData());
+            std::fprintf(stderr, "line %zu of the input is missing from the written text\n", i + 1);
             std::abort();
         }
         ++o;
     }
 }
 
-// The game read from the input (content, into read), written into a copy of the
-// input and read again: the same game.
-void GameRoundTrip(GameFileContent content, const BoardState &read, const QString &copy, const QByteArray &bytes)
+// The game read from the input, written into a copy of the input and read again: the same game.
+void GameRoundTrip(GameFileContent content, const StoredGame &read, const std::string &bytes)
 {
     if (content == GameFileContent::TooLarge || content == GameFileContent::Missing)
-        std::abort(); // the fuzzer's inputs are far below the limit, and always a file
-    if (content == GameFileContent::NoBoard && (read.vSolution[1] != 77 || read.UndoCopy.nCardArray[1] != -9))
-        std::abort(); // a file that is not a game changes nothing
-    // What the table would hold once opened: the board in the live arrays.
-    BoardState game = read;
-    CopyUndoIntoBoard(game);
-    if (!WriteFile(copy, bytes) || !WriteGameFile(copy, game, nullptr))
+        std::abort(); // the fuzzer's inputs are below the limit, and always read
+    if (content == GameFileContent::NoBoard) {
+        if (!(read == StoredGame{}))
+            std::abort(); // a text that is not a game gives nothing
+        return;
+    }
+    IniText copy(bytes);
+    WriteGame(copy, read);
+    StoredGame again;
+    if (ReadGame(IniText(copy.Content()), &again) != GameFileContent::Game)
         std::abort();
-    BoardState again;
-    if (ReadGameFile(copy, again) != GameFileContent::Game)
+    if (!SameSlots(again.board, read.board) || again.Cgagne != read.Cgagne || again.PartieGG != read.PartieGG
+        || again.DealNumber != read.DealNumber)
         std::abort();
-    if (!SameSlots(again.UndoCopy, game.Slots()) || again.Cgagne != game.Cgagne || again.PartieGG != game.PartieGG)
+    if (read.PartieGG && (!SameFrom1(again.vSolution, read.vSolution) || !SameFrom1(again.nSolution, read.nSolution)))
         std::abort();
-    if (game.PartieGG && (!SameFrom1(again.vSolution, game.vSolution) || !SameFrom1(again.nSolution, game.nSolution)))
-        std::abort();
-    RequireUnknownLinesKept(bytes, ReadFile(copy));
+    RequireUnknownLinesKept(bytes, copy.Content());
 }
 
-// The settings read from the input, written into a copy of it as the three windows
-// do at exit (one write, by the last one to leave), and read again: the same values.
-void SettingsRoundTrip(const MainWindowSettings &main, const BoardState &board, const WindowBounds &solution,
-                       const TemporiseSettings &delay, const QString &copy, const QByteArray &bytes)
+// The settings read from the input, written into a copy of it as the three windows'
+// keys go in at exit (the delay dialog's, the solution window's, the main window's),
+// and read again: the same values.
+void SettingsRoundTrip(const MainWindowSettings &main, const StoredGame &game, const WindowBounds &solution,
+                       const TemporiseSettings &delay, const std::string &bytes)
 {
-    if (!WriteFile(copy, bytes))
-        std::abort();
-    SettingsSession session(copy);
-    const int forMain = session.Join([](IniFile &) {});
-    const int forSolution = session.Join([](IniFile &) {});
-    const int forDelay = session.Join([](IniFile &) {});
-    if (session.Refused())
-        std::abort();
-    session.Leave(
-        forDelay, [&](IniFile &ini) { WriteTemporiseSettings(ini, delay); }, nullptr);
-    session.Leave(
-        forSolution, [&](IniFile &ini) { WriteForm3Settings(ini, solution); }, nullptr);
-    if (ReadFile(copy) != bytes)
-        std::abort(); // written once, by the last window
-    if (!session.Leave(
-            forMain, [&](IniFile &ini) { WriteMainSettings(ini, main, board); }, nullptr))
-        std::abort();
-
-    BoardState boardAgain;
-    const MainWindowSettings mainAgain = LoadMainSettings(copy, boardAgain, MainWindowSettings{});
+    IniText copy(bytes);
+    WriteTemporiseSettings(copy, delay);
+    WriteForm3Settings(copy, solution);
+    WriteMainSettings(copy, main, game);
+    const IniText again(copy.Content());
+    StoredGame gameAgain;
+    const MainWindowSettings mainAgain = LoadMainSettings(again, MainWindowSettings{}, &gameAgain);
     if (mainAgain.sauvAuto != main.sauvAuto || mainAgain.left != main.left || mainAgain.top != main.top
         || mainAgain.width != main.width || mainAgain.height != main.height || mainAgain.mnuSon != main.mnuSon
         || mainAgain.indicateurSolution != main.indicateurSolution || mainAgain.donnesGagnables != main.donnesGagnables
         || !(mainAgain.statistics == main.statistics) || mainAgain.statisticsPlace != main.statisticsPlace
-        || boardAgain.PartieGG != board.PartieGG)
+        || gameAgain.PartieGG != game.PartieGG)
         std::abort();
-    if (main.sauvAuto && (boardAgain.Cgagne != board.Cgagne || !SameSlots(boardAgain.UndoCopy, board.UndoCopy)))
+    if (main.sauvAuto
+        && (gameAgain.Cgagne != game.Cgagne || !SameSlots(gameAgain.board, game.board)
+            || gameAgain.DealNumber != game.DealNumber))
         std::abort();
-    if (main.sauvAuto && board.PartieGG
-        && (!SameFrom1(boardAgain.vSolution, board.vSolution) || !SameFrom1(boardAgain.nSolution, board.nSolution)))
+    if (main.sauvAuto && game.PartieGG
+        && (!SameFrom1(gameAgain.vSolution, game.vSolution) || !SameFrom1(gameAgain.nSolution, game.nSolution)))
         std::abort();
-    if (!(LoadForm3Settings(copy, WindowBounds{0, 0, 380, 380}) == solution) || !(LoadTemporiseSettings(copy) == delay))
+    if (!(LoadForm3Settings(again, WindowBounds{0, 0, 380, 380}) == solution)
+        || !(LoadTemporiseSettings(again) == delay))
         std::abort();
-    RequireUnknownLinesKept(bytes, ReadFile(copy));
+    RequireUnknownLinesKept(bytes, copy.Content());
 }
 
-void Play(BoardState &board, const std::uint8_t *data, std::size_t size)
+// Every effect as the table takes it. The replay keeps its bracket open from its
+// start to its end, across its steps; anything else closes it within the command.
+void PlayedOn(CheckingPort &table, const Game &game, const Outcome &outcome)
 {
-    CheckingPort port;
-    RestoreBoard(board, port);
-    AllTableauCleared(board);
-    UpdateStatusFace(board, port);
-    CheckSolver(board, port);
+    PlayEffects(outcome.effects, table);
+    if (table.depth != (game.ReplayRunning() ? 1 : 0))
+        std::abort();
+}
+
+// The game brought back from what was read, and played with clicks the input chooses.
+void Play(const StoredGame &stored, const std::uint8_t *data, std::size_t size)
+{
+    ScriptedRandom random({}, 1);
+    FakeClock clock;
+    Game game(random, clock);
+    CheckingPort table;
+    const auto Played = [&](const Outcome &outcome) { PlayedOn(table, game, outcome); };
+    Played(game.Restore(stored));
+    RequireFlags(game.Board().Slots());
+    AllTableauCleared(game.Board());
+    CheckSolver(game.Board());
     // Clicks chosen by the input itself, including slots outside the table.
     for (std::size_t i = 0; i < size && i < 64; ++i)
-        ClickCard(board, port, static_cast<int>(data[i] % 60) - 3);
-    CheckSolver(board, port);
-    UndoLastMove(board, port);
-    CopyUndoIntoBoard(board);
-    HasPairAvailable(board);
+        Played(game.Click(static_cast<int>(data[i] % 60) - 3));
+    CheckSolver(game.Board());
+    Played(game.Undo());
+    HasPairAvailable(game.Board());
+    // What the solver says of it, within a small budget, and the hint it gives.
+    const AnalysisRequest request = game.AnalysisWanted();
+    if (const std::optional<Analysis> analysis = Analyse(request, *game.Verdicts(), FuzzSolverBudget)) {
+        Played(game.Analysed(request, *analysis));
+        Played(game.Hint());
+    }
     // A loaded solution, however damaged, is listed, reset to and replayed without harm.
-    BuildSolutionListing(board);
-    ResetToDeal(board, port);
-    NoWaitClock clock;
-    ReplaySolution(board, port, clock, [] { return 1; });
-    if (port.depth != 0 || board.ReplayRunning)
+    BuildSolutionListing(game.Board()).French();
+    Played(game.ResetToDeal());
+    Outcome step = game.StartReplay();
+    Played(step);
+    for (int guard = 0; game.ReplayRunning(); ++guard) {
+        if (guard > 4 * SlotCount)
+            std::abort(); // the replay ends, whatever its solution holds
+        step = game.ReplayStep();
+        Played(step);
+    }
+    if (game.Board().ReplayRunning)
         std::abort();
+    Played(game.Restart());
 }
 
 } // namespace
 
-// One application object for the whole run, made before the first input: Qt's
-// file and path services find it there, and nothing is set up again per input.
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
-{
-    static QCoreApplication application(*argc, *argv);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    static QTemporaryDir dir;
-    static const QString path = dir.filePath(QStringLiteral("entree.ini"));
-    static const QString copy = dir.filePath(QStringLiteral("copie.ini"));
-    const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-            return 0;
-    }
+    const std::string bytes(reinterpret_cast<const char *>(data), size);
 
-    // Loading and saving untouched gives the same bytes back.
-    IniFile ini(path);
+    // Read and written back untouched: the same bytes.
+    IniText ini(bytes);
     if (ini.Content() != bytes)
         std::abort();
     // A value written reads back.
-    ini.WriteInteger(QStringLiteral("Form1"), QStringLiteral("Cgagne"), -12345);
-    if (ini.ReadInteger(QStringLiteral("form1"), QStringLiteral("CGAGNE"), 0) != -12345)
+    ini.WriteInteger("Form1", "Cgagne", -12345);
+    if (ini.ReadInteger("form1", "CGAGNE", 0) != -12345)
         std::abort();
 
-    BoardState board;
-    const MainWindowSettings settings = LoadMainSettings(path, board, MainWindowSettings{});
-    RequireFlags(board.UndoCopy);
-    if (board.PartieGG > 1 || board.Cgagne > 1)
+    const IniText text(bytes);
+    StoredGame stored;
+    const MainWindowSettings settings = LoadMainSettings(text, MainWindowSettings{}, &stored);
+    RequireFlags(stored.board);
+    if (stored.PartieGG > 1 || stored.Cgagne > 1)
         std::abort();
-    const TemporiseSettings delay = LoadTemporiseSettings(path);
+    const TemporiseSettings delay = LoadTemporiseSettings(text);
     if (delay.tempo < MinReplayDelay || delay.tempo > MaxReplayDelay)
         std::abort();
-    const WindowBounds solution = LoadForm3Settings(path, WindowBounds{0, 0, 380, 380});
-    SettingsRoundTrip(settings, board, solution, delay, copy, bytes);
+    const WindowBounds solution = LoadForm3Settings(text, WindowBounds{0, 0, 380, 380});
+    SettingsRoundTrip(settings, stored, solution, delay, bytes);
     if (settings.sauvAuto)
-        Play(board, data, size);
+        Play(stored, data, size);
 
-    // Values no read could give, to see what a file that is not a game leaves alone.
-    BoardState game;
-    game.vSolution.fill(77);
-    game.UndoCopy.nCardArray.fill(-9);
-    const GameFileContent content = ReadGameFile(path, game);
-    RequireFlags(game.UndoCopy);
-    GameRoundTrip(content, game, copy, bytes);
-    Play(game, data + size / 2, size - size / 2);
+    LoadedFile file;
+    file.status = LoadedFile::Status::Read;
+    file.bytes = bytes;
+    StoredGame game;
+    const GameFileContent content = ReadGame(file, &game);
+    RequireFlags(game.board);
+    GameRoundTrip(content, game, bytes);
+    if (content == GameFileContent::Game)
+        Play(game, data + size / 2, size - size / 2);
     return 0;
 }

@@ -89,22 +89,6 @@ int PairCount(const BoardState &board)
     return steps / 2;
 }
 
-BoardState Sentinel()
-{
-    BoardState b;
-    b.nCardArray.fill(77);
-    b.sCarteLibre.fill(7);
-    b.sCVisible.fill(7);
-    b.vSolution.fill(88);
-    b.nSolution.fill(88);
-    b.UndoCopy.nCardArray.fill(99);
-    b.UndoCopy.sCarteLibre.fill(9);
-    b.UndoCopy.sCVisible.fill(9);
-    b.Cgagne = 5;
-    b.PartieGG = 5;
-    return b;
-}
-
 BoardState GameInProgress(SavedGame kind)
 {
     const bool level2 = kind == SavedGame::Level2;

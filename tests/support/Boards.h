@@ -29,9 +29,6 @@ BoardState MidGameBoard(bool knownSolution);
 // The number of pairs recorded in nSolution.
 int PairCount(const BoardState &board);
 
-// A board whose every value differs from anything a load could produce, to see what a load leaves alone.
-BoardState Sentinel();
-
 enum class SavedGame { Level1, Level2, Won };
 
 // A game in progress as a save finds it: two pairs gone (slot 12, the bottom card

@@ -1,7 +1,6 @@
 #include "support/SettingsFiles.h"
 #include "formats/GameFile.h"
 #include "persistence/IniFile.h"
-#include "persistence/RegularFile.h"
 #include "support/StoredGames.h"
 
 bool SaveMainSettings(const QString &path, const MainWindowSettings &s, const StoredGame &game, QString *error)
@@ -50,21 +49,4 @@ bool WriteGameFile(const QString &path, const BoardState &board, QString *error)
     IniFile ini(path);
     WriteGame(ini, LiveGame(board));
     return ini.Save(error);
-}
-
-GameFileContent ReadGameFile(const QString &path, BoardState &board)
-{
-    StoredGame stored;
-    const GameFileContent content = ReadGame(LoadGameFile(path), &stored);
-    if (content != GameFileContent::Game)
-        return content;
-    board.Cgagne = stored.Cgagne;
-    board.PartieGG = stored.PartieGG;
-    board.DealNumber = stored.DealNumber;
-    board.UndoCopy = stored.board;
-    if (stored.PartieGG) {
-        board.vSolution = stored.vSolution;
-        board.nSolution = stored.nSolution;
-    }
-    return content;
 }

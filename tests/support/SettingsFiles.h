@@ -23,6 +23,3 @@ TemporiseSettings LoadTemporiseSettings(const QString &path, bool *placeStored =
 // A saved game file written from a board as the game had it on the table, the rest
 // of the file kept; false when refused.
 bool WriteGameFile(const QString &path, const BoardState &board, QString *error);
-// A file read as the game opens one: into *board the flags, the number, the solution
-// (when PartieGG) and the board into UndoCopy, as the old staging did.
-GameFileContent ReadGameFile(const QString &path, BoardState &board);
