@@ -97,6 +97,10 @@
         <source>Annuler</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Ce numéro est trop long : une donne a au plus 10 chiffres.</source>
+        <translation>This number is too long: deal numbers have at most 10 digits.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -18,7 +18,6 @@ ChooseDealDialog::ChooseDealDialog(QWidget *parent) : QDialog(parent)
     NumberField = new QLineEdit(this);
     NumberField->setObjectName(QStringLiteral("Numero"));
     NumberField->setAccessibleName(tr("Numéro de la donne"));
-    NumberField->setMaxLength(20);
     caption->setBuddy(NumberField);
 
     Level1 = new QRadioButton(tr("Niveau &1"), this);
@@ -66,9 +65,14 @@ int ChooseDealDialog::Level() const { return Level1->isChecked() ? 1 : 2; }
 
 void ChooseDealDialog::accept()
 {
-    const DealNumberReading reading = ParseDealNumber(NumberField->text());
-    if (reading.problem != DealNumberProblem::None) {
-        Problem->setText(DealNumberProblemText(reading.problem));
+    // The field takes whatever is pasted into it, up to Qt's own limit, so that nothing
+    // is cut without a word: a longer text is no number, however its start reads.
+    const QString typed = NumberField->text();
+    const DealNumberReading reading = ParseDealNumber(typed);
+    const bool tooLong = typed.size() > MaxTypedLength;
+    if (tooLong || reading.problem != DealNumberProblem::None) {
+        Problem->setText(tooLong ? tr("Ce numéro est trop long : une donne a au plus 10 chiffres.")
+                                 : DealNumberProblemText(reading.problem));
         Problem->show();
         NumberField->setAccessibleDescription(Problem->text());
         NumberField->setFocus();

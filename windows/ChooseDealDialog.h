@@ -1,7 +1,8 @@
 #pragma once
 // "Choisir une donne...": a deal asked for by its number and its level. The number
-// is checked as it is confirmed (digits only, 1 to 4 294 967 295); a wrong one is
-// said under the field, and the dialog stays open on it.
+// is checked as it is confirmed (digits only, 1 to 4 294 967 295, at most
+// MaxTypedLength characters with its spaces); a wrong one is said under the field,
+// and the dialog stays open on it. Nothing typed or pasted is cut short.
 #include <QDialog>
 #include <cstdint>
 
@@ -18,6 +19,9 @@ public:
     // Once accepted: the deal asked for.
     std::uint32_t Number() const { return number_; }
     int Level() const;
+
+    // The longest text read as a number: ten digits, their group spaces and some room.
+    static constexpr qsizetype MaxTypedLength = 20;
 
     QLineEdit *NumberField = nullptr;
     QRadioButton *Level1 = nullptr;
