@@ -355,6 +355,10 @@ A patience of pairs for the Linux desktop.</translation>
         <source>vellomar : impossible d&apos;ouvrir l&apos;affichage graphique « %1 » ; lancez le jeu depuis une session de bureau.</source>
         <translation>vellomar: cannot open the graphical display &apos;%1&apos;; start the game from a desktop session.</translation>
     </message>
+    <message>
+        <source>vellomar : impossible d&apos;ouvrir l&apos;affichage graphique « %1 » (%2) ; lancez le jeu depuis une session de bureau.</source>
+        <translation>vellomar: cannot open the graphical display &apos;%1&apos; (%2); start the game from a desktop session.</translation>
+    </message>
 </context>
 <context>
     <name>PairMoves</name>
