@@ -16,7 +16,8 @@
 // key appears twice, the first one is read and the first one is updated.
 //
 // A file over MaxIniFileSize is not read at all (a full game takes about 4 KiB,
-// so such a file is not one of ours): it reads as empty and is never written.
+// so such a file is not one of ours): it reads as empty and is never written;
+// nor is a file that a write would take over it, which could not be read back.
 // Loading, each read and each write cost no more than the file's size, so a
 // whole game written into a large file stays linear.
 #include <QHash>
