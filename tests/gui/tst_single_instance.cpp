@@ -1,7 +1,7 @@
 // One game per settings file: the first copy holds the lock and listens; a later
 // copy on the same file hands its game files over and ends; another settings
-// file is not concerned; a lock file that no running copy holds is free, and no
-// lock at all is no reason not to play. The later copy is played by a thread of
+// file is not concerned; a lock file that no running copy of ours holds is free,
+// and no lock at all is no reason not to play. The later copy is played by a thread of
 // the test, the first copy by its main thread.
 #include "app/SingleInstance.h"
 #include "persistence/FileNotices.h"
@@ -10,6 +10,7 @@
 #include "windows/TForm1.h"
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
@@ -17,12 +18,15 @@
 #include <QtTest>
 #include <atomic>
 #include <chrono>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <thread>
 
 #include "support/Boards.h"
 #include "support/FifoWatchdog.h"
 #include "support/Files.h"
 #include "support/ModalAnswerer.h"
+#include "support/OtherUser.h"
 
 using namespace std::chrono_literals;
 
@@ -60,6 +64,45 @@ struct ServedTable {
     SingleInstance first;
 };
 
+// Another user's program holding, until the test lets it go, either the lock file
+// (flock) or abstract socket names; ready() once it holds them.
+class OtherUsersHold {
+public:
+    OtherUsersHold(const OtherUser &user, const std::function<bool()> &take)
+    {
+        if (::pipe(ready_) != 0 || ::pipe(release_) != 0)
+            qFatal("no pipe");
+        pid_ = AsOtherUser(user, [&] {
+            ::close(release_[1]);
+            if (!take())
+                return 10;
+            const char go = 'g';
+            if (::write(ready_[1], &go, 1) != 1)
+                return 11;
+            char byte = 0;
+            [[maybe_unused]] const ssize_t n = ::read(release_[0], &byte, 1); // until the test closes its end
+            return 0;
+        });
+        ::close(ready_[1]);
+        ::close(release_[0]);
+        char go = 0;
+        held_ = ::read(ready_[0], &go, 1) == 1;
+        ::close(ready_[0]);
+    }
+    ~OtherUsersHold()
+    {
+        ::close(release_[1]);
+        ChildStatus(pid_);
+    }
+    bool Held() const { return held_; }
+
+private:
+    int ready_[2] = {-1, -1};
+    int release_[2] = {-1, -1};
+    pid_t pid_ = -1;
+    bool held_ = false;
+};
+
 } // namespace
 
 class TestSingleInstance : public QObject {
@@ -71,6 +114,7 @@ private slots:
     void otherSettingsFileNotConcerned();
     void lockFileHeldByNobody_data();
     void lockFileHeldByNobody();
+    void lockOfAnotherUserIsNoLock();
     void holderThatNeverAnswers();
     void handedFileOpensInTheTable();
     void handedFileWaitsForAModalWindow();
@@ -181,6 +225,35 @@ void TestSingleInstance::lockFileHeldByNobody()
         QVERIFY(QFileInfo::exists(lockPath) || QFileInfo(lockPath).isSymLink());       // what lay there stays
         QVERIFY(!QFileInfo(dir_->filePath(QStringLiteral("ailleurs.lock"))).exists()); // nothing made through the link
     }
+}
+
+// A lock file of another user's, in a game folder both may write in, held by that
+// user's game: no copy of ours holds it. The copy plays at once, and later copies of
+// ours reach it on its socket.
+void TestSingleInstance::lockOfAnotherUserIsNoLock()
+{
+    QString why;
+    const std::optional<OtherUser> user = FindOtherUser(&why);
+    if (!user)
+        QSKIP(qPrintable(why));
+    QVERIFY(::chmod(QFile::encodeName(dir_->path()).constData(), 0777) == 0);
+    const QByteArray lockPath = QFile::encodeName(Settings() + QStringLiteral(".lock"));
+    OtherUsersHold holder(*user, [&] {
+        const int fd = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        return fd >= 0 && ::fchmod(fd, 0644) == 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    });
+    QVERIFY(holder.Held());
+    QCOMPARE(QFileInfo(Settings() + QStringLiteral(".lock")).ownerId(), user->uid);
+
+    QElapsedTimer started;
+    started.start();
+    auto first = std::make_unique<SingleInstance>(Settings(), 1s);
+    QCOMPARE(first->Start({}), SingleInstance::Role::First);
+    QVERIFY2(started.elapsed() < 900, "the start waited for the other user's lock");
+    QCOMPARE(LaterCopy(Settings(), {}), SingleInstance::Role::HandedOver);
+    first.reset();
+    // Not ours: it stays where it was.
+    QVERIFY(QFileInfo::exists(Settings() + QStringLiteral(".lock")));
 }
 
 void TestSingleInstance::holderThatNeverAnswers()
