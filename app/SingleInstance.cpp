@@ -1,4 +1,5 @@
 #include "app/SingleInstance.h"
+#include "app/InstanceLog.h"
 #include "app/LocalChannel.h"
 #include "windows/TForm1.h"
 #include <QCoreApplication>
@@ -19,17 +20,20 @@ constexpr char Taken = 'k';
 constexpr int AnswerWaitMs = 2000;
 // The refusals a notice names before it only counts the others.
 constexpr int RefusalsNamed = 5;
+// Abstract names tried after the first one, when another user's program holds it.
+constexpr int AbstractAlternates = 3;
 
-// One socket per settings file.
-QStringList SocketAddressesFor(const QString &settingsPath)
+} // namespace
+
+QStringList InstanceSocketAddresses(const QString &settingsPath)
 {
+    // One socket per settings file.
     const QByteArray id = QFileInfo(settingsPath).absoluteFilePath().toUtf8();
     return LocalSocketAddresses(
         QStringLiteral("vellomar-%1")
-            .arg(QString::fromLatin1(QCryptographicHash::hash(id, QCryptographicHash::Sha1).toHex().left(16))));
+            .arg(QString::fromLatin1(QCryptographicHash::hash(id, QCryptographicHash::Sha1).toHex().left(16))),
+        AbstractAlternates);
 }
-
-} // namespace
 
 QString UnreachableNotice()
 {
@@ -48,7 +52,7 @@ QString HandOverRefusals(const QStringList &refusals)
 }
 
 SingleInstance::SingleInstance(const QString &settingsPath, std::chrono::milliseconds patience)
-    : socketAddresses_(SocketAddressesFor(settingsPath)), patience_(patience),
+    : socketAddresses_(InstanceSocketAddresses(settingsPath)), patience_(patience),
       lock_(settingsPath + QStringLiteral(".lock"))
 {
 }
@@ -65,8 +69,9 @@ SingleInstance::Role SingleInstance::Start(const QStringList &gameFiles)
         switch (lock_.TryLock()) {
         case InstanceLock::State::Held: Listen(); return Role::First;
         case InstanceLock::State::Unusable:
-            // No lock can be had beside the settings file (a folder in its place, a
-            // read-only folder): a copy that listens takes the files, else we play on without.
+            // No lock of ours can be had beside the settings file (a folder in its place, a
+            // read-only folder, another user's file): a copy that listens takes the files,
+            // else we play on without.
             if (HandOver(files))
                 return Role::HandedOver;
             Listen();
@@ -86,6 +91,8 @@ bool SingleInstance::HandOver(const QStringList &files)
     QByteArray message;
     QDataStream out(&message, QIODevice::WriteOnly);
     out << HandOverTag << files;
+    // Every address in turn: an earlier one may be another user's program, which is
+    // told nothing, or nobody.
     for (const QString &address : socketAddresses_) {
         char answer = 0;
         if (SendLocalMessage(address, message, AnswerWaitMs, &answer) && answer == Taken)
@@ -97,11 +104,13 @@ bool SingleInstance::HandOver(const QStringList &files)
 void SingleInstance::Listen()
 {
     listener_ = new LocalListener([this](const QByteArray &message) { return Receive(message); }, this);
-    // We hold the lock: a socket left there belongs to a copy that has ended. Without a
+    // We hold the lock: a socket left at our path belongs to a copy that has ended. A
+    // name another user's program holds is passed over for the next one. Without a
     // socket, later copies will not reach us, and say that we do not answer.
     for (const QString &address : socketAddresses_)
         if (listener_->Listen(address))
-            break;
+            return;
+    qCWarning(lcInstance, "no address to listen at: later copies will not reach this one");
 }
 
 char SingleInstance::Receive(const QByteArray &message)

@@ -5,8 +5,10 @@
 // hands its game files (possibly none) to the first one and ends without a table;
 // the first comes to the front and opens them. A copy on another settings file is
 // not concerned. The lock ends with the copy that held it, however it ends: a lock
-// file left by a crash, copied with the folder or left by another user is free.
-// Where no lock can be had at all, the copy plays on as the only one.
+// file left by a crash, copied with the folder, or another user's file (held or
+// not), is no lock. A socket name another user's program took first is no copy of
+// ours: the first copy listens under the next name, and later copies look there
+// too. Where no lock can be had at all, the copy plays on as the only one.
 #include "app/InstanceLock.h"
 #include <QObject>
 #include <QPointer>
@@ -23,6 +25,10 @@ QString UnreachableNotice();
 // One notice for the refusals of one hand-over: each one on its line, the first
 // few only, then how many more.
 QString HandOverRefusals(const QStringList &refusals);
+
+// The addresses the first copy on that settings file may listen at, in order: a
+// later copy tries each one.
+QStringList InstanceSocketAddresses(const QString &settingsPath);
 
 class SingleInstance : public QObject {
     Q_OBJECT

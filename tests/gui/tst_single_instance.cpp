@@ -1,7 +1,8 @@
 // One game per settings file: the first copy holds the lock and listens; a later
 // copy on the same file hands its game files over and ends; another settings
 // file is not concerned; a lock file that no running copy of ours holds is free,
-// and no lock at all is no reason not to play. The later copy is played by a thread of
+// a socket name another user took is no copy of ours, and no lock at all is no
+// reason not to play. The later copy is played by a thread of
 // the test, the first copy by its main thread.
 #include "app/SingleInstance.h"
 #include "persistence/FileNotices.h"
@@ -18,8 +19,11 @@
 #include <QtTest>
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <thread>
 
 #include "support/Boards.h"
@@ -103,6 +107,36 @@ private:
     bool held_ = false;
 };
 
+// Binds and listens at an abstract address; the socket stays open (in the child, until it ends).
+bool BindAbstract(const QString &address)
+{
+    sockaddr_un a{};
+    a.sun_family = AF_UNIX;
+    const QByteArray name = address.mid(1).toUtf8();
+    std::memcpy(a.sun_path + 1, name.constData(), std::size_t(name.size()));
+    const auto size = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + std::size_t(name.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    return fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr *>(&a), size) == 0 && ::listen(fd, 4) == 0;
+}
+
+// XDG_RUNTIME_DIR unset for the life of this object: only abstract names are left.
+class NoRuntimeFolder {
+public:
+    NoRuntimeFolder() : had_(qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")), saved_(qgetenv("XDG_RUNTIME_DIR"))
+    {
+        qunsetenv("XDG_RUNTIME_DIR");
+    }
+    ~NoRuntimeFolder()
+    {
+        if (had_)
+            qputenv("XDG_RUNTIME_DIR", saved_);
+    }
+
+private:
+    bool had_;
+    QByteArray saved_;
+};
+
 } // namespace
 
 class TestSingleInstance : public QObject {
@@ -115,6 +149,8 @@ private slots:
     void lockFileHeldByNobody_data();
     void lockFileHeldByNobody();
     void lockOfAnotherUserIsNoLock();
+    void squattedNameIsNoCopy_data();
+    void squattedNameIsNoCopy();
     void holderThatNeverAnswers();
     void handedFileOpensInTheTable();
     void handedFileWaitsForAModalWindow();
@@ -254,6 +290,48 @@ void TestSingleInstance::lockOfAnotherUserIsNoLock()
     first.reset();
     // Not ours: it stays where it was.
     QVERIFY(QFileInfo::exists(Settings() + QStringLiteral(".lock")));
+}
+
+// Without a runtime folder the socket has an abstract name, which any program of the
+// machine may bind first. Another user's program there is no copy of ours: the
+// first copy listens under the next name, where later copies find it; with every
+// name taken, it plays without a channel.
+void TestSingleInstance::squattedNameIsNoCopy_data()
+{
+    QTest::addColumn<int>("squatted"); // the first names, in order
+    QTest::addColumn<bool>("reached");
+    QTest::newRow("the first name") << 1 << true;
+    QTest::newRow("the first two names") << 2 << true;
+    QTest::newRow("every name") << 4 << false;
+}
+
+void TestSingleInstance::squattedNameIsNoCopy()
+{
+    QFETCH(int, squatted);
+    QFETCH(bool, reached);
+    QString why;
+    const std::optional<OtherUser> user = FindOtherUser(&why);
+    if (!user)
+        QSKIP(qPrintable(why));
+    const NoRuntimeFolder noRuntime;
+    const QStringList addresses = InstanceSocketAddresses(Settings());
+    QCOMPARE(addresses.size(), 4);
+    QVERIFY(addresses.constFirst().startsWith(u'@'));
+    OtherUsersHold squatter(*user, [&] {
+        for (int i = 0; i < squatted; ++i)
+            if (!BindAbstract(addresses.at(i)))
+                return false;
+        return true;
+    });
+    QVERIFY(squatter.Held());
+
+    SingleInstance first(Settings());
+    QSignalSpy handed(&first, &SingleInstance::handedOver);
+    QCOMPARE(first.Start({}), SingleInstance::Role::First);
+    QCOMPARE(LaterCopy(Settings(), {}, 500ms),
+             reached ? SingleInstance::Role::HandedOver : SingleInstance::Role::Unreachable);
+    if (reached)
+        QTRY_COMPARE(handed.size(), 1);
 }
 
 void TestSingleInstance::holderThatNeverAnswers()
