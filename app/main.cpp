@@ -59,9 +59,16 @@ int main(int argc, char **argv)
     app->setQuitOnLastWindowClosed(false);
 
     // One game per settings file: a copy started on a file already in play hands
-    // its saved game to the running one, which comes to the front, and ends here.
+    // what it was asked (its saved game, its deal, its language) to the running one,
+    // which comes to the front and does it, and ends here.
     SingleInstance instance(SettingsFilePath());
-    switch (instance.Start(command.gameFile.isEmpty() ? QStringList() : QStringList{command.gameFile})) {
+    HandOverRequest request;
+    if (!command.gameFile.isEmpty())
+        request.files << command.gameFile;
+    request.dealNumber = command.dealNumber;
+    request.dealLevel = command.dealLevel;
+    request.language = command.language;
+    switch (instance.Start(request)) {
     case SingleInstance::Role::First: break;
     case SingleInstance::Role::HandedOver: return 0;
     case SingleInstance::Role::Unreachable: {
@@ -93,7 +100,21 @@ int main(int argc, char **argv)
         TForm3 form3(form1.Board, settings);
         TTemporise temporise(settings);
         form1.SetOtherWindows(&form2, &form3, &temporise);
-        instance.ServeTo(&form1);
+        // What later copies hand over, done in the main window.
+        SingleInstance::Window served;
+        served.bringToFront = [&form1] {
+            form1.setWindowState((form1.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+            form1.show();
+            form1.raise();
+            form1.activateWindow();
+        };
+        served.canActNow = [&form1] { return form1.CanOpenGameNow(); };
+        // The language of a later --lang, for this run only: the window keeps the stored one.
+        served.useLanguage = [](Language language) { SetGameLanguage(language); };
+        served.deal = [&form1](std::uint32_t number, int level) { form1.DealNumbered(number, level); };
+        served.openGameFile = [&form1](const QString &path) { return form1.TryOpenGameFile(path); };
+        served.showNotice = [&form1](const QString &text) { form1.ShowNotice(text); };
+        instance.Serve(std::move(served));
         // A logout, a shutdown or Ctrl+C end the game as Quitter does, and the desktop's
         // own requests to save write what a quit would.
         const QuitOnSignal onSignal([&form1](int) { form1.EndSession(); });
@@ -110,6 +131,8 @@ int main(int argc, char **argv)
             QTimer::singleShot(0, &form1,
                                [&form1, &command] { form1.DealNumbered(command.dealNumber, command.dealLevel); });
         status = app->exec();
+        // The windows go now, and write the settings as they go: nothing more is handed to them.
+        instance.Withdraw();
     }
     // Settings that could not be written at exit: said by the error box, and by the exit status.
     return SettingsSession::AnyWriteRefused() ? 1 : status;

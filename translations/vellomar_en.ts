@@ -381,6 +381,14 @@ A patience of pairs for the Linux desktop.</translation>
         <source>… et %1 autres.</source>
         <translation>… and %1 others.</translation>
     </message>
+    <message>
+        <source>Une demande venue pendant que le jeu était occupé a été laissée de côté : seules les dernières ont été suivies.</source>
+        <translation>One request that came while the game was busy was set aside: only the latest were followed.</translation>
+    </message>
+    <message>
+        <source>%1 demandes venues pendant que le jeu était occupé ont été laissées de côté : seules les dernières ont été suivies.</source>
+        <translation>%1 requests that came while the game was busy were set aside: only the latest were followed.</translation>
+    </message>
 </context>
 <context>
     <name>SlotDescription</name>
