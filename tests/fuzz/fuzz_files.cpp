@@ -5,6 +5,12 @@
 // solver included. Any crash, sanitizer report, leak, or broken promise below
 // (abort) is a finding: the copy must give the same values, and keep every line
 // the writers do not own.
+//
+// Files near the 1 MiB limit come from short inputs: with VELLOMAR_FUZZ_NEAR_LIMIT
+// set, every input stands for a file of about that size (GrownFile), so the fuzzer
+// tries both sides of the limit without carrying a megabyte per input. Each such
+// file costs the readers many times a small one: it is a run of its own
+// (run_fuzz.sh, fuzz_files_near_limit), and the usual run keeps its pace.
 #include "cards/BoardState.h"
 #include "cards/Clock.h"
 #include "cards/GameStatus.h"
@@ -81,6 +87,27 @@ public:
 private:
     std::int64_t now_ = 0;
 };
+
+// Near the limit, an input's first two bytes N give the size of the file it stands
+// for, MaxIniFileSize - 32768 + N (N big-endian), and the rest of it starts the
+// file; a comment line fills it up to that size, cut wherever the size falls. One
+// long line, not thousands of short ones: each input costs a few copies of a
+// megabyte. Otherwise the input is the file.
+bool nearLimit = false;
+constexpr qsizetype NearLimitSpread = 32768;
+
+QByteArray GrownFile(const QByteArray &input)
+{
+    if (!nearLimit || input.size() < 2)
+        return input;
+    const auto *n = reinterpret_cast<const unsigned char *>(input.constData());
+    const qsizetype size = qsizetype(MaxIniFileSize) - NearLimitSpread + ((qsizetype(n[0]) << 8) | n[1]);
+    QByteArray grown = input.mid(2);
+    grown.reserve(size);
+    grown.append("\n;");
+    grown.append(size - grown.size(), ';');
+    return grown;
+}
 
 void RequireFlags(const SlotArrays &a)
 {
@@ -188,19 +215,34 @@ void RequireUnknownLinesKept(const QByteArray &input, const QByteArray &output)
     }
 }
 
+// A write may be refused only when it would take the file over the limit, which
+// the next start would not read: within a game's keys of it (a few KiB; 16 KiB is
+// ample). The file is then left as it was.
+constexpr qsizetype GameKeysAtMost = 16 * 1024;
+
+void RequireRefusedForSize(const QString &copy, const QByteArray &bytes)
+{
+    if (bytes.size() + GameKeysAtMost <= MaxIniFileSize || ReadFile(copy) != bytes)
+        std::abort();
+}
+
 // The game read from the input (content, into read), written into a copy of the
 // input and read again: the same game.
 void GameRoundTrip(GameFileContent content, const BoardState &read, const QString &copy, const QByteArray &bytes)
 {
     if (content == GameFileContent::TooLarge || content == GameFileContent::Missing)
-        std::abort(); // the fuzzer's inputs are far below the limit, and always a file
+        std::abort(); // inputs over the limit go to TooLargeFile, and each is a file
     if (content == GameFileContent::NoBoard && (read.vSolution[1] != 77 || read.UndoCopy.nCardArray[1] != -9))
         std::abort(); // a file that is not a game changes nothing
     // What the table would hold once opened: the board in the live arrays.
     BoardState game = read;
     CopyUndoIntoBoard(game);
-    if (!WriteFile(copy, bytes) || !WriteGameFile(copy, game, nullptr))
+    if (!WriteFile(copy, bytes))
         std::abort();
+    if (!WriteGameFile(copy, game, nullptr)) {
+        RequireRefusedForSize(copy, bytes);
+        return;
+    }
     BoardState again;
     if (ReadGameFile(copy, again) != GameFileContent::Game)
         std::abort();
@@ -231,8 +273,10 @@ void SettingsRoundTrip(const MainWindowSettings &main, const BoardState &board, 
     if (ReadFile(copy) != bytes)
         std::abort(); // written once, by the last window
     if (!session.Leave(
-            forMain, [&](IniFile &ini) { WriteMainSettings(ini, main, board); }, nullptr))
-        std::abort();
+            forMain, [&](IniFile &ini) { WriteMainSettings(ini, main, board); }, nullptr)) {
+        RequireRefusedForSize(copy, bytes);
+        return;
+    }
 
     BoardState boardAgain;
     const MainWindowSettings mainAgain = LoadMainSettings(copy, boardAgain, MainWindowSettings{});
@@ -275,6 +319,40 @@ void Play(BoardState &board, const std::uint8_t *data, std::size_t size)
         std::abort();
 }
 
+// A file over the limit is not one of ours: nothing is read from it, nothing is
+// written into it, and a game read from it changes nothing.
+void TooLargeFile(const QString &path, const QByteArray &bytes)
+{
+    IniFile ini(path);
+    if (!ini.TooLarge() || !ini.Content().isEmpty() || ini.HasSection(QStringLiteral("Form1")))
+        std::abort();
+    ini.WriteInteger(QStringLiteral("Form1"), QStringLiteral("Cgagne"), 1);
+    if (ini.Save(nullptr))
+        std::abort();
+    BoardState board;
+    const MainWindowSettings defaults{};
+    const MainWindowSettings settings = LoadMainSettings(path, board, defaults);
+    if (settings.sauvAuto != defaults.sauvAuto || settings.left != defaults.left || board.PartieGG != 0)
+        std::abort();
+    {
+        SettingsSession session(path);
+        const int member = session.Join([](IniFile &) {});
+        if (!session.Refused())
+            std::abort();
+        session.Leave(
+            member, [](IniFile &i) { i.WriteInteger(QStringLiteral("Form1"), QStringLiteral("SauvAuto"), 1); },
+            nullptr);
+    }
+    BoardState game;
+    game.vSolution.fill(77);
+    game.UndoCopy.nCardArray.fill(-9);
+    if (ReadGameFile(path, game) != GameFileContent::TooLarge || game.vSolution[1] != 77
+        || game.UndoCopy.nCardArray[1] != -9)
+        std::abort();
+    if (ReadFile(path) != bytes)
+        std::abort();
+}
+
 } // namespace
 
 // One application object for the whole run, made before the first input: Qt's
@@ -282,6 +360,7 @@ void Play(BoardState &board, const std::uint8_t *data, std::size_t size)
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     static QCoreApplication application(*argc, *argv);
+    nearLimit = qEnvironmentVariableIsSet("VELLOMAR_FUZZ_NEAR_LIMIT");
     return 0;
 }
 
@@ -290,11 +369,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     static QTemporaryDir dir;
     static const QString path = dir.filePath(QStringLiteral("entree.ini"));
     static const QString copy = dir.filePath(QStringLiteral("copie.ini"));
-    const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    const QByteArray bytes = GrownFile(QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)));
     {
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
             return 0;
+    }
+    if (bytes.size() > MaxIniFileSize) {
+        TooLargeFile(path, bytes);
+        return 0;
     }
 
     // Loading and saving untouched gives the same bytes back.
