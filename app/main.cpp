@@ -3,7 +3,7 @@
 #include "app/GameIcon.h"
 #include "app/LazyIconStyle.h"
 #include "app/OpenApplication.h"
-#include "app/QuitOnSignal.h"
+#include "app/SessionEnd.h"
 #include "app/SingleInstance.h"
 #include "cli/CommandLine.h"
 #include "cli/SolveCommand.h"
@@ -14,6 +14,7 @@
 #include "windows/TForm1.h"
 #include "windows/TForm3.h"
 #include "windows/Unit4.h"
+#include "windows/WriteErrorBox.h"
 #include "windows/dial.h"
 #include <QApplication>
 #include <QPushButton>
@@ -57,6 +58,10 @@ int main(int argc, char **argv)
     QGuiApplication::setDesktopFileName(QStringLiteral("org.vellomar.Vellomar"));
     // The main window and the solution window end the game themselves, after their own close handling.
     app->setQuitOnLastWindowClosed(false);
+
+    // A logout, a shutdown or Ctrl+C end the game as Quitter does, from here on: a
+    // notice of the start gives way, and nothing waits for a click.
+    SessionEnd sessionEnd;
 
     // One game per settings file: a copy started on a file already in play hands
     // what it was asked (its saved game, its deal, its language) to the running one,
@@ -115,13 +120,16 @@ int main(int argc, char **argv)
         served.openGameFile = [&form1](const QString &path) { return form1.TryOpenGameFile(path); };
         served.showNotice = [&form1](const QString &text) { form1.ShowNotice(text); };
         instance.Serve(std::move(served));
-        // A logout, a shutdown or Ctrl+C end the game as Quitter does, and the desktop's
-        // own requests to save write what a quit would.
-        const QuitOnSignal onSignal([&form1](int) { form1.EndSession(); });
-        QObject::connect(app.get(), &QGuiApplication::commitDataRequest, &form1,
-                         [&settings] { settings.WriteNow(nullptr); });
-        QObject::connect(app.get(), &QGuiApplication::saveStateRequest, &form1,
-                         [&settings] { settings.WriteNow(nullptr); });
+        sessionEnd.SetWindowEnd([&form1] { form1.EndSession(); });
+        // The desktop's own requests to save write what a quit would; the desktop waits
+        // on us meanwhile, so a refused write is said on the error output, not in a box.
+        const auto writeForTheDesktop = [&settings] {
+            QString error;
+            if (!settings.WriteNow(&error))
+                ReportWriteError(error, WriteErrorReport::ErrorOutput);
+        };
+        QObject::connect(app.get(), &QGuiApplication::commitDataRequest, &form1, writeForTheDesktop);
+        QObject::connect(app.get(), &QGuiApplication::saveStateRequest, &form1, writeForTheDesktop);
 
         // A saved game named on the command line opens once the table is up, as "&Ouvrir..." opens one.
         if (!command.gameFile.isEmpty())
@@ -131,9 +139,12 @@ int main(int argc, char **argv)
             QTimer::singleShot(0, &form1,
                                [&form1, &command] { form1.DealNumbered(command.dealNumber, command.dealLevel); });
         status = app->exec();
-        // The windows go now, and write the settings as they go: nothing more is handed to them.
+        // The windows go now, and write the settings as they go: nothing more is handed
+        // to them, and a signal from here on ends the program at once, as before the game.
         instance.Withdraw();
+        sessionEnd.Withdraw();
     }
-    // Settings that could not be written at exit: said by the error box, and by the exit status.
+    // Settings that could not be written at exit: said by the error box (on the error output
+    // when a signal or a logout ended the game), and by the exit status.
     return SettingsSession::AnyWriteRefused() ? 1 : status;
 }

@@ -881,4 +881,11 @@ the &apos;smile&apos; icon or press F2</translation>
         <translation>OK</translation>
     </message>
 </context>
+<context>
+    <name>WriteErrorBox</name>
+    <message>
+        <source>vellomar : %1.</source>
+        <translation>vellomar: %1.</translation>
+    </message>
+</context>
 </TS>
