@@ -41,7 +41,8 @@ build-test: deps
 	cmake --build $(TEST_DIR) -j $(JOBS)
 
 # The tests, after clang-tidy over the program's sources (.clang-tidy) and a bounded
-# run of the file fuzzer over its seed corpus.
+# run of each fuzzer (the files, small and near the 1 MiB limit, and the hand-over
+# between copies) over its seed corpus.
 test: build-test
 	scripts/tidy $(TEST_DIR)
 	tests/fuzz/run_fuzz.sh $(FUZZ_SECONDS)

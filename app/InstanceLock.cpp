@@ -31,11 +31,17 @@ InstanceLock::State InstanceLock::TryLock()
         int fd = ::open(path.constData(), O_RDWR | O_CREAT | flags, 0600);
         if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM))
             fd = ::open(path.constData(),
-                        O_RDONLY | flags); // another user's file, a read-only folder: a lock all the same
+                        O_RDONLY | flags); // our file made read-only, a read-only folder: a lock all the same
         if (fd < 0)
             return State::Unusable;
         struct stat held { };
         if (::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)) {
+            ::close(fd);
+            return State::Unusable;
+        }
+        // Another user's file in a folder we share: whoever holds it, it says nothing of
+        // our copies, and we may not replace it. It is no lock of ours.
+        if (held.st_uid != ::geteuid()) {
             ::close(fd);
             return State::Unusable;
         }

@@ -2,8 +2,9 @@
 // The lock beside a settings file that says a copy of the game plays on it.
 // It is a lock the system holds for the process (flock on the lock file), not
 // the file itself: it ends with the process however that ends, and a copy of
-// the file (a folder copied while the game runs), a file left by a copy that
-// crashed, or one left by another user, is never a live lock.
+// the file (a folder copied while the game runs) or a file left by a copy that
+// crashed is never a live lock. Nor is a file of another user's, even one that
+// user's game holds (a shared game folder): it is no lock of ours at all.
 #include <QString>
 
 class InstanceLock {
@@ -15,7 +16,8 @@ public:
     enum class State {
         Held,     // ours now
         Taken,    // a running copy holds it
-        Unusable, // no lock can be had at that path (a folder, a FIFO, no access): nobody holds it
+        Unusable, // no lock of ours can be had at that path (a folder, a FIFO, no access, another
+                  // user's file): no copy of ours holds it
     };
     State TryLock();
 

@@ -87,7 +87,7 @@ int OpenSpare() { return ::open("/dev/null", O_RDONLY | O_CLOEXEC); }
 
 } // namespace
 
-QStringList LocalSocketAddresses(const QString &name)
+QStringList LocalSocketAddresses(const QString &name, int abstractAlternates)
 {
     QStringList addresses;
     // Never Qt's own fallback /tmp/runtime-<user>: anybody may make that folder first.
@@ -100,7 +100,10 @@ QStringList LocalSocketAddresses(const QString &name)
         if (made && PrivateFolder(folder, true) && FillAddress(path, &address))
             addresses << path;
     }
-    addresses << QStringLiteral("@%1-%2").arg(name).arg(::geteuid());
+    const QString abstract = QStringLiteral("@%1-%2").arg(name).arg(::geteuid());
+    addresses << abstract;
+    for (int i = 1; i <= abstractAlternates; ++i)
+        addresses << abstract + QStringLiteral("-%1").arg(i);
     return addresses;
 }
 
@@ -274,7 +277,10 @@ bool SendLocalMessage(const QString &address, const QByteArray &message, int tim
             WaitFor(fd, POLLOUT, timeoutMs) && ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0;
     }
     // Our files go to a copy of ours only, never to another user's program squatting the name.
-    ok = ok && PeerIsSameUser(fd);
+    if (ok && !PeerIsSameUser(fd)) {
+        qCInfo(lcInstance, "%s is held by another user's program: no copy of ours", qPrintable(address));
+        ok = false;
+    }
     if (ok) {
         const quint32 length = quint32(message.size());
         const char head[4] = {char(length >> 24), char(length >> 16), char(length >> 8), char(length)};

@@ -28,8 +28,10 @@ inline constexpr quint32 MaxLocalMessage = 64 * 1024;
 // "vellomar", a folder of the game's own (mode 0700) in the user's runtime folder
 // when XDG_RUNTIME_DIR names one that is the user's alone; then in the abstract
 // namespace, written "@" followed by the name (and the user's id). A folder that
-// another user made first, or that others may enter, is passed over.
-QStringList LocalSocketAddresses(const QString &name);
+// another user made first, or that others may enter, is passed over. Anybody may
+// bind an abstract name first: abstractAlternates more names ("-1", "-2"...) follow
+// it, for a listener to take when another user's program holds the ones before.
+QStringList LocalSocketAddresses(const QString &name, int abstractAlternates = 0);
 
 struct LocalListenerLimits {
     int connections = 8;                                                    // held at once; more are closed at once

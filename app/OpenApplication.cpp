@@ -23,9 +23,27 @@ QString RequestedDisplay()
     return x11.isEmpty() ? qEnvironmentVariable("WAYLAND_DISPLAY") : x11;
 }
 
+// What Qt said of the failure before it gave up: its warnings ("could not connect to
+// display :5", a plugin not found), not its notes, nor its final report, which only
+// lists the platform plugins and suggests reinstalling.
+QString HeldReason()
+{
+    QStringList said;
+    const std::lock_guard lock(heldMutex);
+    for (const HeldMessage &m : std::as_const(heldMessages)) {
+        if (m.type == QtDebugMsg || m.type == QtInfoMsg)
+            continue;
+        const QString text = m.text.simplified();
+        if (!text.isEmpty() && !said.contains(text))
+            said << text;
+    }
+    return said.join(QStringLiteral("; "));
+}
+
 [[noreturn]] void ExitWithoutDisplay()
 {
-    std::fputs(NoDisplayMessage(RequestedDisplay(), messageLanguage).toLocal8Bit().constData(), stderr);
+    const QString message = NoDisplayMessage(RequestedDisplay(), messageLanguage, HeldReason());
+    std::fputs(message.toLocal8Bit().constData(), stderr);
     std::fflush(stderr);
     std::_Exit(NoDisplayStatus); // the application object is half made: nothing to tidy
 }
@@ -69,7 +87,7 @@ void HoldMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
 
 } // namespace
 
-QString NoDisplayMessage(const QString &display, Language language)
+QString NoDisplayMessage(const QString &display, Language language, const QString &reason)
 {
     if (display.isEmpty())
         return TranslateWithoutApplication(language, "OpenApplication",
@@ -77,6 +95,14 @@ QString NoDisplayMessage(const QString &display, Language language)
                                                              "vellomar : aucun affichage graphique (ni DISPLAY ni "
                                                              "WAYLAND_DISPLAY n'est défini) ; lancez le jeu depuis "
                                                              "une session de bureau."))
+            + u'\n';
+    if (!reason.isEmpty())
+        return TranslateWithoutApplication(language, "OpenApplication",
+                                           QT_TRANSLATE_NOOP("OpenApplication",
+                                                             "vellomar : impossible d'ouvrir l'affichage graphique "
+                                                             "« %1 » (%2) ; lancez le jeu depuis une session de "
+                                                             "bureau."))
+                   .arg(display, reason)
             + u'\n';
     return TranslateWithoutApplication(language, "OpenApplication",
                                        QT_TRANSLATE_NOOP("OpenApplication",

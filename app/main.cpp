@@ -3,7 +3,7 @@
 #include "app/GameIcon.h"
 #include "app/LazyIconStyle.h"
 #include "app/OpenApplication.h"
-#include "app/QuitOnSignal.h"
+#include "app/SessionEnd.h"
 #include "app/SingleInstance.h"
 #include "cli/CommandLine.h"
 #include "cli/SolveCommand.h"
@@ -14,6 +14,7 @@
 #include "windows/TForm1.h"
 #include "windows/TForm3.h"
 #include "windows/Unit4.h"
+#include "windows/WriteErrorBox.h"
 #include "windows/dial.h"
 #include <QApplication>
 #include <QPushButton>
@@ -58,10 +59,21 @@ int main(int argc, char **argv)
     // The main window and the solution window end the game themselves, after their own close handling.
     app->setQuitOnLastWindowClosed(false);
 
+    // A logout, a shutdown or Ctrl+C end the game as Quitter does, from here on: a
+    // notice of the start gives way, and nothing waits for a click.
+    SessionEnd sessionEnd;
+
     // One game per settings file: a copy started on a file already in play hands
-    // its saved game to the running one, which comes to the front, and ends here.
+    // what it was asked (its saved game, its deal, its language) to the running one,
+    // which comes to the front and does it, and ends here.
     SingleInstance instance(SettingsFilePath());
-    switch (instance.Start(command.gameFile.isEmpty() ? QStringList() : QStringList{command.gameFile})) {
+    HandOverRequest request;
+    if (!command.gameFile.isEmpty())
+        request.files << command.gameFile;
+    request.dealNumber = command.dealNumber;
+    request.dealLevel = command.dealLevel;
+    request.language = command.language;
+    switch (instance.Start(request)) {
     case SingleInstance::Role::First: break;
     case SingleInstance::Role::HandedOver: return 0;
     case SingleInstance::Role::Unreachable: {
@@ -93,14 +105,31 @@ int main(int argc, char **argv)
         TForm3 form3(form1.Board(), settings);
         TTemporise temporise(settings);
         form1.SetOtherWindows(&form2, &form3, &temporise);
-        instance.ServeTo(&form1);
-        // A logout, a shutdown or Ctrl+C end the game as Quitter does, and the desktop's
-        // own requests to save write what a quit would.
-        const QuitOnSignal onSignal([&form1](int) { form1.EndSession(); });
-        QObject::connect(app.get(), &QGuiApplication::commitDataRequest, &form1,
-                         [&settings] { settings.WriteNow(nullptr); });
-        QObject::connect(app.get(), &QGuiApplication::saveStateRequest, &form1,
-                         [&settings] { settings.WriteNow(nullptr); });
+        // What later copies hand over, done in the main window.
+        SingleInstance::Window served;
+        served.bringToFront = [&form1] {
+            form1.setWindowState((form1.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+            form1.show();
+            form1.raise();
+            form1.activateWindow();
+        };
+        served.canActNow = [&form1] { return form1.CanOpenGameNow(); };
+        // The language of a later --lang, for this run only: the window keeps the stored one.
+        served.useLanguage = [](Language language) { SetGameLanguage(language); };
+        served.deal = [&form1](std::uint32_t number, int level) { form1.DealNumbered(number, level); };
+        served.openGameFile = [&form1](const QString &path) { return form1.TryOpenGameFile(path); };
+        served.showNotice = [&form1](const QString &text) { form1.ShowNotice(text); };
+        instance.Serve(std::move(served));
+        sessionEnd.SetWindowEnd([&form1] { form1.EndSession(); });
+        // The desktop's own requests to save write what a quit would; the desktop waits
+        // on us meanwhile, so a refused write is said on the error output, not in a box.
+        const auto writeForTheDesktop = [&settings] {
+            QString error;
+            if (!settings.WriteNow(&error))
+                ReportWriteError(error, WriteErrorReport::ErrorOutput);
+        };
+        QObject::connect(app.get(), &QGuiApplication::commitDataRequest, &form1, writeForTheDesktop);
+        QObject::connect(app.get(), &QGuiApplication::saveStateRequest, &form1, writeForTheDesktop);
 
         // A saved game named on the command line opens once the table is up, as "&Ouvrir..." opens one.
         if (!command.gameFile.isEmpty())
@@ -110,7 +139,12 @@ int main(int argc, char **argv)
             QTimer::singleShot(0, &form1,
                                [&form1, &command] { form1.DealNumbered(command.dealNumber, command.dealLevel); });
         status = app->exec();
+        // The windows go now, and write the settings as they go: nothing more is handed
+        // to them, and a signal from here on ends the program at once, as before the game.
+        instance.Withdraw();
+        sessionEnd.Withdraw();
     }
-    // Settings that could not be written at exit: said by the error box, and by the exit status.
+    // Settings that could not be written at exit: said by the error box (on the error output
+    // when a signal or a logout ended the game), and by the exit status.
     return SettingsSession::AnyWriteRefused() ? 1 : status;
 }

@@ -88,6 +88,30 @@ QString HelpText()
     return text;
 }
 
+QString MissingValue(const QString &option)
+{
+    return Said(QT_TRANSLATE_NOOP("CommandLine", "il manque une valeur après « %1 »")).arg(option);
+}
+
+// "--solve", "--deal"...: an option of ours written without its "=value".
+bool TakesValue(const QString &argument)
+{
+    if (!argument.startsWith(QLatin1String("--")))
+        return false;
+    const QString name = argument.mid(2);
+    for (const OptionRow &row : OptionTable())
+        if (row.valueName && row.names.contains(name))
+            return true;
+    return false;
+}
+
+// "-x", "--name", "--name=value": an option, and never the value of the one before.
+// "-5" is a value (a wrong number given to --deal), and so is "-" alone.
+bool LooksLikeOption(const QString &argument)
+{
+    return argument.size() > 1 && argument.at(0) == u'-' && (argument.at(1) == u'-' || argument.at(1).isLetter());
+}
+
 // What the parser refused, in the game's words: an unknown option, a value missing
 // after an option or one given to a switch (Qt words only those, in English).
 QString ParseError(const QCommandLineParser &parser)
@@ -99,7 +123,7 @@ QString ParseError(const QCommandLineParser &parser)
     static const QRegularExpression missing(QStringLiteral("^Missing value after '(.*)'\\.$"));
     static const QRegularExpression unexpected(QStringLiteral("^Unexpected value after '(.*)'\\.$"));
     if (const auto m = missing.match(error); m.hasMatch())
-        return Said(QT_TRANSLATE_NOOP("CommandLine", "il manque une valeur après « %1 »")).arg(m.captured(1));
+        return MissingValue(m.captured(1));
     if (const auto m = unexpected.match(error); m.hasMatch())
         return Said(QT_TRANSLATE_NOOP("CommandLine", "l'option « %1 » ne prend pas de valeur")).arg(m.captured(1));
     return Said(QT_TRANSLATE_NOOP("CommandLine", "ligne de commande incorrecte (%1)")).arg(error);
@@ -127,16 +151,33 @@ CommandLine ParseCommandLine(const QStringList &arguments)
                                             row.valueName ? QString::fromUtf8(row.valueName) : QString()));
     // An empty list has no program name to skip.
     QStringList withProgram = arguments.isEmpty() ? QStringList{Program} : arguments;
-    // "--solve --deal N": --solve then has no file of its own, not "--deal" for one.
-    for (qsizetype i = 0; i + 1 < withProgram.size(); ++i)
-        if (withProgram.at(i) == u"--solve" && withProgram.at(i + 1) == u"--deal")
-            withProgram[i] = QStringLiteral("--solve=");
+    // Options are options wherever they stand: one that follows an option taking a
+    // value is not that value ("--solve --help" asks for the help, "--solve --lang en
+    // --deal 5" for a deal). The value is then missing, or for --solve, the file is
+    // the argument of the line.
+    QString missingValue;
+    for (qsizetype i = 1; i < withProgram.size(); ++i) {
+        const QString &argument = withProgram.at(i);
+        if (argument == u"--")
+            break;
+        if (!TakesValue(argument))
+            continue;
+        if (i + 1 == withProgram.size() || LooksLikeOption(withProgram.at(i + 1))) {
+            if (argument != u"--solve" && missingValue.isEmpty())
+                missingValue = argument;
+            withProgram[i] = argument + u'=';
+        } else {
+            ++i; // its value, whatever it looks like
+        }
+    }
     const bool parsed = parser.parse(withProgram);
     // The parser goes through the whole line before it refuses it: --lang is read even then.
     std::optional<Language> language;
     if (parser.isSet(QStringLiteral("lang")))
         language = LanguageFromCode(parser.value(QStringLiteral("lang")));
-    CommandLine command = parsed ? Interpret(parser) : Refused(ParseError(parser));
+    CommandLine command = !parsed ? Refused(ParseError(parser))
+        : missingValue.isEmpty()  ? Interpret(parser)
+                                  : Refused(MissingValue(missingValue));
     command.language = language;
     return command;
 }
@@ -179,17 +220,23 @@ CommandLine Interpret(const QCommandLineParser &parser)
     }
     const QStringList files = parser.positionalArguments();
     if (parser.isSet(QStringLiteral("solve"))) {
+        // The file right after --solve, or, when an option stood there, the line's argument.
+        QStringList solved = files;
+        if (const QString given = parser.value(QStringLiteral("solve")); !given.isEmpty())
+            solved.prepend(given);
         if (dealt) {
-            if (!parser.value(QStringLiteral("solve")).isEmpty() || !files.isEmpty())
+            if (!solved.isEmpty())
                 return Refused(Said(QT_TRANSLATE_NOOP("CommandLine", "--solve --deal ne prend pas de fichier")));
             command.action = CommandLine::Action::Solve;
             return command;
         }
-        if (!files.isEmpty())
+        if (solved.isEmpty())
+            return Refused(MissingValue(QStringLiteral("--solve")));
+        if (solved.size() > 1)
             return Refused(Said(QT_TRANSLATE_NOOP("CommandLine", "--solve prend un seul fichier, « %1 » est de trop"))
-                               .arg(files.constFirst()));
+                               .arg(solved.at(1)));
         command.action = CommandLine::Action::Solve;
-        command.gameFile = parser.value(QStringLiteral("solve"));
+        command.gameFile = solved.constFirst();
         return command;
     }
     if (dealt && !files.isEmpty())

@@ -61,6 +61,14 @@ bool IsSpace(long c)
 DealNumberReading ParseDealNumber(std::string_view utf8)
 {
     DealNumberReading reading;
+    // Too long is said first, whatever the text holds: nothing longer is read as a number.
+    int length = 0;
+    for (std::size_t at = 0; at < utf8.size(); ++length)
+        NextCodePoint(utf8, at);
+    if (length > MaxDealNumberLength) {
+        reading.problem = DealNumberProblem::TooLong;
+        return reading;
+    }
     std::string digits;
     for (std::size_t at = 0; at < utf8.size();) {
         const long c = NextCodePoint(utf8, at);
@@ -103,6 +111,8 @@ Text DealNumberProblemText(DealNumberProblem problem)
         return TEXT_NOOP("DealNumberInput", "Le numéro d'une donne ne s'écrit qu'avec des chiffres.");
     case DealNumberProblem::OutOfRange:
         return TEXT_NOOP("DealNumberInput", "Le numéro d'une donne va de 1 à 4 294 967 295.");
+    case DealNumberProblem::TooLong:
+        return TEXT_NOOP("DealNumberInput", "Ce numéro est trop long : une donne a au plus 10 chiffres.");
     }
     return {};
 }

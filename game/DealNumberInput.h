@@ -1,7 +1,9 @@
 #pragma once
 // Core (game/: the standard library alone).
 // A deal's number as a player types it ("Choisir une donne...", vellomar --deal):
-// digits only, 1 to 4 294 967 295, spaces around it and between groups allowed.
+// digits only, 1 to 4 294 967 295, spaces around it and between groups allowed, and
+// at most MaxDealNumberLength characters in all: a longer text is refused whole, never
+// cut down to a number that was not asked for.
 #include "base/Text.h"
 #include <cstdint>
 #include <string_view>
@@ -11,7 +13,11 @@ enum class DealNumberProblem {
     Empty,      // nothing typed
     NotDigits,  // a sign, a letter, a point...
     OutOfRange, // 0, or past the last number
+    TooLong,    // more characters than any number needs, spaces included
 };
+
+// Ten digits, their group spaces, and some room.
+inline constexpr int MaxDealNumberLength = 20;
 
 struct DealNumberReading {
     DealNumberProblem problem = DealNumberProblem::None;

@@ -93,10 +93,12 @@ bool IniFile::Save(QString *error)
     constexpr auto anyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     if (info.exists() && (!info.isWritable() || !(info.permissions() & anyWrite)))
         return refuse();
+    const QByteArray bytes = Content();
+    if (bytes.size() > MaxIniFileSize)
+        return refuse(); // the next start would leave it unread, and everything in it
     QSaveFile file(path_);
     if (!file.open(QIODevice::WriteOnly))
         return refuse();
-    const QByteArray bytes = Content();
     // The bytes sit in Qt's buffer until the flush, and commit() does not report a
     // flush that failed (a full disk): flush and check before the rename.
     if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {

@@ -3,7 +3,8 @@
 // An ini file on disk: its text (formats/IniText.h, which holds the format's rules)
 // read at once, without ever waiting on the file, and written back atomically.
 // A missing or unreadable file, or anything but a regular file, reads as empty; a
-// file over MaxIniFileSize is not read at all (it reads as empty and is never written).
+// file over MaxIniFileSize is not read at all (it reads as empty and is never written),
+// nor is a text that a write would take over it: the next start could not read it back.
 //
 // It stands for its text wherever the formats take one (WriteMainSettings(ini, ...)),
 // and keeps the text's reads and writes by Qt strings, whose bytes are Latin-1.

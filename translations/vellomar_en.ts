@@ -235,6 +235,10 @@
         <source>Donne n° %1</source>
         <translation>Deal no. %1</translation>
     </message>
+    <message>
+        <source>Ce numéro est trop long : une donne a au plus 10 chiffres.</source>
+        <translation>This number is too long: deal numbers have at most 10 digits.</translation>
+    </message>
 </context>
 <context>
     <name>FileNotices</name>
@@ -351,6 +355,10 @@ A patience of pairs for the Linux desktop.</translation>
         <source>vellomar : impossible d&apos;ouvrir l&apos;affichage graphique « %1 » ; lancez le jeu depuis une session de bureau.</source>
         <translation>vellomar: cannot open the graphical display &apos;%1&apos;; start the game from a desktop session.</translation>
     </message>
+    <message>
+        <source>vellomar : impossible d&apos;ouvrir l&apos;affichage graphique « %1 » (%2) ; lancez le jeu depuis une session de bureau.</source>
+        <translation>vellomar: cannot open the graphical display &apos;%1&apos; (%2); start the game from a desktop session.</translation>
+    </message>
 </context>
 <context>
     <name>PairMoves</name>
@@ -372,6 +380,14 @@ A patience of pairs for the Linux desktop.</translation>
     <message>
         <source>… et %1 autres.</source>
         <translation>… and %1 others.</translation>
+    </message>
+    <message>
+        <source>Une demande venue pendant que le jeu était occupé a été laissée de côté : seules les dernières ont été suivies.</source>
+        <translation>One request that came while the game was busy was set aside: only the latest were followed.</translation>
+    </message>
+    <message>
+        <source>%1 demandes venues pendant que le jeu était occupé ont été laissées de côté : seules les dernières ont été suivies.</source>
+        <translation>%1 requests that came while the game was busy were set aside: only the latest were followed.</translation>
     </message>
 </context>
 <context>
@@ -863,6 +879,13 @@ the &apos;smile&apos; icon or press F2</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>WriteErrorBox</name>
+    <message>
+        <source>vellomar : %1.</source>
+        <translation>vellomar: %1.</translation>
     </message>
 </context>
 </TS>

@@ -19,7 +19,6 @@ ChooseDealDialog::ChooseDealDialog(QWidget *parent) : QDialog(parent)
     NumberField = new QLineEdit(this);
     NumberField->setObjectName(QStringLiteral("Numero"));
     NumberField->setAccessibleName(tr("Numéro de la donne"));
-    NumberField->setMaxLength(20);
     caption->setBuddy(NumberField);
 
     Level1 = new QRadioButton(tr("Niveau &1"), this);

@@ -1,7 +1,9 @@
 #pragma once
 // "Choisir une donne...": a deal asked for by its number and its level. The number
-// is checked as it is confirmed (digits only, 1 to 4 294 967 295); a wrong one is
-// said under the field, and the dialog stays open on it.
+// is checked as it is confirmed (game/DealNumberInput.h: digits only, 1 to
+// 4 294 967 295, at most MaxDealNumberLength characters with its spaces); a wrong
+// one is said under the field, and the dialog stays open on it. Nothing typed or
+// pasted is cut short.
 #include <QDialog>
 #include <cstdint>
 

@@ -5,6 +5,12 @@
 
 TEST_CASE("a typed deal number is taken or refused with its reason")
 {
+    const auto repeated = [](const std::string &piece, int times) {
+        std::string text;
+        for (int i = 0; i < times; ++i)
+            text += piece;
+        return text;
+    };
     struct Case {
         std::string name;
         std::string text; // UTF-8, or bytes that are not
@@ -28,7 +34,13 @@ TEST_CASE("a typed deal number is taken or refused with its reason")
         {"one past the last", "4294967296", DealNumberProblem::OutOfRange, 0},
         {"eleven significant digits", "10000000000", DealNumberProblem::OutOfRange, 0},
         {"eleven significant digits behind a zero", "010000000000", DealNumberProblem::OutOfRange, 0},
-        {"far too long", "99999999999999999999999", DealNumberProblem::OutOfRange, 0},
+        {"far too long", "99999999999999999999999", DealNumberProblem::TooLong, 0},
+        // Twenty characters at most, counted as characters, not bytes; a longer text is
+        // refused whole rather than cut to a number nobody asked for.
+        {"twenty characters", "4294967295          ", DealNumberProblem::None, 4294967295u},
+        {"twenty characters, some of two bytes", "1" + repeated("\u00a0", 19), DealNumberProblem::None, 1},
+        {"twenty-one characters", "42" + repeated(" ", 18) + "9", DealNumberProblem::TooLong, 0},
+        {"a long text with a bad byte", repeated("\xff", 21), DealNumberProblem::TooLong, 0},
         {"a sign", "-12", DealNumberProblem::NotDigits, 0},
         {"a plus", "+12", DealNumberProblem::NotDigits, 0},
         {"letters", "12a", DealNumberProblem::NotDigits, 0},
@@ -70,6 +82,8 @@ TEST_CASE("each problem is told in its own words")
           == "Le numéro d'une donne ne s'écrit qu'avec des chiffres.");
     CHECK(DealNumberProblemText(DealNumberProblem::OutOfRange).French()
           == "Le numéro d'une donne va de 1 à 4 294 967 295.");
+    CHECK(DealNumberProblemText(DealNumberProblem::TooLong).French()
+          == "Ce numéro est trop long : une donne a au plus 10 chiffres.");
 }
 
 TEST_CASE("a deal's caption groups its number, and reads back as the same number")

@@ -2,7 +2,8 @@
 # The real program's command line. Without any display: --help and -h print the
 # usage, --version and -v the version, all with status 0; an unknown option is
 # refused with status 2; starting the game prints one line and ends with status 1
-# instead of Qt's plugin report; with --lang en all of it in English. Under Xvfb: a saved game given with a relative
+# instead of Qt's plugin report, with Qt's reason in it when it gave one; with
+# --lang en all of it in English. Under Xvfb: a saved game given with a relative
 # path opens at start, and a file without a game or a missing one shows the
 # notice of "Ouvrir..." over a new deal.
 # Usage: test_command_line.sh <path-to-vellomar> <scratch-dir>
@@ -57,6 +58,7 @@ status=$?
 err=$(cat "$scratch/err")
 one_line_no_display "an unreachable display"
 [[ $err == *"« :4711 »"* ]] || fail "the unreachable display is not named: $err"
+[[ $err == *"(could not connect to display :4711)"* ]] || fail "Qt's reason is not said: $err"
 [ ! -e "$game/vellomar.ini" ] || fail "a start without a display wrote the settings"
 
 # --lang en: the same answers in English, the program's own name and the exit statuses unchanged.
@@ -71,6 +73,12 @@ run_bare --lang en
 [ "$status" = 1 ] || fail "--lang en, no display: status $status ($err)"
 [ "$err" = "vellomar: no graphical display (neither DISPLAY nor WAYLAND_DISPLAY is set); start the game from a desktop session." ] ||
     fail "--lang en, no display printed: $err"
+DISPLAY=:4711 QT_QPA_PLATFORM= "$game/vellomar" --lang en >"$scratch/out" 2>"$scratch/err"
+status=$?
+err=$(cat "$scratch/err")
+[ "$status" = 1 ] || fail "--lang en, an unreachable display: status $status ($err)"
+[ "$err" = "vellomar: cannot open the graphical display ':4711' (could not connect to display :4711); start the game from a desktop session." ] ||
+    fail "--lang en, an unreachable display printed: $err"
 run_bare --lang de
 [ "$status" = 2 ] || fail "--lang de gave status $status"
 [ "$(head -n1 <<<"$err")" = "vellomar : --lang prend fr ou en, pas « de »." ] || fail "--lang de printed: $err"

@@ -3,7 +3,8 @@
 # copied while the game runs starts a game of its own; a directory at the lock's
 # path does not stop the start; a lock left by a copy of another user (root,
 # killed) is no lock, even with that user's runtime folder taken by another one
-# first. A running copy that does not answer is said so in a notice.
+# first, and nor is one another user's game holds in a folder both may write in.
+# A running copy that does not answer is said so in a notice.
 # Usage: test_instance_lock.sh <path-to-vellomar> <scratch-dir>
 set -u
 . "$(dirname "$0")/lib.sh"
@@ -111,4 +112,25 @@ status=$?
 opened() { [ "$(caption "$MAIN_WIN")" = "Vellomar $scratch/partie.vlm" ]; }
 wait_for 20 opened || fail "the handed file is not in the caption: \"$(caption "$MAIN_WIN")\""
 finish_game 60
-echo "PASS: a copied folder, a frozen copy, a directory and another user's lock: a window every time"
+
+# --- A lock of another user's, held by that user's game, in a folder both may write in ------
+shared="$scratch/shared"
+copy_game "$binary" "$shared"
+cp "$ini" "$shared/vellomar.ini"
+chmod 777 "$shared"
+# That user's program opens the lock file (0644, its own) and holds it, as its game would.
+# Started without the shell function, so that $! is the holder itself (setpriv, bash and
+# sleep are one process, each executing the next), and its output away from the test's.
+setpriv --reuid="$(id -u "$user")" --regid="$(id -g "$user")" --clear-groups \
+    bash -c 'exec 9>>"$1" && flock -n 9 && exec sleep 600' _ "$shared/vellomar.ini.lock" >/dev/null 2>&1 &
+holder=$!
+trap '[ -n "$made_squat" ] && rmdir "$squatted" 2>/dev/null; kill "$holder" 2>/dev/null; stop_xvfb' EXIT
+held() { [ "$(stat -c %U 2>/dev/null "$shared/vellomar.ini.lock")" = "$user" ] && ! flock -n "$shared/vellomar.ini.lock" true; }
+wait_for 10 held || fail "$user does not hold the lock file"
+start_game "$shared" "$scratch/shared.log"
+[ -z "$(xdotool search --onlyvisible --name '^Information$' 2>/dev/null)" ] || fail "a notice over another user's held lock"
+finish_game 60
+[ -e "$shared/vellomar.ini.lock" ] || fail "the other user's lock file was removed"
+kill "$holder"
+wait "$holder" 2>/dev/null
+echo "PASS: a copied folder, a frozen copy, a directory and other users' locks: a window every time"

@@ -2,7 +2,10 @@
 # Nothing a player did is lost. SIGTERM (a logout), SIGHUP and SIGINT after two pairs,
 # with the automatic save on, end the game with status 0 as Quitter does: the
 # settings file holds the game and the statistics a quit would have written, and no
-# lock is left. kill -9 two seconds after a pair: the next start shows that pair played.
+# lock is left. With a settings file that cannot be written (read-only, a FIFO, a
+# folder), SIGTERM still ends the game, the failure said on the error output; so it
+# does while a notice of the start is open. kill -9 two seconds after a pair: the
+# next start shows that pair played.
 # Usage: test_logout.sh <path-to-vellomar> <scratch-dir>
 set -u
 . "$(dirname "$0")/lib.sh"
@@ -54,6 +57,48 @@ for signal in TERM HUP INT; do
     [ ! -e "$ini.lock" ] || fail "SIG$signal: the lock was left behind"
     [ -z "$(ls -A "$XDG_RUNTIME_DIR/vellomar" 2>/dev/null)" ] || fail "SIG$signal: the socket was left behind"
 done
+
+# --- A settings file that cannot be written: a signal ends the game all the same -------------
+# The game writes what it can, says on the error output what it could not, and ends
+# with status 1 (as a refused write at exit does); no box waits for a click.
+for broken in read-only fifo folder; do
+    two_pair_board
+    write_board_settings "$ini" 0
+    start_game "$scratch/game" "$scratch/$broken.log"
+    find_table_top "$scratch/$broken-start.png"
+    case $broken in
+    read-only) chmod 444 "$ini" ;;
+    fifo) rm -f "$ini" && mkfifo "$ini" ;;
+    folder) rm -f "$ini" && mkdir "$ini" ;;
+    esac
+    kill -TERM "$GAME_PID"
+    wait_exit "$GAME_PID" 20
+    status=$?
+    [ "$status" != 124 ] || { kill -KILL "$GAME_PID"; shot "$scratch/$broken-hung.png"; fail "$broken settings file: SIGTERM left the game waiting"; }
+    [ "$status" = 1 ] || { cat "$scratch/$broken.log"; fail "$broken settings file: status $status, not 1"; }
+    grep -qF "vellomar : Ne peut écrire dans $(cd "$scratch/game" && pwd -P)/vellomar.ini." "$scratch/$broken.log" ||
+        { cat "$scratch/$broken.log"; fail "$broken settings file: the refused write is not said on the error output"; }
+    [ ! -e "$ini.lock" ] || fail "$broken settings file: the lock was left behind"
+    chmod 644 "$ini" 2>/dev/null
+    rm -rf "$ini"
+done
+
+# --- A signal while a notice of the start is open --------------------------------------------
+# A settings file too large to be one of ours: the game says so at start, in a notice.
+# SIGTERM closes the notice and ends the game as a quit: status 0, no lock, the file untouched.
+head -c $((1024 * 1024 + 1)) /dev/zero | tr '\0' ';' >"$ini"
+sum=$(md5sum <"$ini")
+(cd /tmp && exec "$scratch/game/vellomar") >"$scratch/notice.log" 2>&1 &
+GAME_PID=$!
+wait_window Information 60 >/dev/null || { cat "$scratch/notice.log"; fail "no notice for a settings file too large"; }
+kill -TERM "$GAME_PID"
+wait_exit "$GAME_PID" 20
+status=$?
+[ "$status" != 124 ] || { kill -KILL "$GAME_PID"; fail "SIGTERM during a notice of the start left the game waiting"; }
+[ "$status" = 0 ] || { cat "$scratch/notice.log"; fail "SIGTERM during a notice of the start: status $status, not 0"; }
+[ ! -e "$ini.lock" ] || fail "SIGTERM during a notice of the start left the lock behind"
+[ "$(md5sum <"$ini")" = "$sum" ] || fail "the settings file too large was written"
+rm -f "$ini"
 
 # --- A crash: kill -9 two seconds after a pair --------------------------------------------
 two_pair_board

@@ -3,13 +3,17 @@
 # (automatic save on, a pair removed), a second copy started from the same
 # folder opens no table and ends with status 0; the first one's game survives
 # both quitting. A second copy given a game file hands it to the first, which
-# opens it. A lock left by a killed copy does not stop the next start, and a
-# copy with a settings file of its own plays beside the first.
+# opens it; one given --deal and --level has the first deal that number, and one
+# given --lang has it speak that language for the rest of its run, never stored.
+# A lock left by a killed copy does not stop the next start, and a copy with a
+# settings file of its own plays beside the first.
 # Usage: test_single_instance.sh <path-to-vellomar> <scratch-dir>
 set -u
 . "$(dirname "$0")/lib.sh"
+own_dbus_session "$@"
 
 begin_test single_instance "$@"
+here=$(cd "$(dirname "$0")" && pwd)
 game=$(cd "$scratch/game" && pwd -P)
 ini="$game/vellomar.ini"
 aces_shown() { table_shot "$1" && known_aces_shown "$1"; }
@@ -82,4 +86,24 @@ wait "$GAME_PID" 2>/dev/null
 start_game "$game" "$scratch/after_crash.log"
 find_table_top "$scratch/after_crash.png"
 finish_game 60
-echo "PASS: one table per settings file, the game kept, a file handed over, a stale lock taken over"
+
+# --- A deal and a language handed over ---------------------------------------------------
+/usr/bin/python3 -c "import dbus" 2>/dev/null || fail "python3-dbus is not installed (scripts/install-deps)"
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+printf '[Form1]\r\nSauvAuto=1\r\nGauche=0\r\nHaut=0\r\nLargeur=800\r\nHauteur=570\r\n' >"$ini"
+start_game "$game" "$scratch/first3.log"
+find_table_top "$scratch/start3.png"
+# said <accessible name> <text>: the object of that name describes itself with that text.
+said() { /usr/bin/python3 "$here/a11y_text.py" "$1" 2>/dev/null | grep -qF "$2"; }
+status=$(second_copy "$scratch/deal.log" --deal 123456 --level 1)
+[ "$status" = 0 ] || { cat "$scratch/deal.log"; fail "the copy handing a deal ended with status $status"; }
+wait_for 20 said "Numéro de la donne" "Donne n° 123 456" || fail "the running game did not deal the number handed over"
+status=$(second_copy "$scratch/lang.log" --lang en)
+[ "$status" = 0 ] || { cat "$scratch/lang.log"; fail "the copy handing a language ended with status $status"; }
+wait_for 20 said "Deal number" "123" || fail "the running game does not speak the language handed over"
+[ "$(main_windows)" = 1 ] || fail "$(main_windows) main windows after the deal and the language"
+finish_game 60
+[ "$(ini_get "$ini" Form1 NumeroDonne)" = 123456 ] || fail "the deal handed over is not the game kept: '$(ini_get "$ini" Form1 NumeroDonne)'"
+[ "$(ini_get "$ini" Form1 PartieGG)" = 1 ] || fail "the deal handed over was not dealt at level 1"
+[ -z "$(ini_get "$ini" Form1 Langue)" ] || fail "the language handed over was stored: $(ini_get "$ini" Form1 Langue)"
+echo "PASS: one table per settings file, the game kept, a file, a deal and a language handed over, a stale lock taken over"

@@ -6,6 +6,12 @@
 // would take them, the solver included. Any crash, sanitizer report, leak, or
 // broken promise below (abort) is a finding: the copy must give the same values,
 // and keep every line the writers do not own. The core alone, on bytes.
+//
+// Files near the 1 MiB limit come from short inputs: with VELLOMAR_FUZZ_NEAR_LIMIT
+// set, every input stands for a text of about that size (GrownFile), so the fuzzer
+// tries both sides of the limit without carrying a megabyte per input. Each such
+// text costs the readers many times a small one: it is a run of its own
+// (run_fuzz.sh, fuzz_files_near_limit), and the usual run keeps its pace.
 #include "cards/GameStatus.h"
 #include "cards/PairMoves.h"
 #include "cards/TablePort.h"
@@ -76,6 +82,29 @@ private:
             std::abort();
     }
 };
+
+// Near the limit, an input's first two bytes N give the size of the text it stands
+// for, MaxIniFileSize - 32768 + N (N big-endian), and the rest of it starts the
+// text; a comment line fills it up to that size, cut wherever the size falls. One
+// long line, not thousands of short ones: each input costs a few copies of a
+// megabyte. Otherwise the input is the text.
+bool nearLimit = false;
+constexpr std::size_t NearLimitSpread = 32768;
+
+std::string GrownFile(const std::uint8_t *data, std::size_t size)
+{
+    std::string input(reinterpret_cast<const char *>(data), size);
+    if (!nearLimit || size < 2)
+        return input;
+    const std::size_t grownSize =
+        static_cast<std::size_t>(MaxIniFileSize) - NearLimitSpread + ((std::size_t{data[0]} << 8) | data[1]);
+    std::string grown = input.substr(2);
+    grown.reserve(grownSize);
+    grown += "\n;";
+    if (grown.size() < grownSize)
+        grown.append(grownSize - grown.size(), ';');
+    return grown;
+}
 
 void RequireFlags(const SlotArrays &a)
 {
@@ -157,9 +186,9 @@ std::string Trimmed(const std::string &text)
 bool OwnedKeyLine(std::string line, bool first)
 {
     static const std::set<std::string> owned = [] {
-        std::set<std::string> keys{"sauvauto",           "gauche",          "haut",  "largeur",  "hauteur",
-                                   "mnuson",             "partiegg",        "cgagne", "numerodonne",
-                                   "indicateursolution", "donnesgagnables", "tempo"};
+        std::set<std::string> keys{"sauvauto",        "gauche",   "haut",   "largeur",     "hauteur",
+                                   "mnuson",          "partiegg", "cgagne", "numerodonne", "indicateursolution",
+                                   "donnesgagnables", "tempo"};
         for (int n = 1; n <= SlotCount; ++n)
             keys.insert("carte" + std::to_string(n));
         for (const char *name :
@@ -303,9 +332,17 @@ void Play(const StoredGame &stored, const std::uint8_t *data, std::size_t size)
 
 } // namespace
 
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    nearLimit = std::getenv("VELLOMAR_FUZZ_NEAR_LIMIT") != nullptr;
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const std::string bytes(reinterpret_cast<const char *>(data), size);
+    // Texts over the limit never reach the readers (the file layer leaves them unread),
+    // but the readers take any bytes: they are read here all the same.
+    const std::string bytes = GrownFile(data, size);
 
     // Read and written back untouched: the same bytes.
     IniText ini(bytes);

@@ -34,6 +34,10 @@ void TestChooseDeal::refusedNumbers_data()
     QTest::newRow("a sign") << "-3" << Translated(DealNumberProblemText(DealNumberProblem::NotDigits));
     QTest::newRow("zero") << "0" << Translated(DealNumberProblemText(DealNumberProblem::OutOfRange));
     QTest::newRow("past the last") << "4294967296" << Translated(DealNumberProblemText(DealNumberProblem::OutOfRange));
+    // Pasted whole, never cut to a number that was not asked for ("42" + its spaces).
+    const QString tooLong = QStringLiteral("Ce numéro est trop long : une donne a au plus 10 chiffres.");
+    QTest::newRow("a text longer than any number") << "42" + QString(18, u' ') + "9" << tooLong;
+    QTest::newRow("digits beyond Qt's own limit") << "7" + QString(40000, u' ') + "7" << tooLong;
 }
 
 void TestChooseDeal::refusedNumbers()

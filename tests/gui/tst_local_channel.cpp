@@ -92,32 +92,6 @@ double CpuMs()
     return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1e6;
 }
 
-// A child acting as another user: drops root to that user, then does one thing and
-// exits with a status the test reads. Only system calls in the child.
-pid_t AsOtherUser(const OtherUser &user, const std::function<int()> &work)
-{
-    const pid_t pid = ::fork();
-    if (pid != 0)
-        return pid;
-    if (::setgroups(0, nullptr) != 0 || ::setgid(user.gid) != 0 || ::setuid(user.uid) != 0)
-        ::_exit(100);
-    ::_exit(work());
-}
-
-// Waits for the child while the listener goes on; its exit status, -1 when it did not end.
-int ChildStatus(pid_t pid)
-{
-    int status = 0;
-    for (int i = 0; i < 1000; ++i) {
-        if (::waitpid(pid, &status, WNOHANG) == pid)
-            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        QTest::qWait(10);
-    }
-    ::kill(pid, SIGKILL);
-    ::waitpid(pid, &status, 0);
-    return -1;
-}
-
 } // namespace
 
 class TestLocalChannel : public QObject {

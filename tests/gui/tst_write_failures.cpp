@@ -2,7 +2,9 @@
 // a full disk (a real small tmpfs when the test runs as root, and everywhere a
 // preloaded write that fails with ENOSPC), a read-only file, a folder in the
 // file's place and a folder that vanished. Each time the old file keeps every
-// byte, nothing else appears beside it, and the player is told once.
+// byte, nothing else appears beside it, and the player is told once: in a box,
+// or on the error output when a signal ends the game.
+#include "app/SessionEnd.h"
 #include "support/SettingsFiles.h"
 #include "support/TestClock.h"
 #include "windows/TForm1.h"
@@ -16,12 +18,16 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QtTest>
+#include <csignal>
+#include <cstdio>
 #include <memory>
 #include <unistd.h>
 
 #include "persistence/SettingsSession.h"
 #include "support/Boards.h"
+#include "support/FifoWatchdog.h"
 #include "support/FileDialogs.h"
 #include "support/Files.h"
 #include "support/ModalAnswerer.h"
@@ -29,7 +35,7 @@
 
 namespace {
 
-enum class Failure { FullTmpfs, FullPreloaded, ReadOnlyFile, FolderInPlace, VanishedFolder };
+enum class Failure { FullTmpfs, FullPreloaded, ReadOnlyFile, FolderInPlace, VanishedFolder, FifoInPlace };
 enum class Command { SettingsAtExit, Save, SaveAs };
 
 // A small tmpfs mounted for one test and always unmounted after it (the test also
@@ -67,6 +73,39 @@ bool FillDisk(const QString &folder)
 
 bool ShimLoaded() { return qEnvironmentVariable("LD_PRELOAD").contains(QStringLiteral("vellomar_full_disk")); }
 
+// What the program writes on its error output meanwhile (descriptor 2 into a file).
+class ErrorOutput {
+public:
+    ErrorOutput() : saved_(::dup(2))
+    {
+        if (!file_.open() || saved_ < 0)
+            qFatal("cannot capture the error output");
+        std::fflush(stderr);
+        ::dup2(file_.handle(), 2);
+    }
+    ~ErrorOutput() { Restore(); }
+    // What was written, once the error output is back where it was.
+    QString Text()
+    {
+        Restore();
+        file_.seek(0);
+        return QString::fromLocal8Bit(file_.readAll());
+    }
+
+private:
+    void Restore()
+    {
+        if (saved_ < 0)
+            return;
+        std::fflush(stderr);
+        ::dup2(saved_, 2);
+        ::close(saved_);
+        saved_ = -1;
+    }
+    QTemporaryFile file_;
+    int saved_;
+};
+
 } // namespace
 
 class TestWriteFailures : public QObject {
@@ -76,6 +115,8 @@ private slots:
     void cleanup();
     void refusedWrite_data();
     void refusedWrite();
+    void refusedWriteOnASignal_data();
+    void refusedWriteOnASignal();
 
 private:
     // Makes the write to path fail as the row says.
@@ -120,6 +161,7 @@ bool TestWriteFailures::Break(Failure failure, const QString &path)
         return QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
     case Failure::FolderInPlace: return QFile::remove(path) && QDir().mkdir(path);
     case Failure::VanishedFolder: return QDir(folder_).removeRecursively();
+    case Failure::FifoInPlace: return QFile::remove(path) && MakeFifo(path);
     }
     return false;
 }
@@ -259,6 +301,57 @@ void TestWriteFailures::refusedWrite()
         QCOMPARE(found, expected);
     }
     form.reset();
+}
+
+// A signal (a logout, a shutdown) while the settings file cannot be written: the
+// game ends as Quitter ends it, writes what it can, and says on the error output
+// what it could not write. No box waits for a click that will never come.
+void TestWriteFailures::refusedWriteOnASignal_data()
+{
+    QTest::addColumn<int>("failure");
+    QTest::newRow("read-only file") << int(Failure::ReadOnlyFile);
+    QTest::newRow("folder in the file's place") << int(Failure::FolderInPlace);
+    QTest::newRow("FIFO in the file's place") << int(Failure::FifoInPlace);
+    QTest::newRow("full disk") << int(Failure::FullPreloaded);
+}
+
+void TestWriteFailures::refusedWriteOnASignal()
+{
+    QFETCH(int, failure);
+    const auto f = Failure(failure);
+    if (f == Failure::FullPreloaded && !ShimLoaded())
+        QSKIP("needs the full-disk library preloaded, as ctest runs this test");
+    const QString path = folder_ + QStringLiteral("/vellomar.ini");
+    QVERIFY(WriteBytes(path, "[Form1]\nSauvAuto=0\nGauche=0\nHaut=0\n[Perso]\nx=1\n"));
+    const QByteArray old = ReadBytes(path);
+
+    SettingsSession session(path);
+    TableSeams seams = sounds_.SeamsFor(&clock_, &random_, session.Path());
+    seams.settings = &session;
+    auto form = std::make_unique<TForm1>(seams);
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    auto solution = std::make_unique<TForm3>(form->Board(), session);
+    auto delay = std::make_unique<TTemporise>(session);
+    form->SauvAuto->setChecked(true);
+    SessionEnd end;
+    end.SetWindowEnd([&form] { form->EndSession(); });
+    QVERIFY(Break(f, path));
+    Log.clear();
+
+    ErrorOutput errors;
+    ::raise(SIGTERM);
+    QTRY_VERIFY(!form->isVisible()); // the game ends as Quitter ends it
+    end.Withdraw();
+    delay.reset();
+    solution.reset();
+    form.reset(); // the last window writes, and is refused
+    qunsetenv("VELLOMAR_FULL_DISK");
+    const QString said = errors.Text();
+    QCOMPARE(Log.filter(QStringLiteral("box ")), QStringList());
+    QCOMPARE(said, QStringLiteral("vellomar : Ne peut écrire dans ") + path + QStringLiteral(".\n"));
+    QVERIFY(SettingsSession::AnyWriteRefused());
+    if (f == Failure::ReadOnlyFile || f == Failure::FullPreloaded)
+        QCOMPARE(ReadBytes(path), old);
 }
 
 QTEST_MAIN(TestWriteFailures)

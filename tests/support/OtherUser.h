@@ -4,9 +4,14 @@
 // (which takes root). Without root there is no acting as another user at all.
 #include <QProcess>
 #include <QString>
+#include <QTest>
+#include <csignal>
+#include <functional>
+#include <grp.h>
 #include <optional>
 #include <pwd.h>
 #include <sys/types.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 inline constexpr const char *OtherUserName = "vellomar-test";
@@ -33,4 +38,31 @@ inline std::optional<OtherUser> FindOtherUser(QString *why)
         return std::nullopt;
     }
     return OtherUser{user->pw_uid, user->pw_gid};
+}
+
+// A child acting as another user: drops root to that user, then does one thing and
+// exits with a status the test reads. Only system calls in the child.
+inline pid_t AsOtherUser(const OtherUser &user, const std::function<int()> &work)
+{
+    const pid_t pid = ::fork();
+    if (pid != 0)
+        return pid;
+    if (::setgroups(0, nullptr) != 0 || ::setgid(user.gid) != 0 || ::setuid(user.uid) != 0)
+        ::_exit(100);
+    ::_exit(work());
+}
+
+// Waits for the child while the test's event loop goes on; its exit status, -1 when
+// it did not end within ten seconds (it is killed then).
+inline int ChildStatus(pid_t pid)
+{
+    int status = 0;
+    for (int i = 0; i < 1000; ++i) {
+        if (::waitpid(pid, &status, WNOHANG) == pid)
+            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        QTest::qWait(10);
+    }
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, &status, 0);
+    return -1;
 }

@@ -68,6 +68,19 @@ void TestCommandLine::parse_data()
         << QStringList{"--solve"} << Action::Refuse << QString() << "il manque une valeur après « --solve »";
     QTest::newRow("--solve and a second file") << QStringList{"--solve", "a.vlm", "b.vlm"} << Action::Refuse
                                                << QString() << "--solve prend un seul fichier, « b.vlm » est de trop";
+    // Options are options wherever they stand, even right after one that takes a value.
+    QTest::newRow("--solve --help") << QStringList{"--solve", "--help"} << Action::ShowHelp << QString()
+                                    << "Utilisation : vellomar";
+    QTest::newRow("--solve -v") << QStringList{"--solve", "-v"} << Action::ShowVersion << QString() << "vellomar 1.";
+    QTest::newRow("--solve, an option, then its file")
+        << QStringList{"--solve", "--lang", "en", "a.vlm"} << Action::Solve << "a.vlm" << QString();
+    QTest::newRow("--solve after its file") << QStringList{"a.vlm", "--solve"} << Action::Solve << "a.vlm" << QString();
+    QTest::newRow("--solve, an option, no file") << QStringList{"--solve", "--lang", "en"} << Action::Refuse
+                                                 << QString() << "il manque une valeur après « --solve »";
+    QTest::newRow("--solve, an unknown option") << QStringList{"--solve", "--plein-ecran"} << Action::Refuse
+                                                << QString() << "option inconnue « --plein-ecran »";
+    QTest::newRow("--solve=--help, the file named so")
+        << QStringList{"--solve=--help"} << Action::Solve << "--help" << QString();
 }
 
 void TestCommandLine::parse()
@@ -113,6 +126,16 @@ void TestCommandLine::dealOptions_data()
                                        << "ne peut s'ouvrir";
     QTest::newRow("solved with a file too")
         << QStringList{"--solve", "a.vlm", "--deal", "5"} << Action::Refuse << 0u << 2 << "ne prend pas de fichier";
+    QTest::newRow("solved, --lang between")
+        << QStringList{"--solve", "--lang", "en", "--deal", "5"} << Action::Solve << 5u << 2 << QString();
+    QTest::newRow("solved, --level between")
+        << QStringList{"--solve", "--level", "1", "--deal", "9"} << Action::Solve << 9u << 1 << QString();
+    QTest::newRow("solved, the file after the deal")
+        << QStringList{"--solve", "--deal", "5", "a.vlm"} << Action::Refuse << 0u << 2 << "ne prend pas de fichier";
+    QTest::newRow("a deal without its number") << QStringList{"--deal", "--level", "1"} << Action::Refuse << 0u << 2
+                                               << "il manque une valeur après « --deal »";
+    QTest::newRow("a level without its value") << QStringList{"--deal", "5", "--level"} << Action::Refuse << 0u << 2
+                                               << "il manque une valeur après « --level »";
 }
 
 void TestCommandLine::dealOptions()
@@ -174,6 +197,8 @@ void TestCommandLine::languageOption_data()
                              << "--lang prend fr ou en, pas « de »";
     QTest::newRow("upper case") << QStringList{"--lang", "EN"} << Action::Refuse << L() << "pas « EN »";
     QTest::newRow("no value") << QStringList{"--lang"} << Action::Refuse << L() << "il manque une valeur";
+    QTest::newRow("an option in place of its value")
+        << QStringList{"--lang", "--deal", "5"} << Action::Refuse << L() << "il manque une valeur après « --lang »";
     // The rest of the line refused: the language is known all the same, to say it in.
     QTest::newRow("refused line") << QStringList{"--lang", "en", "--plein-ecran"} << Action::Refuse
                                   << L(Language::English) << "option inconnue";

@@ -228,15 +228,22 @@ void TestIni::sizeLimit_data()
 {
     QTest::addColumn<qint64>("size");
     QTest::addColumn<bool>("read");
-    QTest::newRow("at the limit: read") << MaxIniFileSize << true;
-    QTest::newRow("one byte over: left alone") << MaxIniFileSize + 1 << false;
-    QTest::newRow("50 MB: left alone") << qint64(50) * 1000 * 1000 << false;
+    QTest::addColumn<bool>("grows"); // a key added, rather than one changed in place
+    QTest::addColumn<bool>("written");
+    QTest::newRow("at the limit: read") << MaxIniFileSize << true << false << true;
+    QTest::newRow("one byte over: left alone") << MaxIniFileSize + 1 << false << false << false;
+    QTest::newRow("50 MB: left alone") << qint64(50) * 1000 * 1000 << false << false << false;
+    // A write that would take it over the limit: the next start could not read it back.
+    QTest::newRow("at the limit, a key added: left as it was") << MaxIniFileSize << true << true << false;
+    QTest::newRow("just under, a key added: written") << MaxIniFileSize - 100 << true << true << true;
 }
 
 void TestIni::sizeLimit()
 {
     QFETCH(qint64, size);
     QFETCH(bool, read);
+    QFETCH(bool, grows);
+    QFETCH(bool, written);
     // A real entry first, then zero bytes up to the size.
     const QString path = dir_.filePath(QStringLiteral("gros.ini"));
     QVERIFY(WriteSparse(path, "[A]\nk=5\n", size));
@@ -245,11 +252,13 @@ void TestIni::sizeLimit()
     QCOMPARE(IniFile::TooLarge(path), !read);
     QCOMPARE(ini.TooLarge(), !read);
     QCOMPARE(ini.ReadInteger(QStringLiteral("A"), QStringLiteral("k"), Def), read ? 5 : Def);
-    ini.WriteInteger(QStringLiteral("A"), QStringLiteral("k"), 6);
+    ini.WriteInteger(QStringLiteral("A"), grows ? QStringLiteral("ajout") : QStringLiteral("k"), 6);
     QString error;
-    QCOMPARE(ini.Save(&error), read);
-    if (read)
+    QCOMPARE(ini.Save(&error), written);
+    if (written) {
+        QVERIFY(!IniFile::TooLarge(path));
         return;
+    }
     // Writing our few keys would replace the whole file: refused, the file left as it was.
     QCOMPARE(error, QStringLiteral("Ne peut écrire dans ") + path);
     QCOMPARE(QFileInfo(path).size(), size);
