@@ -3,6 +3,8 @@
 // the environment, the time of the main window's first frame is printed on the
 // standard output as "first-frame <nanoseconds since the epoch>"; set to "quit",
 // the program then ends at once, for profiling the start-up alone. Nothing otherwise.
+// The mark comes before any work that waits for the same frame (AfterFirstFrameOf),
+// whichever was asked for first.
 #include <functional>
 
 class QWidget;
@@ -10,5 +12,6 @@ class QWidget;
 void MarkFirstFrameOf(QWidget *window);
 
 // Runs work once the window's first frame has been handed to the window system:
-// for what the player does not see in that frame (the window's icon).
+// for what the player does not see in that frame (the window's icon). Several
+// works run in the order they were given, each from the event loop.
 void AfterFirstFrameOf(QWidget *window, std::function<void()> work);

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QPixmap>
 
 namespace {
@@ -19,9 +20,13 @@ QIcon ReadIcon()
         const int side = QFileInfo(file).path().section(u'/', -2, -2).section(u'x', 0, 0).toInt();
         // Each picture read here: a file name would have the icon look for an engine
         // plugin by the file's suffix, a scan of the plugin folders that costs more
-        // than the seven small pictures.
-        if (side > 0 && side <= MaxWindowIconSide)
-            icon.addPixmap(QPixmap(file));
+        // than the seven small pictures. Read as the PNG it is: guessing its format
+        // would load every image reader plugin Qt has, to ask each whether it knows it.
+        if (side > 0 && side <= MaxWindowIconSide) {
+            QImageReader reader(file, "png");
+            reader.setAutoDetectImageFormat(false);
+            icon.addPixmap(QPixmap::fromImage(reader.read()));
+        }
     }
     return icon;
 }
