@@ -2,8 +2,10 @@
 // A user other than the one running the tests, for the cases where another
 // user's program or file must be refused: "vellomar-test", made when missing
 // (which takes root). Without root there is no acting as another user at all.
+#include <QFile>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTest>
 #include <csignal>
 #include <functional>
@@ -65,4 +67,24 @@ inline int ChildStatus(pid_t pid)
     ::kill(pid, SIGKILL);
     ::waitpid(pid, &status, 0);
     return -1;
+}
+
+// Runs `work` as a user whom file permissions stop: the test's own user, or, under
+// root (whom they do not stop), the other user, given `paths` first so that the
+// permissions set on them speak to it. What `work` answered; nothing, with the
+// reason in *why, when no such user can be had.
+inline std::optional<bool> AsUserPermissionsStop(const QStringList &paths, const std::function<bool()> &work,
+                                                 QString *why)
+{
+    if (::geteuid() != 0)
+        return work();
+    const std::optional<OtherUser> user = FindOtherUser(why);
+    if (!user)
+        return std::nullopt;
+    for (const QString &path : paths)
+        if (::chown(QFile::encodeName(path).constData(), user->uid, user->gid) != 0) {
+            *why = QStringLiteral("could not hand %1 to the other user").arg(path);
+            return std::nullopt;
+        }
+    return ChildStatus(AsOtherUser(*user, [&work] { return work() ? 0 : 1; })) == 0;
 }

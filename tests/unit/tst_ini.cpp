@@ -8,13 +8,11 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <unistd.h>
 
 #include "support/Files.h"
+#include "support/OtherUser.h"
 
 namespace {
-
-bool IsRoot() { return geteuid() == 0; }
 
 constexpr int Def = -99;
 
@@ -159,19 +157,24 @@ void TestIni::refusedWhenFolderCannotHoldFiles()
 
 void TestIni::refusedReadOnlyFolderKeepsOldFile()
 {
-    if (IsRoot())
-        QSKIP("root may create files in a read-only folder");
     QTemporaryDir locked;
     const QString path = locked.filePath(QStringLiteral("vellomar.ini"));
     QVERIFY(WriteBytes(path, "[Form1]\nGauche=5\n"));
     QVERIFY(QFile::setPermissions(locked.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    IniFile ini(path);
-    ini.WriteInteger(QStringLiteral("Form1"), QStringLiteral("Gauche"), 6);
-    QString error;
-    const bool ok = ini.Save(&error);
+    QString why;
+    const std::optional<bool> refused = AsUserPermissionsStop(
+        {locked.path(), path},
+        [&path] {
+            IniFile ini(path);
+            ini.WriteInteger(QStringLiteral("Form1"), QStringLiteral("Gauche"), 6);
+            QString error;
+            return !ini.Save(&error) && error == QStringLiteral("Ne peut écrire dans ") + path;
+        },
+        &why);
     QFile::setPermissions(locked.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QVERIFY(!ok);
-    QCOMPARE(error, QStringLiteral("Ne peut écrire dans ") + path);
+    if (!refused)
+        QSKIP(qPrintable(why));
+    QVERIFY(*refused);
     QCOMPARE(ReadBytes(path), QByteArray("[Form1]\nGauche=5\n"));
     QCOMPARE(QDir(locked.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("vellomar.ini")});
 }
@@ -208,19 +211,25 @@ void TestIni::refusedDirectoryInPlaceOfFile()
 
 void TestIni::refusedUnreadableFileKeepsIt()
 {
-    if (IsRoot())
-        QSKIP("root reads every file");
     // Saving what we could not read would replace the file by our few keys.
-    const QString path = dir_.filePath(QStringLiteral("illisible.ini"));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("illisible.ini"));
     QVERIFY(WriteBytes(path, "[Form1]\nGauche=5\n[Autre]\nk=1\n"));
     QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
-    IniFile ini(path);
-    ini.WriteInteger(QStringLiteral("Form1"), QStringLiteral("Gauche"), 6);
-    QString error;
-    const bool ok = ini.Save(&error);
+    QString why;
+    const std::optional<bool> refused = AsUserPermissionsStop(
+        {folder.path(), path},
+        [&path] {
+            IniFile ini(path);
+            ini.WriteInteger(QStringLiteral("Form1"), QStringLiteral("Gauche"), 6);
+            QString error;
+            return !ini.Save(&error) && error == QStringLiteral("Ne peut écrire dans ") + path;
+        },
+        &why);
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    QVERIFY(!ok);
-    QCOMPARE(error, QStringLiteral("Ne peut écrire dans ") + path);
+    if (!refused)
+        QSKIP(qPrintable(why));
+    QVERIFY(*refused);
     QCOMPARE(ReadBytes(path), QByteArray("[Form1]\nGauche=5\n[Autre]\nk=1\n"));
 }
 

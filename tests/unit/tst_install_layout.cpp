@@ -4,10 +4,12 @@
 #include "persistence/SettingsFile.h"
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "support/Files.h"
+#include "support/OtherUser.h"
 
 class TestInstallLayout : public QObject {
     Q_OBJECT
@@ -111,14 +113,19 @@ void TestInstallLayout::playerFilesBesideProgram()
     QVERIFY(Make(dir.path(), entries));
     const QString path = dir.filePath(program);
     const QString folder = QFileInfo(path).absolutePath();
-    if (readOnly) {
+    if (readOnly)
         QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
-        if (QFileInfo(folder).isWritable()) {
-            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-            QSKIP("the permissions do not hold for this user (root)");
-        }
-    }
-    QCOMPARE(PlayerFilesBesideProgram(path), beside);
+    // The folders down to the program handed over too, for the other user to reach it.
+    QStringList paths{dir.path()};
+    for (QString part = folder; part.size() > dir.path().size(); part = QFileInfo(part).path())
+        paths << part;
+    QString why;
+    const std::optional<bool> found = AsUserPermissionsStop(
+        paths, [&path, beside] { return PlayerFilesBesideProgram(path) == beside; }, &why);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (!found)
+        QSKIP(qPrintable(why));
+    QVERIFY(*found);
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
