@@ -107,6 +107,7 @@ private slots:
     void automaticSaveBringsTheGameBack();
     void savedBoardIsTheBoardAtExit();
     void wonGameComesBackWon();
+    void winWrittenWhileItsNoticeIsOpen();
     void automaticSaveOffAfterALevel1Game();
     void automaticSaveWithoutBoardSections();
     void storedValuesAsRead_data();
@@ -350,6 +351,40 @@ void TestSettingsStartup::wonGameComesBackWon()
     QCOMPARE(int(b.Cgagne), 0);
     Click(*f, b.nSolution[2 * PairCount(b)]);
     QCOMPARE(int(b.SelectionActive), 1);
+}
+
+void TestSettingsStartup::winWrittenWhileItsNoticeIsOpen()
+{
+    // The last pair of a level-2 game in progress: 6 and 12, free and shown; the
+    // reserve holds cards already removed.
+    QByteArray file = "[Form1]\nSauvAuto=1\nCgagne=0\nPartieGG=0\n[Statistiques]\nPartieEnCours=1\n"
+                      "NiveauEnCours=2\nJouees2=1\nGagnees2=1\n";
+    for (const char *section : {"nCardArray", "sCarteLibre", "sCVisible"}) {
+        file += QByteArray("[") + section + "]\n";
+        for (int n = 1; n <= SlotCount; ++n) {
+            int value = 0;
+            if (n == 6 || n == 12)
+                value = QByteArray(section) == "nCardArray" ? (n == 6 ? 1 : 14) : 1;
+            else if (n >= FirstReserveSlot && QByteArray(section) == "nCardArray")
+                value = 400;
+            file += "carte" + QByteArray::number(n) + "=" + QByteArray::number(value) + "\n";
+        }
+    }
+    QVERIFY(WriteBytes(SettingsFile(), file));
+    auto f = Start();
+    QCOMPARE(int(f->Board().nCardArray[6]), 1);
+    bool writtenWhileOpen = false;
+    answerer_->Expect([this, &writtenWhileOpen](QWidget *box) {
+        // A crash now, the notice still open, must not lose the win: it is on disk.
+        writtenWhileOpen = QTest::qWaitFor([this] { return Stored(SettingsFile(), "Form1", "Cgagne") == 1; }, 5000);
+        Accept(box);
+    });
+    Click(*f, 6);
+    Click(*f, 12);
+    Settle(*answerer_);
+    QVERIFY(writtenWhileOpen);
+    QCOMPARE(Stored(SettingsFile(), "nCardArray", "carte6"), 0);
+    QCOMPARE(Stored(SettingsFile(), "Statistiques", "Gagnees2"), 2);
 }
 
 void TestSettingsStartup::automaticSaveOffAfterALevel1Game()

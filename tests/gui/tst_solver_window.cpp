@@ -79,6 +79,7 @@ private slots:
     void workerTakesLongSearches();
     void newerPositionCancelsTheSearch();
     void hintWaitsForTheWorker();
+    void wayBackWaitsForTheWorker();
 
 private:
     // The windows on the board of the settings file: a board as text, put there with
@@ -416,6 +417,35 @@ void TestSolverWindow::hintWaitsForTheWorker()
     QTRY_COMPARE(clock_.waits, std::vector<int>{HintShowMs});
     QVERIFY(SameGame(f.Board(), before));
     QCOMPARE(Line(), Winnable);
+}
+
+void TestSolverWindow::wayBackWaitsForTheWorker()
+{
+    // Three aces free (1, 14, 27); taking 14 and 27 frees the twos and leaves the
+    // first ace alone over the last: the losing move. The twos taken after it, the
+    // undo alone cannot mend it.
+    Start(QStringLiteral("40 1 | 2 14 | 15 27"));
+    TForm1 &f = w_->form1;
+    f.Indicateur()->SetForegroundBudget(0);
+    const auto slotOf = [&f](int code) {
+        for (int s = 1; s <= SlotCount; ++s)
+            if (f.Board().nCardArray[s] == code)
+                return s;
+        return 0;
+    };
+    const int fourteen = slotOf(14), twentySeven = slotOf(27), two = slotOf(2), fifteen = slotOf(15);
+    QTRY_VERIFY(!f.Indicateur()->WorkerBusy());
+    const BoardState before = f.Board();
+    f.Image_0Click(f.Sprite(fourteen));
+    f.Image_0Click(f.Sprite(twentySeven));
+    f.Image_0Click(f.Sprite(two));
+    f.Image_0Click(f.Sprite(fifteen));
+    QCOMPARE(int(f.Board().nCardArray[two]), 0);
+    // Asked at once: the search is the worker's, so the window goes on meanwhile.
+    f.MnuRevenir->trigger();
+    QCOMPARE(int(f.Board().nCardArray[fourteen]), 0);
+    QTRY_COMPARE(f.Board().nCardArray, before.nCardArray);
+    QCOMPARE(f.Board().sCarteLibre, before.sCarteLibre);
 }
 
 QTEST_MAIN(TestSolverWindow)
