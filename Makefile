@@ -37,7 +37,7 @@ package: deps
 	@ls $(PACKAGE_DIR)/vellomar_*.deb
 
 build-test: deps
-	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELLOMAR_SANITIZE=ON -DVELLOMAR_WERROR=ON
+	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELLOMAR_SANITIZE=ON -DVELLOMAR_WERROR=ON -DVELLOMAR_BENCH=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
 
 # The tests, after clang-tidy over the program's sources (.clang-tidy) and a bounded
@@ -50,8 +50,9 @@ test: build-test
 
 bench: deps
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELLOMAR_TESTS=OFF -DVELLOMAR_BENCH=ON
-	cmake --build build/bench -j $(JOBS) --target bench_deals bench_table bench_motion bench_solver bench_files bench_bare_window vellomar
+	cmake --build build/bench -j $(JOBS) --target bench_deals bench_game bench_table bench_motion bench_solver bench_files bench_bare_window vellomar
 	build/bench/bench/bench_deals
+	build/bench/bench/bench_game
 	build/bench/bench/bench_table
 	build/bench/bench/bench_motion
 	build/bench/bench/bench_solver

@@ -1,11 +1,11 @@
 // Time per deal of both levels through the real deal code, with the program's
 // own generator and a real clock. Usage: bench_deals [deals per level, default 2000]
-#include "bench/SteadyClock.h"
 #include "cards/BoardState.h"
 #include "cards/HeadlessTable.h"
 #include "deals/DealLevel1.h"
 #include "deals/DealLevel2.h"
 #include "deals/Random.h"
+#include "game/SystemClock.h"
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -24,10 +24,9 @@ template <typename Deal>
 Figures Run(int count, Deal deal)
 {
     BoardState board;
-    board.SpriteCount = SlotCount;
     HeadlessTable table;
     SystemRandom random;
-    SteadyClock clock;
+    SystemClock clock;
     Figures figures;
     figures.micros.reserve(count);
     for (int i = 0; i < count; ++i) {

@@ -1,10 +1,10 @@
 // Time to open a settings file, add a whole game to it and write it back, as the
-// exit does, for files from 16 KiB up to the 1 MiB limit: the time must grow no
+// exit does, for files from 16 KiB up to just under the 1 MiB limit: the time must grow no
 // faster than the file (linear in its size). Each file is made of sections and
 // keys the game does not know, the worst case for the game's keys, which are all
 // new. The files lie in memory (/dev/shm) when it can, so that the disk's own
 // delays do not hide the program's. Usage: bench_files [rounds per size, default 20]
-#include "cards/BoardState.h"
+#include "formats/SettingsKeys.h"
 #include "persistence/IniFile.h"
 #include "persistence/SettingsFile.h"
 #include <QDir>
@@ -45,19 +45,20 @@ int main(int argc, char **argv)
                           ? QStringLiteral("/dev/shm/bench_files-XXXXXX")
                           : QDir::tempPath() + QStringLiteral("/bench_files-XXXXXX"));
     const QString path = dir.filePath(QStringLiteral("vellomar.ini"));
-    BoardState board;
+    StoredGame game;
     for (int s = 1; s <= SlotCount; ++s) {
-        board.nCardArray[s] = s;
-        board.vSolution[s] = s;
-        board.nSolution[s] = SlotCount + 1 - s;
+        game.board.nCardArray[s] = s;
+        game.vSolution[s] = s;
+        game.nSolution[s] = SlotCount + 1 - s;
     }
-    board.PartieGG = 1;
-    SaveUndoCopy(board);
+    game.PartieGG = 1;
     MainWindowSettings settings;
     settings.sauvAuto = true;
 
     std::printf("| file size | median, ms | per KiB, µs |\n|---|---|---|\n");
-    for (qint64 size = 16 * 1024; size <= MaxIniFileSize; size *= 4) {
+    for (qint64 step = 16 * 1024; step <= MaxIniFileSize; step *= 4) {
+        // The largest file leaves room for the game's keys: a write over the limit is refused.
+        const qint64 size = std::min(step, MaxIniFileSize - 16 * 1024);
         const QByteArray bytes = FileOfSize(size);
         std::vector<double> ms;
         for (int r = 0; r < rounds; ++r) {
@@ -67,7 +68,7 @@ int main(int argc, char **argv)
             file.close();
             const auto start = std::chrono::steady_clock::now();
             IniFile ini(path);
-            WriteMainSettings(ini, settings, board);
+            WriteMainSettings(ini, settings, game);
             if (!ini.Save(nullptr))
                 return 1;
             ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());

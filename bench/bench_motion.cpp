@@ -33,7 +33,7 @@ class FrameClock final : public Clock {
 public:
     std::int64_t now = 0;
     std::int64_t TimeOfDayMs() override { return now; }
-    void Wait(int ms) override { now += ms; }
+    CalendarDate Today() override { return {2026, 1, 1}; }
 };
 
 // Counts the motion's paint events, to be sure each frame measured was painted.
@@ -162,9 +162,9 @@ int main(int argc, char **argv)
             // The pairs of its solution, one after the other, but for the last: a win
             // ends in a notice, which waits for the player.
             Frames removed;
-            for (int k = PairCount(form.Board); k >= 2; --k) {
-                form.Image_0Click(form.Sprite(form.Board.nSolution[2 * k]));
-                form.Image_0Click(form.Sprite(form.Board.nSolution[2 * k - 1]));
+            for (int k = PairCount(form.Board()); k >= 2; --k) {
+                form.Image_0Click(form.Sprite(form.Board().nSolution[2 * k]));
+                form.Image_0Click(form.Sprite(form.Board().nSolution[2 * k - 1]));
                 RunFrames(form, clock, removed, counter);
             }
             // The first game paints the pictures at this size: not what a frame costs afterwards.

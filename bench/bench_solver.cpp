@@ -3,7 +3,6 @@
 // move that lost a game, on lost games played to their end, against the same goals
 // per game (the status line runs it on the painting thread, with the same budget).
 // Usage: bench_solver [positions of each kind, default 100000]
-#include "bench/SteadyClock.h"
 #include "cards/BoardState.h"
 #include "cards/HeadlessTable.h"
 #include "cards/PairMoves.h"
@@ -11,6 +10,7 @@
 #include "deals/Random.h"
 #include "game/LosingMove.h"
 #include "game/MoveHistory.h"
+#include "game/SystemClock.h"
 #include "solver/Solver.h"
 #include <algorithm>
 #include <chrono>
@@ -77,10 +77,11 @@ bool RandomPair(BoardState &board, HeadlessTable &table, std::mt19937 &rng, Move
     if (pairs.empty())
         return false;
     const auto [a, b] = pairs[rng() % pairs.size()];
+    const SlotArrays before = board.Slots();
     ClickCard(board, table, a);
     ClickCard(board, table, b);
     if (history)
-        history->Add({a, b});
+        history->Add({a, b}, before);
     return true;
 }
 
@@ -125,10 +126,9 @@ int main(int argc, char **argv)
 {
     const int count = argc > 1 ? std::max(1, std::atoi(argv[1])) : 100000;
     BoardState board;
-    board.SpriteCount = SlotCount;
     HeadlessTable table;
     SystemRandom random;
-    SteadyClock clock;
+    SystemClock clock;
     std::mt19937 rng(std::random_device{}());
 
     Figures deals, midGame;

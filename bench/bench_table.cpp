@@ -1,9 +1,8 @@
 // How fast the real table feels: painting the picture set, opening the main
-// window (which deals), dealing both levels, a pair click and a whole-board
-// restore, all through the real widgets on the offscreen platform.
+// window (which deals), dealing both levels, a pair click and its undo, all
+// through the real widgets on the offscreen platform.
 //   bench_table [runs]
 #include "art/PictureSet.h"
-#include "cards/PairMoves.h"
 #include "persistence/SettingsFile.h"
 #include "windows/TForm1.h"
 #include <QApplication>
@@ -12,16 +11,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
-// A clock whose waits cost nothing: the flashes are not what is measured here.
-class InstantClock final : public Clock {
-public:
-    std::int64_t TimeOfDayMs() override { return QDateTime::currentMSecsSinceEpoch(); }
-    void Wait(int) override { }
-};
-
 void Report(const char *what, std::vector<double> us)
 {
     std::sort(us.begin(), us.end());
@@ -56,9 +49,7 @@ int main(int argc, char **argv)
         PaintPicture(id);
     std::printf("%-34s %9.1f us (once, first use)\n", "paint the 54 card pictures", cold.nsecsElapsed() / 1000.0);
 
-    InstantClock clock;
     TableSeams seams;
-    seams.clock = &clock;
     seams.settingsPath = dir.filePath("vellomar.ini");
     Report("open the main window (deals)", Time(std::max(1, runs / 10), [&] {
                TForm1 form(seams);
@@ -72,21 +63,24 @@ int main(int argc, char **argv)
     Report("deal level 1 (with sprites)", Time(runs, [&] { form.DealLevel1(); }));
     Report("reset to the deal", Time(runs, [&] { form.ResetToDeal(); }));
     // The first pair of the level-1 solution: two clicks that remove it.
-    const int even = [&] {
+    const auto firstPair = [&form] {
         int n = 52;
-        while (form.Board.nSolution[n] == 0)
+        while (form.Board().nSolution[n] == 0)
             --n;
-        return n;
-    }();
+        return std::pair{form.Board().nSolution[n], form.Board().nSolution[n - 1]};
+    };
     Report("a pair removed (two clicks)", Time(runs, [&] {
                form.ResetToDeal();
-               ClickCard(form.Board, form, form.Board.nSolution[even]);
-               ClickCard(form.Board, form, form.Board.nSolution[even - 1]);
+               const auto [a, b] = firstPair();
+               form.Image_0Click(form.Sprite(a));
+               form.Image_0Click(form.Sprite(b));
            }));
-    Report("restore a whole board", Time(runs, [&] {
-               SaveUndoCopy(form.Board);
-               form.LayoutCardSprites();
-               form.RestoreBoard();
+    form.ResetToDeal();
+    Report("a pair removed and taken back", Time(runs, [&] {
+               const auto [a, b] = firstPair();
+               form.Image_0Click(form.Sprite(a));
+               form.Image_0Click(form.Sprite(b));
+               form.UndoLastMove();
            }));
     form.SauvAuto->setChecked(false);
     return 0;

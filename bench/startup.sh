@@ -86,8 +86,8 @@ measure() {
         printf "%s (median of %d starts each)\n", label, n
         printf "  bare Qt window   first frame %7.1f ms   resident %6.1f MiB\n", bt, bm / 1024
         printf "  Vellomar         first frame %7.1f ms   resident %6.1f MiB\n", gt, gm / 1024
-        printf "  ratio %.2f (goal <= 1.30: %s)   memory %.1f MiB (goal <= 38: %s)\n", ratio,
-               ratio <= 1.30 ? "met" : "NOT met", gm / 1024, gm / 1024 <= 38 ? "met" : "NOT met"
+        printf "  ratio %.2f (goal <= 1.20: %s)   memory %.1f MiB (goal <= 36: %s)\n", ratio,
+               ratio <= 1.20 ? "met" : "NOT met", gm / 1024, gm / 1024 <= 36 ? "met" : "NOT met"
     }'
 }
 
