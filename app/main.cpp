@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QTextStream>
 #include <QTimer>
+#include <memory>
 
 int main(int argc, char **argv)
 {
@@ -103,8 +104,18 @@ int main(int argc, char **argv)
         SetGameIconAfterFirstFrameOf(&form1);
         TForm2 form2(&form1);
         TForm3 form3(form1.Board(), settings);
-        TTemporise temporise(settings);
-        form1.SetOtherWindows(&form2, &form3, &temporise);
+        form1.SetOtherWindows(&form2, &form3, nullptr);
+        // The delay dialog is laid out with texts of its own that the first frame does
+        // not show: it is made right after that frame, or at the end when the game ended
+        // before it, so that its keys are given back all the same (and first).
+        std::unique_ptr<TTemporise> temporise;
+        const auto makeDelayDialog = [&temporise, &settings, &form1] {
+            if (temporise)
+                return;
+            temporise = std::make_unique<TTemporise>(settings);
+            form1.SetDelayDialog(temporise.get());
+        };
+        AfterFirstFrameOf(&form1, makeDelayDialog);
         // What later copies hand over, done in the main window.
         SingleInstance::Window served;
         served.bringToFront = [&form1] {
@@ -139,6 +150,7 @@ int main(int argc, char **argv)
             QTimer::singleShot(0, &form1,
                                [&form1, &command] { form1.DealNumbered(command.dealNumber, command.dealLevel); });
         status = app->exec();
+        makeDelayDialog();
         // The windows go now, and write the settings as they go: nothing more is handed
         // to them, and a signal from here on ends the program at once, as before the game.
         instance.Withdraw();

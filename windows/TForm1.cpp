@@ -59,7 +59,6 @@ void TForm1::SetOtherWindows(TForm2 *about, TForm3 *solution, TTemporise *delay)
 {
     form2_ = about;
     form3_ = solution;
-    temporise_ = delay;
     if (form3_) {
         connect(form3_, &TForm3::resetRequested, this, &TForm1::ResetToDeal);
         connect(form3_, &TForm3::replayRequested, this, &TForm1::MnuRejouerClick);
@@ -67,6 +66,12 @@ void TForm1::SetOtherWindows(TForm2 *about, TForm3 *solution, TTemporise *delay)
         connect(form3_, &TForm3::quitRequested, this, &TForm1::FormClose);
         form3_->Placement().OpenBeside(this);
     }
+    SetDelayDialog(delay);
+}
+
+void TForm1::SetDelayDialog(TTemporise *delay)
+{
+    temporise_ = delay;
     // Level with the table's bottom, clear of the solution window beside its top (kept on top of it).
     if (temporise_)
         temporise_->Placement().OpenBeside(this, Qt::AlignBottom, form3_ ? &form3_->Placement() : nullptr);

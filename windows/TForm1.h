@@ -87,6 +87,9 @@ public:
     const BoardState &Board() const { return game_.Board(); }
     // The other windows, created after this one (see main).
     void SetOtherWindows(TForm2 *about, TForm3 *solution, TTemporise *delay);
+    // The delay dialog alone, when it is made later than the others (main makes it
+    // after the first frame); until then the replay's delay is the default one.
+    void SetDelayDialog(TTemporise *delay);
 
     // Controls, by the names the game knows them.
     CardSprite *Image_0 = nullptr;
