@@ -27,7 +27,7 @@ QString Translated(const Text &text)
     }
     case Text::Kind::Translated: {
         const TextSource &source = text.Source();
-        const QString format = QCoreApplication::translate(source.context, source.source, source.comment);
+        QString format = QCoreApplication::translate(source.context, source.source, source.comment);
         if (text.Parts().empty())
             return format;
         std::vector<std::string> arguments;
