@@ -1,5 +1,5 @@
 #include "app/InstanceLock.h"
-#include <QFile>
+#include "persistence/LocalPath.h"
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -14,7 +14,7 @@ InstanceLock::~InstanceLock()
         return;
     // Removed while still held, so that no copy can lock the file on its way out
     // and believe itself alone (TryLock checks that the file it holds is still there).
-    ::unlink(QFile::encodeName(path_).constData());
+    ::unlink(PathBytes(path_).constData());
     ::close(fd_);
 }
 
@@ -22,7 +22,7 @@ InstanceLock::State InstanceLock::TryLock()
 {
     if (fd_ >= 0)
         return State::Held;
-    const QByteArray path = QFile::encodeName(path_);
+    const QByteArray path = PathBytes(path_);
     // A few rounds: the copy that held the file may remove it between our open and our lock.
     for (int round = 0; round < 5; ++round) {
         // Without O_NONBLOCK a FIFO at that path would hold the start for good; without

@@ -1,6 +1,7 @@
 #include "cli/CommandLine.h"
 #include "game/DealNumberInput.h"
 #include "language/Translated.h"
+#include "persistence/LocalPath.h"
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -260,7 +261,7 @@ QStringList ArgumentsOf(int argc, char **argv)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+        arguments << PathFromBytes(argv[i]); // a file's name keeps every byte
     return arguments;
 }
 

@@ -7,6 +7,7 @@
 #include "game/SystemClock.h"
 #include "language/Translated.h"
 #include "persistence/IniFile.h"
+#include "persistence/LocalPath.h"
 #include "persistence/RegularFile.h"
 #include "persistence/SettingsFile.h"
 #include "solver/Solver.h"
@@ -46,7 +47,7 @@ int RunSolveCommand(const QString &path, QTextStream &out, QTextStream &err)
     const GameFileContent content = ReadGame(LoadGameFile(path), &stored);
     if (content != GameFileContent::Game) {
         err << Said(QT_TRANSLATE_NOOP("SolveCommand", "vellomar : %1"))
-                   .arg(Translated(GameFileRefusal(path.toStdString(), content)))
+                   .arg(Translated(GameFileRefusal(PathString(path), content)))
             << "\n";
         err.flush();
         return SolveUnreadable;

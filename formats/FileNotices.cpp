@@ -1,21 +1,23 @@
 #include "formats/FileNotices.h"
+#include "base/ReadablePath.h"
 #include "base/TextTools.h"
 
 Text NotFoundNotice(const std::string &path)
 {
-    return Text(TEXT_NOOP("FileNotices", "Le fichier %1 n'existe pas.")).Arg(Text::Verbatim(LowerAsciiLetters(path)));
+    return Text(TEXT_NOOP("FileNotices", "Le fichier %1 n'existe pas."))
+        .Arg(Text::Verbatim(ReadablePath(LowerAsciiLetters(path))));
 }
 
 Text NotAGameNotice(const std::string &path)
 {
     return Text(TEXT_NOOP("FileNotices", "Le fichier %1 ne contient pas de partie Vellomar."))
-        .Arg(Text::Verbatim(LowerAsciiLetters(path)));
+        .Arg(Text::Verbatim(ReadablePath(LowerAsciiLetters(path))));
 }
 
 Text TooLargeNotice(const std::string &path)
 {
     return Text(TEXT_NOOP("FileNotices", "Le fichier %1 est trop volumineux pour être lu."))
-        .Arg(Text::Verbatim(LowerAsciiLetters(path)));
+        .Arg(Text::Verbatim(ReadablePath(LowerAsciiLetters(path))));
 }
 
 Text GameFileRefusal(const std::string &path, GameFileContent content)

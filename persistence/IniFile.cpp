@@ -1,10 +1,12 @@
 #include "persistence/IniFile.h"
+#include "persistence/AtomicWrite.h"
 #include "persistence/FilesLog.h"
+#include "persistence/LocalPath.h"
 #include "persistence/RegularFile.h"
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <cstdint>
+#include <sys/stat.h>
 
 namespace {
 std::string Bytes(const QString &text) { return text.toLatin1().toStdString(); }
@@ -12,8 +14,8 @@ std::string Bytes(const QString &text) { return text.toLatin1().toStdString(); }
 
 bool IniFile::TooLarge(const QString &path)
 {
-    const QFileInfo info(path);
-    return info.isFile() && info.size() > MaxIniFileSize;
+    struct stat status { };
+    return PathStatus(path, &status) && S_ISREG(status.st_mode) && status.st_size > MaxIniFileSize;
 }
 
 IniFile::IniFile(QString path) : path_(std::move(path))
@@ -78,34 +80,29 @@ QByteArray IniFile::Content() const
 
 bool IniFile::Save(QString *error)
 {
-    const QFileInfo info(path_);
+    // Text alone: the absolute name keeps the bytes the system gave (persistence/LocalPath.h).
+    const QString absolute = QFileInfo(path_).absoluteFilePath();
     const auto refuse = [&] {
-        qCWarning(lcFiles, "%s not written", qPrintable(info.absoluteFilePath()));
+        const QString shown = ReadableLocalPath(absolute);
+        qCWarning(lcFiles, "%s not written", qPrintable(shown));
         if (error)
-            *error = QCoreApplication::translate("IniFile", "Ne peut écrire dans %1").arg(info.absoluteFilePath());
+            *error = QCoreApplication::translate("IniFile", "Ne peut écrire dans %1").arg(shown);
         return false;
     };
     // A file we could not read, or left unread for its size, would lose its content;
     // a file marked read-only is refused even where the folder would let the rename replace it,
     // and so is anything but a regular file that has come to that path since (a folder, a FIFO).
-    if (unreadable_ || tooLarge_ || (info.exists() && !info.isFile()))
+    struct stat status { };
+    const bool exists = PathStatus(path_, &status);
+    if (unreadable_ || tooLarge_ || (exists && !S_ISREG(status.st_mode)))
         return refuse();
-    constexpr auto anyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    if (info.exists() && (!info.isWritable() || !(info.permissions() & anyWrite)))
+    constexpr mode_t anyWrite = S_IWUSR | S_IWGRP | S_IWOTH;
+    if (exists && (!PathWritable(path_) || !(status.st_mode & anyWrite)))
         return refuse();
     const QByteArray bytes = Content();
     if (bytes.size() > MaxIniFileSize)
         return refuse(); // the next start would leave it unread, and everything in it
-    QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly))
-        return refuse();
-    // The bytes sit in Qt's buffer until the flush, and commit() does not report a
-    // flush that failed (a full disk): flush and check before the rename.
-    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
-        file.cancelWriting();
-        return refuse();
-    }
-    if (!file.commit())
+    if (!WriteFileAtomically(path_, bytes))
         return refuse();
     return true;
 }

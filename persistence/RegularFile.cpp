@@ -1,5 +1,5 @@
 #include "persistence/RegularFile.h"
-#include <QFile>
+#include "persistence/LocalPath.h"
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -25,7 +25,7 @@ FileBytes ReadRegularFile(const QString &path, qint64 maxSize)
         return {FileReadStatus::Absent, {}};
     // O_NONBLOCK: opening a FIFO with no writer, or a device, returns at once instead of waiting.
     Descriptor file;
-    file.fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    file.fd = ::open(PathBytes(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (file.fd < 0) {
         switch (errno) {
         case ENOENT:

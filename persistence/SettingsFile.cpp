@@ -1,5 +1,6 @@
 #include "persistence/SettingsFile.h"
 #include "persistence/InstallLayout.h"
+#include "persistence/LocalPath.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -28,7 +29,7 @@ QString ConfigFolder()
 // where that folder is writable (run as root, or installed under the home folder).
 bool PlayerFilesBesideProgram(const QString &programPath)
 {
-    return QFileInfo(QFileInfo(programPath).absolutePath()).isWritable() && !IsInstalledCopy(programPath);
+    return PathWritable(QFileInfo(programPath).absolutePath()) && !IsInstalledCopy(programPath);
 }
 
 QString SettingsFilePathFor(const QString &programPath, bool besideProgram, const QString &configFolder)

@@ -1,12 +1,13 @@
 #include "windows/GameFileCommands.h"
+#include "base/ReadablePath.h"
 #include "base/TextTools.h"
 #include "formats/GameFile.h"
 #include "language/Translated.h"
 #include "persistence/IniFile.h"
+#include "persistence/LocalPath.h"
 #include "persistence/RegularFile.h"
 #include "windows/BoitDial.h"
 #include "windows/WriteErrorBox.h"
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -17,10 +18,11 @@ GameFileCommands::GameFileCommands(Game &game, QWidget *parent, Hooks hooks)
 
 void GameFileCommands::AskOverwrite(QWidget *mainWindow, const QString &path, std::function<void(bool yes)> answer)
 {
-    auto *box = new PlacedMessageBox(QMessageBox::Question, tr("Confirmation"),
-                                     tr("Le fichier %1 existe déjà.\r\nVoulez-vous l'écraser ?")
-                                         .arg(QString::fromStdString(LowerAsciiLetters(path.toStdString()))),
-                                     mainWindow, NoticePlacement(mainWindow));
+    auto *box =
+        new PlacedMessageBox(QMessageBox::Question, tr("Confirmation"),
+                             tr("Le fichier %1 existe déjà.\r\nVoulez-vous l'écraser ?")
+                                 .arg(QString::fromStdString(ReadablePath(LowerAsciiLetters(PathString(path))))),
+                             mainWindow, NoticePlacement(mainWindow));
     box->setAttribute(Qt::WA_DeleteOnClose);
     QPushButton *yes = box->addButton(tr("&Oui"), QMessageBox::YesRole);
     QPushButton *no = box->addButton(tr("&Non"), QMessageBox::NoRole);
@@ -42,15 +44,16 @@ bool GameFileCommands::WriteGame(const QString &path)
 
 void GameFileCommands::SaveAs()
 {
-    dialogs_.Choose(QFileDialog::AcceptSave, QString::fromStdString(game_.CurrentFile()), [this](const QString &path) {
+    dialogs_.Choose(QFileDialog::AcceptSave, PathFromString(game_.CurrentFile()), [this](const QString &path) {
         const auto write = [this, path] {
             if (!WriteGame(path))
                 return; // a refused write leaves the current file and the caption as they were
-            game_.Saved(path.toStdString());
+            game_.Saved(PathString(path));
             if (hooks_.fileChanged)
                 hooks_.fileChanged();
         };
-        if (!QFileInfo::exists(path)) {
+        struct stat status { };
+        if (!PathStatus(path, &status)) {
             write();
             return;
         }
@@ -69,14 +72,14 @@ void GameFileCommands::Save()
         SaveAs();
         return;
     }
-    WriteGame(QString::fromStdString(game_.CurrentFile()));
+    WriteGame(PathFromString(game_.CurrentFile()));
 }
 
 QString GameFileCommands::OpenFile(const QString &path)
 {
     // Read once, without waiting on what lies there: a file swapped for a FIFO after
     // a look at it would hold the table in open() for good.
-    Game::OpenResult opened = game_.Open(path.toStdString(), LoadGameFile(path));
+    Game::OpenResult opened = game_.Open(PathString(path), LoadGameFile(path));
     const bool refused = !opened.refusal.Empty();
     if (hooks_.run)
         hooks_.run(std::move(opened.outcome));
@@ -89,7 +92,7 @@ QString GameFileCommands::OpenFile(const QString &path)
 
 void GameFileCommands::Open()
 {
-    dialogs_.Choose(QFileDialog::AcceptOpen, QString::fromStdString(game_.CurrentFile()), [this](const QString &path) {
+    dialogs_.Choose(QFileDialog::AcceptOpen, PathFromString(game_.CurrentFile()), [this](const QString &path) {
         const QString refusal = OpenFile(path);
         if (!refusal.isEmpty())
             ShowNotice(refusal);

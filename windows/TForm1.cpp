@@ -1,6 +1,7 @@
 #include "windows/TForm1.h"
 #include "formats/FileNotices.h"
 #include "language/Translated.h"
+#include "persistence/LocalPath.h"
 #include "persistence/SettingsSession.h"
 #include "table/CardSprite.h"
 #include "table/TableAccessibility.h"
@@ -98,7 +99,7 @@ void TForm1::FormCreate()
     show();
     // A file far larger than any settings file of ours was left unread; it is not written either.
     if (settings_->Refused())
-        ShowNotice(Translated(TooLargeNotice(settingsPath_.toStdString())));
+        ShowNotice(Translated(TooLargeNotice(PathString(settingsPath_))));
 }
 
 bool TForm1::FormCloseQuery()
@@ -257,7 +258,8 @@ void TForm1::OpenGameFile(const QString &path)
 
 void TForm1::ShowCurrentGameFile()
 {
-    const QString file = QString::fromStdString(game_.CurrentFile());
+    // Readable whatever bytes the name holds: escape characters shown, never sent raw.
+    const QString file = ReadableLocalPath(PathFromString(game_.CurrentFile()));
     setWindowTitle(file.isEmpty() ? QStringLiteral("Vellomar") : QStringLiteral("Vellomar ") + file);
 }
 

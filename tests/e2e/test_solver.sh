@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The solver with the real program. Without a display, vellomar --solve gives the
-# verdict of a settings file and of a saved game, and status 2 for a missing file.
+# verdict of a settings file and of a saved game, and status 2 for a missing file,
+# names that are not UTF-8 included.
 # Under Xvfb, a crafted board from the settings file: the solution line, read as a
 # screen reader reads it (AT-SPI), says the game can be won; a losing pair turns it
 # to "annulez" and the undo brings it back; a second pair after the losing one leaves
@@ -39,6 +40,17 @@ status=$?
 [ "$status" = 2 ] || fail "--solve on a missing file: status $status"
 [ ! -s "$scratch/absent.out" ] && grep -q "^vellomar : Le fichier .*absente.vlm n'existe pas.$" "$scratch/absent.err" ||
     fail "--solve on a missing file: no message ($(cat "$scratch/absent.err"))"
+
+# Names that are not UTF-8 (a Latin-1 é, a 0xFF byte) are opened by their very bytes,
+# and a missing one is named with those bytes shown readably, never raw.
+odd=$(printf 'partie-\xe9\xff.vlm')
+cp "$ini" "$scratch/$odd"
+out=$(solve "$scratch/$odd" 2>"$scratch/odd.err")
+[ "$?" = 0 ] && [ "$(head -n1 <<<"$out")" = gagnable ] ||
+    fail "--solve on a name that is not UTF-8: $out $(cat "$scratch/odd.err")"
+solve "$scratch/absente-$(printf '\xff\x1b').vlm" >/dev/null 2>"$scratch/odd-absent.err"
+grep -qF 'absente-\xFF\x1B.vlm n'"'"'existe pas.' "$scratch/odd-absent.err" ||
+    fail "--solve on a missing name that is not UTF-8: $(cat -v "$scratch/odd-absent.err")"
 
 # --- The window ------------------------------------------------------------------------
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1

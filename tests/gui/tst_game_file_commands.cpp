@@ -2,6 +2,7 @@
 // overwrite question, the not-found notice and the write error box.
 #include "language/Translated.h"
 #include "persistence/IniFile.h"
+#include "persistence/LocalPath.h"
 #include "persistence/SettingsFile.h"
 #include "solution/SolutionListing.h"
 #include "support/TestClock.h"
@@ -28,9 +29,11 @@
 #include <QTimer>
 #include <QtTest>
 #include <climits>
+#include <cstdio>
 #include <deque>
 #include <functional>
 #include <memory>
+#include <unistd.h>
 
 #include "support/Boards.h"
 #include "support/FileDialogs.h"
@@ -96,6 +99,7 @@ private slots:
     void openRefused_data();
     void openRefused();
     void openGameFileWithoutDialog();
+    void fileNamedWithBytesNotUtf8();
     void refusedWrite();
 
 private:
@@ -682,6 +686,35 @@ void TestGameFileCommands::openGameFileWithoutDialog()
     QVERIFY(g.Button1->isEnabled());
     QCOMPARE(g.windowTitle(), "Vellomar " + path);
     QCOMPARE(QString::fromStdString(g.Played().CurrentFile()), path);
+}
+
+void TestGameFileCommands::fileNamedWithBytesNotUtf8()
+{
+    // A Latin-1 é and an escape character: the file opens and saves by its very bytes,
+    // and the title shows the name readably.
+    const QString plain = Path("Plain.vlm");
+    form_->BTnouvelle->click();
+    answerer_->Expect(Choose(plain));
+    form_->Enregistersous1->trigger();
+    Settle();
+    const QByteArray odd = QFile::encodeName(Path("")) + "partie-\xE9\x1B.vlm";
+    QVERIFY(::rename(QFile::encodeName(plain).constData(), odd.constData()) == 0);
+    const QString path = PathFromBytes(odd);
+
+    TForm1 &f = *form_;
+    f.Button2->click();
+    Log.clear();
+    f.OpenGameFile(path);
+    QCOMPARE(Log, QStringList());
+    QCOMPARE(f.windowTitle(), "Vellomar " + Path("") + QStringLiteral("partie-\\xE9\\x1B.vlm"));
+    QCOMPARE(QByteArray::fromStdString(f.Played().CurrentFile()), odd);
+
+    f.Button2->click();
+    const BoardState dealt = f.Board();
+    f.Enregistrer1->trigger();
+    Settle();
+    QCOMPARE(IniFile(path).ReadInteger("nCardArray", "carte1", Missing), int(dealt.nCardArray[1]));
+    QVERIFY(::unlink(odd.constData()) == 0); // Qt's removal of the folder would miss it
 }
 
 void TestGameFileCommands::refusedWrite()
