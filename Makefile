@@ -4,7 +4,7 @@ TEST_DIR    := build/test
 JOBS        ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test build-release build-test build-web-core deps bench fuzz format tidy clean install package
+.PHONY: run test build-release build-test build-web-core web web-run web-tools deps bench fuzz format tidy clean install package
 
 deps:
 	@scripts/install-deps
@@ -69,6 +69,19 @@ bench: deps
 	build/bench/bench/bench_solver
 	build/bench/bench/bench_files
 	bench/startup.sh build/bench/bin/vellomar build/bench/bench/bench_bare_window
+
+# The game in a web browser: the site in build/web/ (static files for any web server),
+# and served on http://localhost:8000/ by web-run. The cards and the sounds come from
+# the desktop's own tools, built without the tests.
+web-tools: deps
+	cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELLOMAR_TESTS=OFF
+	cmake --build $(RELEASE_DIR) -j $(JOBS) --target export_web_cards game_files
+
+web: build-web-core web-tools
+	web/build-site.sh $(WEB_CORE_DIR)/site $(RELEASE_DIR)
+
+web-run: web
+	node web/tools/serve.mjs build/web 8000
 
 # A longer fuzzing session: make fuzz FUZZ_SECONDS=3600
 fuzz: deps

@@ -5,7 +5,8 @@
 // 1..52 in code order, row 4 the spent reserve cell, the happy face, the sad face (in
 // the top left corner of their cells) and, for the modern decks, the card back.
 // Decks: classic (the game's own pictures), modern and dark, each of these two also
-// in four colours. Ratios 1, 2 and 3: <folder>/<deck>@<ratio>x.png.
+// in four colours. Ratios 1, 2 and 3: <folder>/<deck>@<ratio>x.png, and the game's
+// name for the About box, <folder>/title@<ratio>x.png.
 #include "art/LookColours.h"
 #include "art/ModernCardArt.h"
 #include "art/PictureSet.h"
@@ -95,6 +96,12 @@ int main(int argc, char **argv)
                     return 1;
             }
     }
+    // The game's name, for the About box.
+    for (const int ratio : {1, 2, 3})
+        if (!PaintPicture(TitlePicture, ratio).save(folder + QStringLiteral("/title@%1x.png").arg(ratio), "PNG", 9)) {
+            std::fprintf(stderr, "export_web_cards: cannot write the title\n");
+            return 1;
+        }
     // The modern tables' colours, for the page's style.
     QFile colours(folder + QStringLiteral("/looks.json"));
     if (!colours.open(QIODevice::WriteOnly)) {

@@ -53,5 +53,8 @@ EMSCRIPTEN_BINDINGS(vellomar)
         .function("setLook", &WebGame::SetLook)
         .function("setLanguage", &WebGame::SetLanguage)
         .function("setDelay", &WebGame::SetDelay)
-        .function("settingsText", &SettingsText);
+        .function("settingsText", &SettingsText)
+        .function("moveFocus", &WebGame::MoveFocus)
+        .function("faceDescription", &WebGame::FaceDescription)
+        .class_function("geometry", &WebGame::Geometry);
 }

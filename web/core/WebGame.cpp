@@ -6,6 +6,7 @@
 #include "game/DealNumberInput.h"
 #include "solution/SolutionListing.h"
 #include "solver/StatusLine.h"
+#include "view/KeyboardFocus.h"
 #include "view/SlotDescription.h"
 #include "view/TableLayout.h"
 #include "web/core/Json.h"
@@ -153,7 +154,8 @@ std::string WebGame::Start(const std::string &settingsBytes, bool present)
 
     JsonWriter json;
     json.BeginObject().Key("outcomes").BeginArray();
-    WriteOutcome(json, settings_.sauvAuto ? game_.Restore(stored) : game_.DealLevel2());
+    // At the first visit there is nothing to bring back: a new deal, as with the switch off.
+    WriteOutcome(json, settings_.sauvAuto && present ? game_.Restore(stored) : game_.DealLevel2());
     json.EndArray();
     json.Key("notice").TextValue(notice);
     json.Key("settings").Raw(SettingsJson());
@@ -363,4 +365,35 @@ std::string WebGame::SettingsText()
     WriteMainSettings(ini_, settings_, game_.Stored());
     WriteTemporiseSettings(ini_, temporise_);
     return ini_.Content();
+}
+
+int WebGame::MoveFocus(int slot, int move) const
+{
+    switch (move) {
+    case 0: return ::MoveFocus(game_.Board(), slot, FocusMove::Left);
+    case 1: return ::MoveFocus(game_.Board(), slot, FocusMove::Right);
+    case 2: return ::MoveFocus(game_.Board(), slot, FocusMove::Up);
+    case 3: return ::MoveFocus(game_.Board(), slot, FocusMove::Down);
+    default: return SettleFocus(game_.Board(), slot);
+    }
+}
+
+std::string WebGame::Geometry()
+{
+    JsonWriter json;
+    json.BeginObject().Key("cardWidth").Value(CardPixelWidth).Key("cardHeight").Value(CardPixelHeight);
+    json.Key("places").BeginArray();
+    for (int slot = 1; slot <= SlotCount; ++slot) {
+        const SlotPlace place = SlotGeometry(slot);
+        json.BeginObject().Key("left").Value(place.left).Key("top").Value(place.top).EndObject();
+    }
+    json.EndArray().EndObject();
+    return json.Result();
+}
+
+std::string WebGame::FaceDescription(int picture) const
+{
+    JsonWriter json;
+    json.TextValue(::FaceDescription(picture));
+    return json.Result();
 }

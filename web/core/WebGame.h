@@ -64,6 +64,13 @@ public:
     // A deal's number as typed: {"number":N} or {"problem":text}.
     std::string ParseDealNumber(const std::string &utf8) const;
     std::string State() const;
+    // The keyboard's focus on the table (view/KeyboardFocus.h): move 0..3 is left,
+    // right, up, down; any other number leaves the focus where it settles.
+    int MoveFocus(int slot, int move) const;
+    // What the face means (HappyFacePicture, SadFacePicture), as a screen reader says it.
+    std::string FaceDescription(int picture) const;
+    // Where each slot stands on the desktop's table, and the card's size (design pixels).
+    static std::string Geometry();
 
     // The switches and choices kept in the settings text.
     // name: "MnuSon", "SauvAuto", "IndicateurSolution", "DonnesGagnables",

@@ -130,22 +130,20 @@ export interface WebGameNative {
     setDelay(seconds: number): void;
     settingsText(): Uint8Array;
     moveFocus(slot: number, move: number): number;
-    settleFocus(slot: number): number;
-    geometry(): string;
-    pageTexts(): string;
+    faceDescription(picture: number): string;
 }
 
 interface CoreModule {
-    WebGame: new () => WebGameNative;
+    WebGame: { new (): WebGameNative; geometry(): string };
 }
 
-export async function LoadCore(): Promise<WebGameNative> {
+export async function LoadCore(): Promise<{ game: WebGameNative; geometry: Geometry }> {
     const url = new URL('../vellomar-core.js', import.meta.url).href;
     const factory = (await import(url)).default as (options: object) => Promise<CoreModule>;
     const module = await factory({
         locateFile: (file: string) => new URL('../' + file, import.meta.url).href,
     });
-    return new module.WebGame();
+    return { game: new module.WebGame(), geometry: JSON.parse(module.WebGame.geometry()) as Geometry };
 }
 
 // Bytes as the text the page stores (one character a byte, as the core reads them: Latin-1).

@@ -1,0 +1,860 @@
+// The page: the game's window in the browser. It runs the core's commands, plays the
+// effects that come back in order (taking the time a flash, a pause or a notice asks
+// for, holding the player's input meanwhile), and keeps the settings and the game in
+// the browser's storage as the text of vellomar.ini, written by the core.
+import { BytesToLatin1, Latin1ToBytes, LoadCore } from './core.js';
+import type { Answer, Effect, LevelStatistics, Outcome, Settings, StartAnswer, State, Text, WebGameNative } from './core.js';
+import { HappyFace, SadFace, SetPicture, Table } from './table.js';
+import { Caption, CurrentLanguage, SetLanguage, Show, Tr } from './texts.js';
+import type { Language } from './texts.js';
+
+const StorageKey = 'vellomar.ini';
+const FlashHalfMs = 100;
+const Waves = ['rien.wav', 'clic.wav', 'accueil.wav', 'err.wav', 'fin.wav', 'gagne.wav', 'perdu.wav'];
+const Version = '1.0.0';
+
+const $ = <T extends HTMLElement>(id: string) => document.getElementById(id) as T;
+const wait = (ms: number) => new Promise<void>((resolve) => setTimeout(resolve, ms));
+
+// --- Sound: the game's wave files through Web Audio; a new sound replaces the one playing.
+class Sounds {
+    private context: AudioContext | null = null;
+    private buffers = new Map<number, AudioBuffer>();
+    private playing: AudioBufferSourceNode | null = null;
+    private loading: Promise<void> | null = null;
+
+    // Browsers start audio only after a gesture of the player.
+    Unlock(): void {
+        if (this.context)
+            return;
+        this.context = new AudioContext();
+        const context = this.context;
+        this.loading = Promise.all(
+            Waves.map(async (name, index) => {
+                try {
+                    const response = await fetch(`sounds/${name}`);
+                    this.buffers.set(index + 1, await context.decodeAudioData(await response.arrayBuffer()));
+                } catch {
+                    // A missing or damaged file plays no sound, as on the desktop.
+                }
+            }),
+        ).then(() => undefined);
+    }
+
+    Play(id: number): void {
+        const context = this.context;
+        if (!context)
+            return;
+        void this.loading?.then(() => {
+            const buffer = this.buffers.get(id);
+            if (!buffer)
+                return;
+            this.playing?.stop();
+            const source = context.createBufferSource();
+            source.buffer = buffer;
+            source.connect(context.destination);
+            source.start();
+            this.playing = source;
+        });
+    }
+}
+
+interface Catalogue {
+    [key: string]: string;
+}
+
+class Page {
+    private state!: State;
+    private settings!: Settings;
+    private busy = 0; // effects being played: the player's input waits
+    private longOperation = 0;
+    private stopAsked = false;
+    private readonly sounds = new Sounds();
+    private readonly table: Table;
+    private solutionShown = false;
+    private analysing = 0;
+
+    constructor(
+        private readonly game: WebGameNative,
+        geometry: import('./core.js').Geometry,
+        private readonly english: Catalogue,
+    ) {
+        this.table = new Table($('table'), geometry, {
+            click: (slot) => this.Command(() => this.game.click(slot), true),
+            drag: (from, to) => this.Command(() => this.game.drag(from, to)),
+            canDrag: (slot) => this.busy === 0 && (this.state?.slots[slot - 1]?.drag ?? false),
+            key: (e) => this.Key(e),
+            moveFocus: (slot, move) => this.game.moveFocus(slot, move),
+        });
+    }
+
+    // --- Start --------------------------------------------------------------------------
+    Start(): void {
+        let stored: string | null = null;
+        try {
+            stored = localStorage.getItem(StorageKey);
+        } catch {
+            stored = null; // storage refused (private mode): the game runs without it
+        }
+        this.SetToday();
+        const answer = JSON.parse(this.game.start(Latin1ToBytes(stored ?? ''), stored !== null)) as StartAnswer;
+        this.settings = answer.settings;
+        this.ApplyLanguage();
+        this.ApplyLook();
+        this.BuildMenus();
+        this.Layout();
+        window.addEventListener('resize', () => this.Layout());
+        window.addEventListener('keydown', (e) => this.Key(e));
+        window.addEventListener('pointerdown', () => this.sounds.Unlock(), { capture: true });
+        window.addEventListener('keydown', () => this.sounds.Unlock(), { capture: true });
+        window.addEventListener('hashchange', () => this.DealFromAddress());
+        window.addEventListener('pagehide', () => this.Store());
+        const notice = answer.notice;
+        void this.Play(answer).then(async () => {
+            if (notice)
+                await this.Notice(Show(notice));
+            this.DealFromAddress();
+            this.table.FocusTable();
+            document.body.dataset.ready = 'true';
+        });
+    }
+
+    private SetToday(): void {
+        const now = new Date();
+        this.game.setToday(now.getFullYear(), now.getMonth() + 1, now.getDate());
+    }
+
+    // "#donne=1234567&niveau=2": that deal, once, when the page opens or the address changes.
+    private DealFromAddress(): void {
+        const params = new URLSearchParams(location.hash.replace(/^#/, ''));
+        const number = params.get('donne');
+        if (!number)
+            return;
+        const reading = JSON.parse(this.game.parseDealNumber(number)) as { number?: number; problem?: Text };
+        if (reading.number === undefined)
+            return void this.Notice(Show(reading.problem ?? null));
+        const level = params.get('niveau') === '1' ? 1 : 2;
+        if (this.state.dealNumber === reading.number && this.state.level === level)
+            return;
+        this.Command(() => this.game.dealNumbered(reading.number!, level));
+    }
+
+    // The address names the deal on the table, so it can be shared.
+    private ShowDealInAddress(): void {
+        const hash = this.state.dealNumber ? `#donne=${this.state.dealNumber}&niveau=${this.state.level}` : '';
+        if (location.hash !== hash)
+            history.replaceState(null, '', hash || location.pathname + location.search);
+    }
+
+    // --- Commands and their effects --------------------------------------------------------
+    // A command runs when no effect is being played; a card click also waits while the
+    // replay runs only for its effects, as the cards stay in play then.
+    Command(run: () => string, cardClick = false): void {
+        if (this.busy > 0 || (this.longOperation > 0 && !cardClick))
+            return;
+        void this.Play(JSON.parse(run()) as Answer);
+    }
+
+    private async Play(answer: Answer): Promise<void> {
+        ++this.busy;
+        document.body.classList.add('busy');
+        try {
+            for (const outcome of answer.outcomes)
+                await this.PlayOutcome(outcome);
+            if (answer.refusal)
+                await this.Notice(Show(answer.refusal));
+        } finally {
+            --this.busy;
+            document.body.classList.toggle('busy', this.busy > 0);
+        }
+        this.state = answer.state;
+        this.Followed(answer);
+        const last = answer.outcomes[answer.outcomes.length - 1];
+        if (last)
+            this.ContinueReplay(last);
+    }
+
+    private async PlayOutcome(outcome: Outcome): Promise<void> {
+        for (const effect of outcome.effects)
+            await this.PlayEffect(effect);
+    }
+
+    private async PlayEffect(e: Effect): Promise<void> {
+        const slot = e.slot ?? 0;
+        const code = e.code ?? 0;
+        switch (e.kind) {
+        case 'Show': return this.table.SetShown(slot, true);
+        case 'Hide': return this.table.SetShown(slot, false);
+        case 'BringToFront': return this.table.BringToFront(slot);
+        case 'LoadPicture':
+        case 'Draw': return this.table.Draw(slot, code);
+        case 'DrawInverted': return this.table.Draw(slot, code, 'inverted');
+        case 'Flash':
+            this.table.Draw(slot, code, 'inverted');
+            await wait(FlashHalfMs);
+            this.table.Draw(slot, code);
+            return wait(FlashHalfMs);
+        case 'PutBack':
+            this.table.SetShown(slot, true);
+            this.table.Draw(slot, code, 'putback');
+            await wait(2 * FlashHalfMs);
+            return this.table.Draw(slot, code);
+        case 'Pause': return wait(e.value ?? 0);
+        case 'Face': return this.SetFace(e.value ?? HappyFace);
+        case 'Sound':
+            if (this.settings.MnuSon)
+                this.sounds.Play(e.value ?? 0);
+            return;
+        case 'Notice': return this.Notice(Show(e.text ?? null));
+        case 'BeginLongOperation':
+            ++this.longOperation;
+            return this.UpdateControls();
+        case 'EndLongOperation':
+            this.longOperation = Math.max(0, this.longOperation - 1);
+            return this.UpdateControls();
+        case 'ShowSolutionWindow': return this.ShowSolution();
+        case 'EnableSolutionWindow': return this.EnableSolution(true);
+        case 'DisableSolutionWindow': return this.EnableSolution(false);
+        case 'FocusTable': return this.table.FocusTable();
+        default: return; // Place: the page lays the table out itself
+        }
+    }
+
+    // After the effects: what is enabled, the deal's number, the solution line, the store.
+    private Followed(answer: Answer): void {
+        this.table.Update(this.state);
+        this.UpdateControls();
+        $('deal-number').textContent = Show(this.state.dealCaption);
+        this.ShowDealInAddress();
+        if (this.solutionShown)
+            this.FillSolution();
+        this.RefreshStatusLine();
+        if (answer.outcomes.some((o) => o.boardChanged || o.event !== 'None'))
+            this.Store();
+        document.title = this.state.currentFile ? `Vellomar ${this.state.currentFile}` : 'Vellomar';
+    }
+
+    private ContinueReplay(outcome: Outcome): void {
+        if (outcome.replay === 'AtOnce') {
+            setTimeout(() => this.ReplayStep(), 0);
+        } else if (outcome.replay === 'AfterDelay') {
+            setTimeout(() => this.ReplayStep(), this.settings.tempo * 1000);
+        }
+    }
+
+    private ReplayStep(): void {
+        if (this.busy > 0)
+            return void setTimeout(() => this.ReplayStep(), 50);
+        if (this.stopAsked) {
+            this.stopAsked = false;
+            this.game.stopReplay();
+        }
+        void this.Play(JSON.parse(this.game.replayStep()) as Answer);
+    }
+
+    // F2 or the face: the replay stops after its next click.
+    private StopReplay(): void {
+        if (!this.state.replayRunning)
+            return;
+        this.stopAsked = true;
+    }
+
+    private SetFace(picture: number): void {
+        const face = $('face');
+        const size = 32;
+        SetPicture(face, picture, (size * 71) / 32, (size * 96) / 32);
+        face.dataset.face = picture === SadFace ? 'sad' : 'happy';
+        face.setAttribute('aria-description', Show(JSON.parse(this.game.faceDescription(picture)) as Text));
+    }
+
+    private RefreshStatusLine(): void {
+        const line = $('status-line');
+        const loss = $('loss-line');
+        if (!this.settings.IndicateurSolution) {
+            line.textContent = '';
+            loss.textContent = '';
+            return;
+        }
+        // The solver answers in a moment for any game from a deal; let the table show first.
+        const job = ++this.analysing;
+        setTimeout(() => {
+            if (job !== this.analysing)
+                return;
+            const analysis = JSON.parse(this.game.analysis()) as { status?: Text; losing?: Text };
+            line.textContent = Show(analysis.status ?? null);
+            loss.textContent = Show(analysis.losing ?? null);
+        }, 0);
+    }
+
+    // --- Storage ----------------------------------------------------------------------------
+    Store(): void {
+        const text = this.game.settingsText();
+        if (text.length === 0)
+            return; // the stored text was refused: it is never written over
+        try {
+            localStorage.setItem(StorageKey, BytesToLatin1(text));
+        } catch {
+            // Storage full or refused: the game goes on, as with a read-only settings file.
+        }
+    }
+
+    // --- Controls -----------------------------------------------------------------------------
+    private UpdateControls(): void {
+        const held = this.longOperation > 0 || (this.state?.replayRunning ?? false);
+        const s = this.state;
+        const enable = (id: string, on: boolean) => {
+            const element = document.getElementById(id) as HTMLButtonElement | null;
+            if (element)
+                element.disabled = !on;
+        };
+        for (const id of ['BTnouvelle', 'Button2', 'BTannul', 'menu-button', 'MnuFichier', 'MnuOptions', 'MnuAide'])
+            enable(id, !held);
+        enable('Button1', !held && !!s?.solutionKnown);
+        enable('Solution1', !held && !!s?.solutionKnown);
+        enable('MnuRejouer', !held && !!s?.solutionKnown);
+        enable('MnuRetablir', !held && !!s?.canRedo);
+        document.body.classList.toggle('held', held);
+        for (const [id, on] of Object.entries(this.Checks()))
+            document.getElementById(id)?.setAttribute('aria-checked', on ? 'true' : 'false');
+    }
+
+    private Checks(): Record<string, boolean> {
+        const s = this.settings;
+        return {
+            MnuSon: s.MnuSon,
+            SauvAuto: s.SauvAuto,
+            MnuAnnulationsIllimitees: s.AnnulationsIllimitees,
+            MnuIndicateur: s.IndicateurSolution,
+            MnuGagnables: s.DonnesGagnables,
+            MnuClassique: s.Apparence === 'Classique',
+            MnuModerne: s.Apparence === 'Moderne',
+            MnuSombre: s.Apparence === 'Sombre',
+            MnuAnimations: s.Animations,
+            MnuQuatreCouleurs: s.QuatreCouleurs,
+            MnuFrancais: CurrentLanguage() === 'fr',
+            MnuEnglish: CurrentLanguage() === 'en',
+        };
+    }
+
+    private Switch(name: keyof Settings & string, on: boolean): void {
+        (this.settings as unknown as Record<string, unknown>)[name] = on;
+        this.game.setSwitch(name, on);
+        this.UpdateControls();
+        this.Store();
+    }
+
+    private ApplyLook(): void {
+        const look = this.settings.Apparence;
+        document.body.dataset.look = look === 'Moderne' ? 'moderne' : look === 'Sombre' ? 'sombre' : 'classique';
+        document.body.classList.toggle('four-colours', this.settings.QuatreCouleurs);
+        document.body.classList.toggle('animated', look !== 'Classique' && this.settings.Animations);
+    }
+
+    private ApplyLanguage(): void {
+        const code: Language = this.settings.Langue === 'en' ? 'en' : 'fr';
+        SetLanguage(code, this.english);
+        document.documentElement.lang = code;
+    }
+
+    private Layout(): void {
+        const area = $('table');
+        this.table.Layout(area.clientWidth, area.clientHeight);
+        document.body.classList.toggle('phone', this.table.phone);
+    }
+
+    // --- Menus and buttons ---------------------------------------------------------------------
+    private BuildMenus(): void {
+        type Item = [id: string, caption: string, action: () => void, keys?: string, check?: boolean];
+        const fichier: Item[] = [
+            ['Nouvellepartieniveau11', '&Nouvelle &partie niveau 1', () => this.DealLevel1(), 'Ctrl+P'],
+            ['Nouvellepartie1', '&Nouvelle partie niveau 2', () => this.DealLevel2(), 'Ctrl+N'],
+            ['MnuChoisirDonne', 'Choisir une &donne...', () => void this.ChooseDeal()],
+            ['MnuDonneDuJour', 'Donne du &jour', () => this.DealOfTheDay()],
+            ['MnuRecommencer', 'Re&commencer la donne', () => this.Command(() => this.game.restart()), 'Ctrl+R'],
+            ['Ouvrir1', '&Ouvrir...', () => this.OpenFile(), 'Ctrl+O'],
+            ['Enregistrer1', '&Enregistrer', () => this.SaveFile(), 'Ctrl+S'],
+            ['Enregistersous1', 'Enregister &sous...', () => this.SaveFile()],
+        ];
+        const options: Item[] = [
+            ['MnuSon', '&Son On Off', () => this.Switch('MnuSon', !this.settings.MnuSon), undefined, true],
+            ['SauvAuto', 'Sau&vegarde automatique', () => this.Switch('SauvAuto', !this.settings.SauvAuto), undefined, true],
+            ['Solution1', 'S&olution', () => this.ResetToDeal()],
+            ['MnuRejouer', '&Rejouer solution en automate', () => void this.AskReplay(), 'F4'],
+            ['Annulerderniercoup1', '&Annuler dernier coup', () => this.Undo(), 'Ctrl+Z'],
+            ['MnuRetablir', 'Rétab&lir le coup', () => this.Command(() => this.game.redo()), 'Ctrl+Y'],
+            ['MnuAnnulationsIllimitees', 'Annulations illi&mitées', () => this.Switch('AnnulationsIllimitees', !this.settings.AnnulationsIllimitees), undefined, true],
+            ['MnuRevenir', 'Revenir au dernier coup &gagnable', () => this.Command(() => this.game.backToLastWinnable()), 'Ctrl+Shift+I'],
+            ['MnuIndicateur', 'Indi&cateur de solution', () => {
+                this.Switch('IndicateurSolution', !this.settings.IndicateurSolution);
+                this.RefreshStatusLine();
+            }, undefined, true],
+            ['MnuIndice', '&Indice', () => this.Command(() => this.game.hint()), 'Ctrl+I'],
+            ['MnuGagnables', '&Donnes gagnables seulement', () => this.Switch('DonnesGagnables', !this.settings.DonnesGagnables), undefined, true],
+            ['MnuStatistiques', 'S&tatistiques...', () => void this.ShowStatistics()],
+            ['MnuClassique', '&Classique', () => this.SetLook('Classique'), undefined, true],
+            ['MnuModerne', '&Moderne', () => this.SetLook('Moderne'), undefined, true],
+            ['MnuSombre', '&Sombre', () => this.SetLook('Sombre'), undefined, true],
+            ['MnuAnimations', 'A&nimations', () => {
+                this.Switch('Animations', !this.settings.Animations);
+                this.ApplyLook();
+            }, undefined, true],
+            ['MnuQuatreCouleurs', '&Quatre couleurs', () => {
+                this.Switch('QuatreCouleurs', !this.settings.QuatreCouleurs);
+                this.ApplyLook();
+            }, undefined, true],
+            ['MnuFrancais', 'Français', () => this.ChooseLanguage('fr'), undefined, true],
+            ['MnuEnglish', 'English', () => this.ChooseLanguage('en'), undefined, true],
+        ];
+        const aide: Item[] = [
+            ['Rubriqued1', '&Comment jouer...', () => this.ShowHelp(), 'F1'],
+            ['Apropos1', '&A propos...', () => void this.ShowAbout()],
+        ];
+        const bar = $('menus');
+        bar.replaceChildren();
+        const menus: [string, string, Item[]][] = [
+            ['MnuFichier', '&Fichier', fichier],
+            ['MnuOptions', '&Options', options],
+            ['MnuAide', '&Aide', aide],
+        ];
+        const closeAll = () => {
+            for (const panel of bar.querySelectorAll<HTMLElement>('[role=menu]'))
+                panel.hidden = true;
+            for (const b of bar.querySelectorAll<HTMLElement>('.menu-title'))
+                b.setAttribute('aria-expanded', 'false');
+            $('menu-button').setAttribute('aria-expanded', 'false');
+            document.body.classList.remove('menus-open');
+        };
+        for (const [id, caption, items] of menus) {
+            const group = document.createElement('div');
+            group.className = 'menu';
+            const title = document.createElement('button');
+            title.id = id;
+            title.className = 'menu-title';
+            title.textContent = Caption('TForm1', caption);
+            title.setAttribute('aria-haspopup', 'menu');
+            title.setAttribute('aria-expanded', 'false');
+            const panel = document.createElement('div');
+            panel.setAttribute('role', 'menu');
+            panel.hidden = true;
+            title.addEventListener('click', () => {
+                const open = panel.hidden;
+                closeAll();
+                panel.hidden = !open;
+                title.setAttribute('aria-expanded', String(open));
+                if (open)
+                    panel.querySelector<HTMLElement>('button:not([disabled])')?.focus();
+            });
+            for (const [itemId, itemCaption, action, keys, check] of items) {
+                const item = document.createElement('button');
+                item.id = itemId;
+                item.setAttribute('role', check ? 'menuitemcheckbox' : 'menuitem');
+                const label = document.createElement('span');
+                label.textContent = this.ItemCaption(itemId, itemCaption);
+                item.appendChild(label);
+                if (keys) {
+                    const k = document.createElement('kbd');
+                    k.textContent = keys;
+                    item.appendChild(k);
+                }
+                item.addEventListener('click', () => {
+                    closeAll();
+                    action();
+                });
+                panel.appendChild(item);
+            }
+            group.append(title, panel);
+            bar.appendChild(group);
+        }
+        const menuButton = $('menu-button');
+        menuButton.setAttribute('aria-label', Caption('TForm1', '&Options'));
+        menuButton.onclick = () => {
+            const open = !document.body.classList.contains('menus-open');
+            closeAll();
+            document.body.classList.toggle('menus-open', open);
+            menuButton.setAttribute('aria-expanded', String(open));
+            if (open)
+                for (const panel of bar.querySelectorAll<HTMLElement>('[role=menu]'))
+                    panel.hidden = false;
+        };
+        document.addEventListener('pointerdown', (e) => {
+            if (!(e.target as HTMLElement).closest('#menubar'))
+                closeAll();
+        });
+        this.closeMenus = closeAll;
+
+        const button = (id: string, caption: string, action: () => void) => {
+            const b = $<HTMLButtonElement>(id);
+            b.textContent = Caption('TForm1', caption);
+            b.onclick = action;
+        };
+        button('Button1', '&Solution', () => this.ResetToDeal());
+        button('BTnouvelle', 'Nouvelle &partie niveau 1', () => this.DealLevel1());
+        button('Button2', '&Nouvelle partie niveau 2', () => this.DealLevel2());
+        button('BTannul', '&Annuler le dernier coup', () => this.Undo());
+        const face = $('face');
+        face.setAttribute('aria-label', Tr('CardTable', 'Visage'));
+        face.onclick = () => {
+            if (this.state.replayRunning)
+                this.StopReplay();
+        };
+        $('table').setAttribute('aria-label', Tr('TForm1', 'Table de jeu'));
+        $('deal-number').setAttribute('aria-label', Tr('TForm1', 'Numéro de la donne'));
+        $('status-line').setAttribute('aria-label', Caption('TForm1', 'Indi&cateur de solution'));
+        this.UpdateControls();
+    }
+
+    private closeMenus: () => void = () => {};
+
+    // Each language is named in its own language, never translated.
+    private ItemCaption(id: string, caption: string): string {
+        if (id === 'MnuFrancais' || id === 'MnuEnglish')
+            return caption;
+        return Caption('TForm1', caption);
+    }
+
+    private SetLook(key: string): void {
+        this.settings.Apparence = key;
+        this.game.setLook(key);
+        this.ApplyLook();
+        this.UpdateControls();
+        this.Store();
+    }
+
+    private ChooseLanguage(code: Language): void {
+        this.settings.Langue = code;
+        this.game.setLanguage(code);
+        this.ApplyLanguage();
+        this.BuildMenus();
+        this.Followed({ outcomes: [], state: this.state });
+        this.Store();
+    }
+
+    // --- The game's commands, as the window names them -------------------------------------------
+    private DealLevel1(): void {
+        this.HideSolution();
+        this.Command(() => this.game.dealLevel1());
+    }
+
+    private DealLevel2(): void {
+        this.HideSolution();
+        this.Command(() => this.game.dealLevel2());
+    }
+
+    private DealOfTheDay(): void {
+        this.HideSolution();
+        this.SetToday();
+        this.Command(() => this.game.dealOfTheDay());
+    }
+
+    private Undo(): void {
+        this.Command(() => this.game.undo());
+    }
+
+    private ResetToDeal(): void {
+        this.Command(() => this.game.resetToDeal());
+    }
+
+    // The window-wide keys, as on the desktop.
+    private Key(e: KeyboardEvent): void {
+        if (e.defaultPrevented)
+            return;
+        const key = e.key.length === 1 ? e.key.toLowerCase() : e.key;
+        const ctrl = e.ctrlKey || e.metaKey;
+        const act = (run: () => void) => {
+            e.preventDefault();
+            run();
+        };
+        if (key === 'F2')
+            return act(() => this.StopReplay());
+        if (key === 'Escape')
+            return act(() => this.closeMenus());
+        if (document.querySelector('dialog[open]:modal'))
+            return;
+        if (key === 'F1')
+            return act(() => this.ShowHelp());
+        if (key === 'F4' && !ctrl)
+            return act(() => void this.AskReplay());
+        if (!ctrl)
+            return;
+        if (e.shiftKey && key === 'i')
+            return act(() => this.Command(() => this.game.backToLastWinnable()));
+        if ((e.shiftKey && key === 'z') || key === 'y')
+            return act(() => this.Command(() => this.game.redo()));
+        const commands: Record<string, () => void> = {
+            p: () => this.DealLevel1(),
+            n: () => this.DealLevel2(),
+            r: () => this.Command(() => this.game.restart()),
+            o: () => this.OpenFile(),
+            s: () => this.SaveFile(),
+            z: () => this.Undo(),
+            i: () => this.Command(() => this.game.hint()),
+        };
+        if (!e.shiftKey && commands[key])
+            act(commands[key]);
+    }
+
+    // --- Files: "Ouvrir" uploads a .vlm file, "Enregistrer" downloads one ---------------------------
+    private OpenFile(): void {
+        if (this.busy > 0 || this.longOperation > 0 || this.state.replayRunning)
+            return;
+        const input = $<HTMLInputElement>('file-input');
+        input.value = '';
+        input.onchange = async () => {
+            const file = input.files?.[0];
+            if (!file)
+                return;
+            // Far larger than any game: not read at all, the core says why.
+            const bytes = file.size > 2 * 1024 * 1024 ? new Uint8Array(2 * 1024 * 1024) : new Uint8Array(await file.arrayBuffer());
+            this.HideSolution();
+            this.Command(() => this.game.open(file.name, bytes));
+        };
+        input.click();
+    }
+
+    private SaveFile(): void {
+        if (this.busy > 0 || this.longOperation > 0 || this.state.replayRunning)
+            return;
+        const name = this.state.currentFile || 'defaut.vlm';
+        const blob = new Blob([this.game.saveBytes() as BlobPart], { type: 'application/x-vellomar' });
+        const link = document.createElement('a');
+        link.href = URL.createObjectURL(blob);
+        link.download = name;
+        document.body.appendChild(link);
+        link.click();
+        link.remove();
+        setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+        this.game.saved(name);
+        document.title = `Vellomar ${name}`;
+        this.state.currentFile = name;
+    }
+
+    // --- Boxes -------------------------------------------------------------------------------------------
+    // A notice: a modal box; what follows waits until it is closed.
+    private Notice(text: string): Promise<void> {
+        return new Promise((resolve) => {
+            const dialog = $<HTMLDialogElement>('notice');
+            $('notice-title').textContent = Tr('BoitDial', 'Information');
+            $('notice-text').textContent = text;
+            const ok = $<HTMLButtonElement>('notice-ok');
+            ok.textContent = Tr('BoitDial', 'OK');
+            dialog.onclose = () => {
+                this.table.FocusTable();
+                resolve();
+            };
+            dialog.showModal();
+            ok.focus();
+        });
+    }
+
+    private ShowSolution(): void {
+        const panel = $<HTMLDialogElement>('solution');
+        this.solutionShown = true;
+        $('solution-title').textContent = Tr('TForm3', 'Solution');
+        const actions: [string, string, () => void][] = [
+            ['solution-reset', 'Réinitialiser la partie', () => this.ResetToDeal()],
+            ['solution-replay', 'Rejouer solution en automate', () => void this.AskReplay()],
+            ['solution-close', 'Fermer la fenêtre', () => this.HideSolution()],
+        ];
+        for (const [id, caption, action] of actions) {
+            const b = $<HTMLButtonElement>(id);
+            b.textContent = Tr('TForm3', caption);
+            b.onclick = action;
+        }
+        this.FillSolution();
+        if (!panel.open)
+            panel.show();
+    }
+
+    private FillSolution(): void {
+        const listing = JSON.parse(this.game.solutionListing()) as Text;
+        $('solution-text').textContent = listing ? Show(listing) : Tr('TForm3', "Rien pour l'instant");
+    }
+
+    private EnableSolution(on: boolean): void {
+        for (const b of $('solution').querySelectorAll('button'))
+            (b as HTMLButtonElement).disabled = !on;
+    }
+
+    private HideSolution(): void {
+        this.solutionShown = false;
+        $<HTMLDialogElement>('solution').close();
+    }
+
+    // The delay dialog, then the replay.
+    private AskReplay(): Promise<void> {
+        if (!this.state.solutionKnown || this.state.replayRunning || this.busy > 0)
+            return Promise.resolve();
+        return new Promise((resolve) => {
+            const dialog = $<HTMLDialogElement>('delay');
+            $('delay-title').textContent = Tr('TTemporise', 'Délai entre chaque carte');
+            $('delay-text').textContent = Tr('TTemporise', "Délai d'attente entre chaque carte.\nValeur par défaut : 2 secondes.");
+            $('delay-stop').textContent = Tr('TTemporise', "Pour arrêter le jeu automatique cliquez\nsur l'icone 'sourire' ou appuyez sur F2");
+            const field = $<HTMLInputElement>('delay-value');
+            field.value = String(this.settings.tempo);
+            const buttons: [string, string][] = [
+                ['delay-default', '&Valeur par défaut'],
+                ['delay-go', '&Continuer'],
+                ['delay-cancel', '&Annuler'],
+            ];
+            for (const [id, caption] of buttons)
+                $(id).textContent = Caption('TTemporise', caption);
+            $('delay-default').onclick = () => void (field.value = '2');
+            $('delay-cancel').onclick = () => dialog.close('cancel');
+            $('delay-go').onclick = () => dialog.close('go');
+            dialog.onclose = () => {
+                if (dialog.returnValue === 'go') {
+                    const seconds = Math.min(9, Math.max(1, Math.round(Number(field.value)) || 2));
+                    this.settings.tempo = seconds;
+                    this.game.setDelay(seconds);
+                    this.Store();
+                    this.Command(() => this.game.startReplay());
+                }
+                resolve();
+            };
+            dialog.returnValue = '';
+            dialog.showModal();
+            $('delay-go').focus();
+        });
+    }
+
+    private ChooseDeal(): Promise<void> {
+        return new Promise((resolve) => {
+            const dialog = $<HTMLDialogElement>('choose');
+            $('choose-title').textContent = Tr('ChooseDealDialog', 'Choisir une donne');
+            $('choose-caption').textContent = Caption('ChooseDealDialog', '&Numéro de la donne :');
+            $('choose-level1-caption').textContent = Caption('ChooseDealDialog', 'Niveau &1');
+            $('choose-level2-caption').textContent = Caption('ChooseDealDialog', 'Niveau &2');
+            $('choose-ok').textContent = Tr('ChooseDealDialog', 'OK');
+            $('choose-cancel').textContent = Tr('ChooseDealDialog', 'Annuler');
+            const field = $<HTMLInputElement>('choose-number');
+            field.value = this.state.dealNumber ? String(this.state.dealNumber) : '';
+            const problem = $('choose-problem');
+            problem.textContent = '';
+            $('choose-cancel').onclick = () => dialog.close('cancel');
+            $('choose-ok').onclick = () => {
+                const reading = JSON.parse(this.game.parseDealNumber(field.value)) as { number?: number; problem?: Text };
+                if (reading.number === undefined) {
+                    problem.textContent = Show(reading.problem ?? null);
+                    field.focus();
+                    return;
+                }
+                dialog.close('ok');
+                const level = $<HTMLInputElement>('choose-level1').checked ? 1 : 2;
+                this.HideSolution();
+                this.Command(() => this.game.dealNumbered(reading.number!, level));
+            };
+            dialog.onclose = () => resolve();
+            dialog.showModal();
+            field.focus();
+        });
+    }
+
+    private ShowStatistics(): Promise<void> {
+        return new Promise((resolve) => {
+            const dialog = $<HTMLDialogElement>('statistics');
+            const T = (s: string, c = '') => Tr('StatisticsWindow', s, c);
+            $('statistics-title').textContent = T('Statistiques');
+            const fill = () => {
+                const levels = (JSON.parse(this.game.statistics()) as { levels: LevelStatistics[] }).levels;
+                const body = $('statistics-levels');
+                body.replaceChildren();
+                levels.forEach((l, index) => {
+                    const section = document.createElement('section');
+                    const h = document.createElement('h3');
+                    h.textContent = T('Niveau %1').replace('%1', String(index + 1));
+                    section.appendChild(h);
+                    const rows: [string, string][] = [
+                        ['Parties jouées', String(l.played)],
+                        ['Gagnées', String(l.won)],
+                        ['Pourcentage', `${l.winPercent} %`],
+                        ['Série en cours', String(l.streak)],
+                        ['Meilleure série', String(l.bestStreak)],
+                        ["Résolues par l'automate", String(l.solved)],
+                        ['Aidées', String(l.helped)],
+                        ['Gagnées sans aide', String(l.unaided)],
+                    ];
+                    const list = document.createElement('dl');
+                    for (const [caption, value] of rows) {
+                        const dt = document.createElement('dt');
+                        dt.textContent = T('%1 :', "a figure's caption").replace('%1', T(caption));
+                        const dd = document.createElement('dd');
+                        dd.textContent = value;
+                        list.append(dt, dd);
+                    }
+                    section.appendChild(list);
+                    const chartCaption = document.createElement('p');
+                    chartCaption.textContent = T('Les 30 dernières parties :');
+                    const chart = document.createElement('div');
+                    chart.className = 'chart';
+                    chart.setAttribute('role', 'img');
+                    const words: Record<string, string> = { G: 'gagnée', A: 'aidée', P: 'perdue', R: "résolue par l'automate" };
+                    chart.setAttribute('aria-label', T('Les 30 dernières parties, niveau %1').replace('%1', String(index + 1)));
+                    chart.setAttribute(
+                        'aria-description',
+                        l.lastResults ? [...l.lastResults].map((c) => T(words[c] ?? 'perdue')).join(', ') : T('Aucune partie terminée.'),
+                    );
+                    for (const c of l.lastResults) {
+                        const bar = document.createElement('span');
+                        bar.className = `result result-${c}`;
+                        bar.title = T(words[c] ?? 'perdue');
+                        chart.appendChild(bar);
+                    }
+                    section.append(chartCaption, chart);
+                    body.appendChild(section);
+                });
+            };
+            fill();
+            $('statistics-clear').textContent = Caption('StatisticsWindow', '&Remettre à zéro');
+            $('statistics-close').textContent = Caption('StatisticsWindow', '&Fermer');
+            $('statistics-clear').onclick = () => {
+                if (confirm(T('Remettre à zéro les statistiques des deux niveaux ?'))) {
+                    this.game.clearStatistics();
+                    this.Store();
+                    fill();
+                }
+            };
+            $('statistics-close').onclick = () => dialog.close();
+            dialog.onclose = () => resolve();
+            dialog.showModal();
+        });
+    }
+
+    private ShowAbout(): Promise<void> {
+        if (this.settings.MnuSon)
+            this.sounds.Play(2);
+        return new Promise((resolve) => {
+            const dialog = $<HTMLDialogElement>('about');
+            $('about-title').textContent = Tr('TForm2', 'A propos');
+            $('about-text').textContent = Tr('Nompas', 'Vellomar\nVersion %1 — %2\nUne patience de paires pour le bureau Linux.')
+                .replace('%1', Version)
+                .replace('%2', document.documentElement.dataset.built ?? '');
+            $('about-ok').textContent = Tr('TForm2', 'Ok');
+            $('about-ok').onclick = () => dialog.close();
+            SetPicture($('about-face'), HappyFace, 71, 96);
+            dialog.onclose = () => resolve();
+            dialog.showModal();
+        });
+    }
+
+    private ShowHelp(): void {
+        const dialog = $<HTMLDialogElement>('help');
+        $('help-title').textContent = Tr('HelpWindow', 'Aide de Vellomar');
+        $<HTMLIFrameElement>('help-frame').src = CurrentLanguage() === 'en' ? 'help/vellomar_en.html' : 'help/vellomar.html';
+        $('help-close').textContent = Caption('StatisticsWindow', '&Fermer');
+        $('help-close').onclick = () => dialog.close();
+        dialog.showModal();
+    }
+}
+
+async function Main(): Promise<void> {
+    if ('serviceWorker' in navigator)
+        navigator.serviceWorker.register('sw.js').catch(() => undefined);
+    const [{ game, geometry }, english] = await Promise.all([
+        LoadCore(),
+        fetch('en.json').then((r) => r.json() as Promise<Catalogue>),
+    ]);
+    const page = new Page(game, geometry, english);
+    page.Start();
+}
+
+void Main();
