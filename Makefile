@@ -43,7 +43,7 @@ build-test: deps
 # The tests, after clang-tidy over the program's sources (.clang-tidy) and a bounded
 # run of each fuzzer (the files, small and near the 1 MiB limit, and the hand-over
 # between copies) over its seed corpus.
-test: build-test build-web-core
+test: build-test web
 	scripts/tidy $(TEST_DIR)
 	tests/fuzz/run_fuzz.sh $(FUZZ_SECONDS)
 	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)

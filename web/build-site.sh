@@ -31,7 +31,12 @@ for size in 192 512; do
   rsvg-convert --width $size --height $size --output "$out/icons/icon-$size.png" "$root/resources/org.vellomar.Vellomar.svg"
 done
 cp static/style.css static/manifest.webmanifest "$out/"
-sed "s/@BUILT@/$(date -u +%F)/" static/index.html >"$out/index.html"
+# The tab's icon within the page: the browser asks for it again at every change of the
+# address (a new deal), and a request after loading is one too many.
+rsvg-convert --width 32 --height 32 --output "$out/icons/icon-32.png" "$root/resources/org.vellomar.Vellomar.svg"
+icon="data:image/png;base64,$(base64 -w0 "$out/icons/icon-32.png")"
+rm "$out/icons/icon-32.png"
+sed -e "s/@BUILT@/$(date -u +%F)/" -e "s|@ICON@|$icon|" static/index.html >"$out/index.html"
 
 # The service worker keeps every file; its version changes with any of them.
 cd "$out"

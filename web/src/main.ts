@@ -17,36 +17,41 @@ const $ = <T extends HTMLElement>(id: string) => document.getElementById(id) as 
 const wait = (ms: number) => new Promise<void>((resolve) => setTimeout(resolve, ms));
 
 // --- Sound: the game's wave files through Web Audio; a new sound replaces the one playing.
+// The files are fetched with the page, so nothing is asked of the network once it is up.
 class Sounds {
     private context: AudioContext | null = null;
-    private buffers = new Map<number, AudioBuffer>();
+    private readonly files: Promise<(ArrayBuffer | null)[]>;
+    private buffers: Promise<(AudioBuffer | null)[]> | null = null;
     private playing: AudioBufferSourceNode | null = null;
-    private loading: Promise<void> | null = null;
+
+    constructor() {
+        this.files = Promise.all(
+            Waves.map((name) =>
+                fetch(`sounds/${name}`)
+                    .then((r) => (r.ok ? r.arrayBuffer() : null))
+                    .catch(() => null),
+            ),
+        );
+    }
 
     // Browsers start audio only after a gesture of the player.
     Unlock(): void {
         if (this.context)
             return;
-        this.context = new AudioContext();
-        const context = this.context;
-        this.loading = Promise.all(
-            Waves.map(async (name, index) => {
-                try {
-                    const response = await fetch(`sounds/${name}`);
-                    this.buffers.set(index + 1, await context.decodeAudioData(await response.arrayBuffer()));
-                } catch {
-                    // A missing or damaged file plays no sound, as on the desktop.
-                }
-            }),
-        ).then(() => undefined);
+        const context = new AudioContext();
+        this.context = context;
+        // A missing or damaged file plays no sound, as on the desktop.
+        this.buffers = this.files.then((files) =>
+            Promise.all(files.map((f) => (f ? context.decodeAudioData(f.slice(0)).catch(() => null) : null))),
+        );
     }
 
     Play(id: number): void {
         const context = this.context;
-        if (!context)
+        if (!context || !this.buffers)
             return;
-        void this.loading?.then(() => {
-            const buffer = this.buffers.get(id);
+        void this.buffers.then((buffers) => {
+            const buffer = buffers[id - 1];
             if (!buffer)
                 return;
             this.playing?.stop();
@@ -56,6 +61,10 @@ class Sounds {
             source.start();
             this.playing = source;
         });
+    }
+
+    Loaded(): Promise<unknown> {
+        return this.files;
     }
 }
 
@@ -107,14 +116,18 @@ class Page {
         window.addEventListener('keydown', (e) => this.Key(e));
         window.addEventListener('pointerdown', () => this.sounds.Unlock(), { capture: true });
         window.addEventListener('keydown', () => this.sounds.Unlock(), { capture: true });
-        window.addEventListener('hashchange', () => this.DealFromAddress());
+        window.addEventListener('hashchange', () => void this.DealFromAddress(location.hash));
         window.addEventListener('pagehide', () => this.Store());
+        const input = $<HTMLInputElement>('file-input');
+        input.addEventListener('change', () => void this.FileChosen(input));
         const notice = answer.notice;
+        const address = location.hash; // before the table shows its own deal there
         void this.Play(answer).then(async () => {
             if (notice)
                 await this.Notice(Show(notice));
-            this.DealFromAddress();
+            await this.DealFromAddress(address);
             this.table.FocusTable();
+            await this.sounds.Loaded();
             document.body.dataset.ready = 'true';
         });
     }
@@ -125,18 +138,18 @@ class Page {
     }
 
     // "#donne=1234567&niveau=2": that deal, once, when the page opens or the address changes.
-    private DealFromAddress(): void {
-        const params = new URLSearchParams(location.hash.replace(/^#/, ''));
+    private async DealFromAddress(address: string): Promise<void> {
+        const params = new URLSearchParams(address.replace(/^#/, ''));
         const number = params.get('donne');
         if (!number)
             return;
         const reading = JSON.parse(this.game.parseDealNumber(number)) as { number?: number; problem?: Text };
         if (reading.number === undefined)
-            return void this.Notice(Show(reading.problem ?? null));
+            return this.Notice(Show(reading.problem ?? null));
         const level = params.get('niveau') === '1' ? 1 : 2;
         if (this.state.dealNumber === reading.number && this.state.level === level)
             return;
-        this.Command(() => this.game.dealNumbered(reading.number!, level));
+        return this.Command(() => this.game.dealNumbered(reading.number!, level));
     }
 
     // The address names the deal on the table, so it can be shared.
@@ -149,10 +162,10 @@ class Page {
     // --- Commands and their effects --------------------------------------------------------
     // A command runs when no effect is being played; a card click also waits while the
     // replay runs only for its effects, as the cards stay in play then.
-    Command(run: () => string, cardClick = false): void {
+    Command(run: () => string, cardClick = false): Promise<void> {
         if (this.busy > 0 || (this.longOperation > 0 && !cardClick))
-            return;
-        void this.Play(JSON.parse(run()) as Answer);
+            return Promise.resolve();
+        return this.Play(JSON.parse(run()) as Answer);
     }
 
     private async Play(answer: Answer): Promise<void> {
@@ -231,7 +244,13 @@ class Page {
         this.RefreshStatusLine();
         if (answer.outcomes.some((o) => o.boardChanged || o.event !== 'None'))
             this.Store();
-        document.title = this.state.currentFile ? `Vellomar ${this.state.currentFile}` : 'Vellomar';
+        this.SetTitle(this.state.currentFile ? `Vellomar ${this.state.currentFile}` : 'Vellomar');
+    }
+
+    // Only when it changes: the browser asks for the icon again with every new title.
+    private SetTitle(title: string): void {
+        if (document.title !== title)
+            document.title = title;
     }
 
     private ContinueReplay(outcome: Outcome): void {
@@ -599,16 +618,20 @@ class Page {
             return;
         const input = $<HTMLInputElement>('file-input');
         input.value = '';
-        input.onchange = async () => {
-            const file = input.files?.[0];
-            if (!file)
-                return;
-            // Far larger than any game: not read at all, the core says why.
-            const bytes = file.size > 2 * 1024 * 1024 ? new Uint8Array(2 * 1024 * 1024) : new Uint8Array(await file.arrayBuffer());
-            this.HideSolution();
-            this.Command(() => this.game.open(file.name, bytes));
-        };
         input.click();
+    }
+
+    // The file the player chose (the file dialog, or dropped on the input by a test).
+    private async FileChosen(input: HTMLInputElement): Promise<void> {
+        const file = input.files?.[0];
+        if (!file)
+            return;
+        // Far larger than any game: not read whole; the core refuses it by its size.
+        const limit = 2 * 1024 * 1024;
+        const bytes = file.size > limit ? new Uint8Array(limit) : new Uint8Array(await file.arrayBuffer());
+        input.value = '';
+        this.HideSolution();
+        await this.Command(() => this.game.open(file.name, bytes));
     }
 
     private SaveFile(): void {
@@ -624,7 +647,7 @@ class Page {
         link.remove();
         setTimeout(() => URL.revokeObjectURL(link.href), 1000);
         this.game.saved(name);
-        document.title = `Vellomar ${name}`;
+        this.SetTitle(`Vellomar ${name}`);
         this.state.currentFile = name;
     }
 
