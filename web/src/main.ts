@@ -114,8 +114,15 @@ class Page {
         this.Layout();
         window.addEventListener('resize', () => this.Layout());
         window.addEventListener('keydown', (e) => this.Key(e));
-        window.addEventListener('pointerdown', () => this.sounds.Unlock(), { capture: true });
-        window.addEventListener('keydown', () => this.sounds.Unlock(), { capture: true });
+        // The focus ring shows while the keyboard is in use, as on the desktop.
+        window.addEventListener('pointerdown', () => {
+            this.sounds.Unlock();
+            document.body.classList.remove('keyboard');
+        }, { capture: true });
+        window.addEventListener('keydown', () => {
+            this.sounds.Unlock();
+            document.body.classList.add('keyboard');
+        }, { capture: true });
         window.addEventListener('hashchange', () => void this.DealFromAddress(location.hash));
         window.addEventListener('pagehide', () => this.Store());
         const input = $<HTMLInputElement>('file-input');
@@ -364,7 +371,12 @@ class Page {
 
     private ApplyLook(): void {
         const look = this.settings.Apparence;
-        document.body.dataset.look = look === 'Moderne' ? 'moderne' : look === 'Sombre' ? 'sombre' : 'classique';
+        const deck = look === 'Moderne' ? 'moderne' : look === 'Sombre' ? 'sombre' : 'classique';
+        document.body.dataset.look = deck;
+        // The sheet painted nearest above the size the cards are shown at.
+        const ratio = (this.table.CardSize().width / 71) * (window.devicePixelRatio || 1);
+        const sheet = `${deck}${deck !== 'classique' && this.settings.QuatreCouleurs ? '-4' : ''}@${Math.min(3, Math.max(1, Math.ceil(ratio - 0.05)))}x.png`;
+        document.body.style.setProperty('--sheet', `url("cards/${sheet}")`);
         document.body.classList.toggle('four-colours', this.settings.QuatreCouleurs);
         document.body.classList.toggle('animated', look !== 'Classique' && this.settings.Animations);
     }
@@ -378,7 +390,12 @@ class Page {
     private Layout(): void {
         const area = $('table');
         this.table.Layout(area.clientWidth, area.clientHeight);
-        document.body.classList.toggle('phone', this.table.phone);
+        // The phone's controls take another height: laid out once more with them.
+        if (document.body.classList.contains('phone') !== this.table.phone) {
+            document.body.classList.toggle('phone', this.table.phone);
+            this.table.Layout(area.clientWidth, area.clientHeight);
+        }
+        this.ApplyLook();
     }
 
     // --- Menus and buttons ---------------------------------------------------------------------

@@ -184,27 +184,28 @@ export class Table {
             const gap = Math.max(2, Math.floor(width / 120));
             let w = Math.floor((width - 2 * 4 - 7 * gap) / 8);
             let h = Math.round((w * g.cardHeight) / g.cardWidth);
-            let step = Math.round(h * 0.42);
-            const reserveGap = Math.round(h * 0.3);
-            // Taller than the window: the overlaps shrink first, then the cards.
-            const needed = () => 5 * step + h + reserveGap + h + 2 * margin;
-            while (needed() > height && step > h * 0.28)
-                --step;
-            while (needed() > height && w > 24) {
+            const reserveGap = () => Math.round(h * 0.3);
+            // The overlaps as long as the height allows, so covered cards read well;
+            // taller than the window, they shrink first, then the cards.
+            const room = () => (height - 2 * margin - 2 * h - reserveGap()) / 5;
+            let step = Math.min(Math.round(h * 0.7), Math.floor(room()));
+            while (step < h * 0.28 && w > 24) {
                 --w;
                 h = Math.round((w * g.cardHeight) / g.cardWidth);
-                step = Math.round(h * 0.28);
+                step = Math.min(Math.round(h * 0.7), Math.floor(room()));
             }
+            step = Math.max(step, Math.round(h * 0.28));
             this.cardWidth = w;
             this.cardHeight = h;
+            const total = 5 * step + 2 * h + reserveGap();
             const left = (width - (8 * w + 7 * gap)) / 2;
-            const top = margin;
+            const top = Math.max(margin, (height - total) / 2);
             for (let slot = 1; slot <= 48; ++slot) {
                 const column = Math.floor((slot - 1) / 6);
                 const row = (slot - 1) % 6;
                 this.places[slot] = { left: left + column * (w + gap), top: top + row * step };
             }
-            const reserveTop = top + 5 * step + h + reserveGap;
+            const reserveTop = top + 5 * step + h + reserveGap();
             for (let slot = 49; slot <= SlotCount; ++slot)
                 this.places[slot] = { left: left + (slot - 49 + 2) * (w + gap), top: reserveTop };
         }
