@@ -43,7 +43,8 @@ EMSCRIPTEN_BINDINGS(vellomar)
         .function("open", &WebGame::Open)
         .function("saveBytes", &SaveBytes)
         .function("saved", &WebGame::Saved)
-        .function("analysis", &WebGame::Analysis)
+        .function("lineNow", &WebGame::LineNow)
+        .function("answered", &WebGame::Answered)
         .function("solutionListing", &WebGame::SolutionListing)
         .function("statistics", &WebGame::Statistics)
         .function("clearStatistics", &WebGame::ClearStatistics)
@@ -57,4 +58,5 @@ EMSCRIPTEN_BINDINGS(vellomar)
         .function("moveFocus", &WebGame::MoveFocus)
         .function("faceDescription", &WebGame::FaceDescription)
         .class_function("geometry", &WebGame::Geometry);
+    emscripten::class_<WebAnalyst>("WebAnalyst").constructor<>().function("analyse", &WebAnalyst::Analyse);
 }

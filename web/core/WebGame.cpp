@@ -9,6 +9,7 @@
 #include "view/KeyboardFocus.h"
 #include "view/SlotDescription.h"
 #include "view/TableLayout.h"
+#include "web/core/AnalysisText.h"
 #include "web/core/Json.h"
 #include <chrono>
 
@@ -168,14 +169,7 @@ std::string WebGame::Answer(Outcome outcome)
 {
     JsonWriter json;
     json.BeginObject().Key("outcomes").BeginArray();
-    const bool awaiting = outcome.event == GameEvent::Awaiting;
     WriteOutcome(json, outcome);
-    // A hint or the way back waits for the solver: it is asked here, to the end of its budget.
-    if (awaiting) {
-        const AnalysisRequest request = game_.AnalysisWanted();
-        if (const std::optional<::Analysis> analysis = Analyse(request, *game_.Verdicts(), DefaultPositionBudget))
-            WriteOutcome(json, game_.Analysed(request, *analysis));
-    }
     json.EndArray();
     json.Key("state").Raw(State());
     json.EndObject();
@@ -232,23 +226,54 @@ std::string WebGame::Open(const std::string &name, const std::string &bytes)
     return json.Result();
 }
 
-std::string WebGame::Analysis()
+std::string WebGame::AnswerLine(const AnalysisRequest &request, const ::Analysis &analysis)
+{
+    const Outcome outcome = game_.Analysed(request, analysis);
+    JsonWriter json;
+    json.BeginObject().Key("line").BeginObject();
+    json.Key("status").TextValue(StatusText(analysis.status));
+    json.Key("losing").TextValue(
+        analysis.status == SolutionStatus::NoSolution && analysis.losing ? LosingMoveText(*analysis.losing) : Text());
+    json.EndObject();
+    json.Key("outcomes").BeginArray();
+    if (outcome.event != GameEvent::None)
+        WriteOutcome(json, outcome);
+    json.EndArray();
+    json.Key("state").Raw(State());
+    json.EndObject();
+    return json.Result();
+}
+
+std::string WebGame::LineNow()
 {
     const AnalysisRequest request = game_.AnalysisWanted();
     std::optional<::Analysis> analysis = game_.KnownAnalysis();
     if (!analysis)
-        analysis = AnalyseToTheEnd(request, *game_.Verdicts(), DefaultPositionBudget);
+        analysis = Analyse(request, *game_.Verdicts(), ForegroundPositionBudget);
+    if (analysis)
+        return AnswerLine(request, *analysis);
     JsonWriter json;
-    json.BeginObject();
-    if (analysis) {
-        json.Key("status").TextValue(StatusText(analysis->status));
-        json.Key("losing").TextValue(analysis->status == SolutionStatus::NoSolution && analysis->losing
-                                         ? LosingMoveText(*analysis->losing)
-                                         : Text());
-        game_.Analysed(request, *analysis);
-    }
-    json.EndObject();
+    json.BeginObject().Key("line").BeginObject().Key("status").TextValue(StatusText(SolutionStatus::Analysing));
+    json.EndObject().Key("request").String(WriteRequest(request)).EndObject();
     return json.Result();
+}
+
+std::string WebGame::Answered(const std::string &requestText, const std::string &analysisText)
+{
+    const std::optional<AnalysisRequest> request = ReadRequest(requestText);
+    const std::optional<::Analysis> analysis = ReadAnalysis(analysisText);
+    if (!request || !analysis || !(*request == game_.AnalysisWanted()))
+        return R"({"stale":true})";
+    return AnswerLine(*request, *analysis);
+}
+
+std::string WebAnalyst::Analyse(const std::string &requestText)
+{
+    const std::optional<AnalysisRequest> request = ReadRequest(requestText);
+    if (!request)
+        return {};
+    const std::optional<::Analysis> analysis = AnalyseToTheEnd(*request, cache_, DefaultPositionBudget);
+    return analysis ? WriteAnalysis(*analysis) : std::string();
 }
 
 std::string WebGame::SolutionListing() const

@@ -56,8 +56,14 @@ public:
     std::string SaveBytes() const { return game_.SaveBytes({}); }
     void Saved(const std::string &name) { game_.Saved(name); }
 
-    // What the solution line says now (the solver runs here, to the end of its budget).
-    std::string Analysis();
+    // The solution line, as the desktop's: the answer when it is known or found within
+    // a frame's budget ({"line", "outcomes", "state"}: a hint or a way back waiting for
+    // it is made then); otherwise {"line": "Analyse…", "request"}, the request for the
+    // solver's worker (WebAnalyst), whose answer goes to Answered.
+    std::string LineNow();
+    // The worker's answer on `request`: as LineNow's when the table is still the one it
+    // was asked on; {"stale": true} otherwise, or when either text does not read.
+    std::string Answered(const std::string &request, const std::string &analysis);
     std::string SolutionListing() const;
     std::string Statistics() const;
     void ClearStatistics() { game_.ClearStatistics(); }
@@ -84,6 +90,7 @@ public:
 
 private:
     std::string Answer(Outcome outcome);
+    std::string AnswerLine(const AnalysisRequest &request, const ::Analysis &analysis);
     std::string SettingsJson() const;
 
     SystemRandom random_;
@@ -93,4 +100,15 @@ private:
     MainWindowSettings settings_;
     TemporiseSettings temporise_;
     bool refused_ = false; // the stored text was too large: never written over
+};
+
+// The solver's worker: a long search, off the page's thread, with a cache of its own.
+class WebAnalyst {
+public:
+    // The analysis of a request (AnalysisText.h), to the end of the full budget; empty
+    // when the request does not read.
+    std::string Analyse(const std::string &request);
+
+private:
+    VerdictCache cache_;
 };

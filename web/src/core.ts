@@ -118,7 +118,8 @@ export interface WebGameNative {
     open(name: string, bytes: Uint8Array): string;
     saveBytes(): Uint8Array;
     saved(name: string): void;
-    analysis(): string;
+    lineNow(): string;
+    answered(request: string, analysis: string): string;
     solutionListing(): string;
     statistics(): string;
     clearStatistics(): void;
@@ -133,17 +134,40 @@ export interface WebGameNative {
     faceDescription(picture: number): string;
 }
 
+// The solver's worker's side (WebAnalyst).
+export interface WebAnalystNative {
+    analyse(request: string): string;
+}
+
+// The solution line as the game gives it: the answer, or the request for the worker.
+export interface LineAnswer {
+    line: { status: Text; losing?: Text };
+    request?: string;
+    outcomes?: Outcome[];
+    state?: State;
+    stale?: boolean;
+}
+
 interface CoreModule {
     WebGame: { new (): WebGameNative; geometry(): string };
+    WebAnalyst: new () => WebAnalystNative;
+}
+
+async function LoadModule(): Promise<CoreModule> {
+    const url = new URL('../vellomar-core.js', import.meta.url).href;
+    const factory = (await import(url)).default as (options: object) => Promise<CoreModule>;
+    return factory({
+        locateFile: (file: string) => new URL('../' + file, import.meta.url).href,
+    });
 }
 
 export async function LoadCore(): Promise<{ game: WebGameNative; geometry: Geometry }> {
-    const url = new URL('../vellomar-core.js', import.meta.url).href;
-    const factory = (await import(url)).default as (options: object) => Promise<CoreModule>;
-    const module = await factory({
-        locateFile: (file: string) => new URL('../' + file, import.meta.url).href,
-    });
+    const module = await LoadModule();
     return { game: new module.WebGame(), geometry: JSON.parse(module.WebGame.geometry()) as Geometry };
+}
+
+export async function LoadAnalyst(): Promise<WebAnalystNative> {
+    return new (await LoadModule()).WebAnalyst();
 }
 
 // Bytes as the text the page stores (one character a byte, as the core reads them: Latin-1).

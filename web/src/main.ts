@@ -3,7 +3,7 @@
 // for, holding the player's input meanwhile), and keeps the settings and the game in
 // the browser's storage as the text of vellomar.ini, written by the core.
 import { BytesToLatin1, Latin1ToBytes, LoadCore } from './core.js';
-import type { Answer, Effect, LevelStatistics, Outcome, Settings, StartAnswer, State, Text, WebGameNative } from './core.js';
+import type { Answer, Effect, LevelStatistics, LineAnswer, Outcome, Settings, StartAnswer, State, Text, WebGameNative } from './core.js';
 import { HappyFace, SadFace, SetPicture, Table } from './table.js';
 import { Caption, CurrentLanguage, SetLanguage, Show, Tr } from './texts.js';
 import type { Language } from './texts.js';
@@ -81,7 +81,9 @@ class Page {
     private readonly sounds = new Sounds();
     private readonly table: Table;
     private solutionShown = false;
-    private analysing = 0;
+    private worker: Worker | null = null;
+    private workerBusy = false;
+    private workerJob = 0;
 
     constructor(
         private readonly game: WebGameNative,
@@ -248,7 +250,7 @@ class Page {
         this.ShowDealInAddress();
         if (this.solutionShown)
             this.FillSolution();
-        this.RefreshStatusLine();
+        this.RefreshStatusLine(answer.outcomes.some((o) => o.event === 'Awaiting'));
         if (answer.outcomes.some((o) => o.boardChanged || o.event !== 'None'))
             this.Store();
         this.SetTitle(this.state.currentFile ? `Vellomar ${this.state.currentFile}` : 'Vellomar');
@@ -293,23 +295,62 @@ class Page {
         face.setAttribute('aria-description', Show(JSON.parse(this.game.faceDescription(picture)) as Text));
     }
 
-    private RefreshStatusLine(): void {
-        const line = $('status-line');
-        const loss = $('loss-line');
-        if (!this.settings.IndicateurSolution) {
-            line.textContent = '';
-            loss.textContent = '';
+    // The solution line: asked of the game after every command, answered at once when
+    // the solver needs no more than a frame, otherwise by the worker ("Analyse…"
+    // meanwhile). A hint or the way back waiting for the answer (needed) asks even
+    // with the line hidden.
+    private RefreshStatusLine(needed = false): void {
+        if (!this.settings.IndicateurSolution && !needed) {
+            this.ShowLine(null);
             return;
         }
-        // The solver answers in a moment for any game from a deal; let the table show first.
-        const job = ++this.analysing;
-        setTimeout(() => {
-            if (job !== this.analysing)
-                return;
-            const analysis = JSON.parse(this.game.analysis()) as { status?: Text; losing?: Text };
-            line.textContent = Show(analysis.status ?? null);
-            loss.textContent = Show(analysis.losing ?? null);
-        }, 0);
+        const answer = JSON.parse(this.game.lineNow()) as LineAnswer;
+        this.ShowLine(answer);
+        if (answer.request)
+            this.AskWorker(answer.request);
+        else
+            this.PlayLineOutcomes(answer);
+    }
+
+    private ShowLine(answer: LineAnswer | null): void {
+        const shown = this.settings.IndicateurSolution && answer !== null;
+        $('status-line').textContent = shown ? Show(answer.line.status) : '';
+        $('loss-line').textContent = shown ? Show(answer.line.losing ?? null) : '';
+    }
+
+    private AskWorker(request: string): void {
+        // A search for a table left since is of no use: its worker gives way.
+        if (this.workerBusy && this.worker) {
+            this.worker.terminate();
+            this.worker = null;
+        }
+        if (!this.worker) {
+            this.worker = new Worker(new URL('./solver-worker.js', import.meta.url), { type: 'module' });
+            this.worker.onmessage = (e: MessageEvent<{ job: number; request: string; analysis: string }>) => {
+                this.workerBusy = false;
+                if (e.data.job !== this.workerJob)
+                    return;
+                const answer = JSON.parse(this.game.answered(e.data.request, e.data.analysis)) as LineAnswer;
+                if (answer.stale)
+                    return this.RefreshStatusLine();
+                this.ShowLine(answer);
+                this.PlayLineOutcomes(answer);
+            };
+        }
+        this.workerBusy = true;
+        this.worker.postMessage({ job: ++this.workerJob, request });
+    }
+
+    // A hint or a way back the answer made: played once the table is free.
+    private PlayLineOutcomes(answer: LineAnswer): void {
+        if (!answer.outcomes?.length || !answer.state)
+            return;
+        const play = () => {
+            if (this.busy > 0)
+                return void setTimeout(play, 20);
+            void this.Play({ outcomes: answer.outcomes!, state: answer.state! });
+        };
+        play();
     }
 
     // --- Storage ----------------------------------------------------------------------------

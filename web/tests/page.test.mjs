@@ -286,6 +286,47 @@ test('a .vlm file goes from the browser to the desktop and back', async () => {
     }
 });
 
+// Four aces over two cards in a column, twos and threes everywhere else: lost, but
+// only after more positions than the solver's full budget. Only a damaged file makes it.
+function EndlessGame() {
+    const lines = ['[Form1]', 'Cgagne=0', 'PartieGG=0'];
+    const section = (name, value) => {
+        lines.push(`[${name}]`);
+        for (let s = 1; s <= 52; ++s)
+            lines.push(`carte${s}=${value(s)}`);
+    };
+    section('nCardArray', (s) => (s <= 4 ? 1 : 2 + (Math.floor(s / 6) % 2)));
+    section('sCarteLibre', (s) => (s > 48 || s % 6 === 0 ? 1 : 0));
+    section('sCVisible', () => 1);
+    return lines.join('\n') + '\n';
+}
+
+test('a long search runs in the worker while the table still answers', async () => {
+    const folder = mkdtempSync(join(tmpdir(), 'vellomar-web-'));
+    try {
+        const file = join(folder, 'sans-fin.vlm');
+        writeFileSync(file, EndlessGame());
+        const context = await browser.newContext();
+        const page = await Open(context);
+        await page.setInputFiles('#file-input', file);
+        await page.waitForFunction(() => document.querySelector('#status-line').textContent === 'Analyse…');
+        // The page's own thread is free: a card is taken at once.
+        const started = Date.now();
+        await page.click('#Image_6');
+        await Settled(page);
+        assert.equal(await page.getAttribute('#Image_6', 'aria-pressed'), 'true');
+        assert.ok(Date.now() - started < 2000, `the click took ${Date.now() - started} ms`);
+        await page.waitForFunction(
+            () => document.querySelector('#status-line').textContent === 'Analyse trop longue : issue inconnue.',
+            null,
+            { timeout: 120000 },
+        );
+        await context.close();
+    } finally {
+        rmSync(folder, { recursive: true, force: true });
+    }
+});
+
 test('the game starts again with the server stopped', async () => {
     const profile = mkdtempSync(join(tmpdir(), 'vellomar-offline-'));
     const offlinePort = port + 1;
