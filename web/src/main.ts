@@ -448,26 +448,33 @@ class Page {
             ['MnuChoisirDonne', 'Choisir une &donne...', () => void this.ChooseDeal()],
             ['MnuDonneDuJour', 'Donne du &jour', () => this.DealOfTheDay()],
             ['MnuRecommencer', 'Re&commencer la donne', () => this.Command(() => this.game.restart()), 'Ctrl+R'],
+            ['-', '', () => {}],
             ['Ouvrir1', '&Ouvrir...', () => this.OpenFile(), 'Ctrl+O'],
+            ['-', '', () => {}],
             ['Enregistrer1', '&Enregistrer', () => this.SaveFile(), 'Ctrl+S'],
             ['Enregistersous1', 'Enregister &sous...', () => this.SaveFile()],
         ];
         const options: Item[] = [
             ['MnuSon', '&Son On Off', () => this.Switch('MnuSon', !this.settings.MnuSon), undefined, true],
             ['SauvAuto', 'Sau&vegarde automatique', () => this.Switch('SauvAuto', !this.settings.SauvAuto), undefined, true],
+            ['-', '', () => {}],
             ['Solution1', 'S&olution', () => this.ResetToDeal()],
             ['MnuRejouer', '&Rejouer solution en automate', () => void this.AskReplay(), 'F4'],
+            ['-', '', () => {}],
             ['Annulerderniercoup1', '&Annuler dernier coup', () => this.Undo(), 'Ctrl+Z'],
             ['MnuRetablir', 'Rétab&lir le coup', () => this.Command(() => this.game.redo()), 'Ctrl+Y'],
             ['MnuAnnulationsIllimitees', 'Annulations illi&mitées', () => this.Switch('AnnulationsIllimitees', !this.settings.AnnulationsIllimitees), undefined, true],
             ['MnuRevenir', 'Revenir au dernier coup &gagnable', () => this.Command(() => this.game.backToLastWinnable()), 'Ctrl+Shift+I'],
+            ['-', '', () => {}],
             ['MnuIndicateur', 'Indi&cateur de solution', () => {
                 this.Switch('IndicateurSolution', !this.settings.IndicateurSolution);
                 this.RefreshStatusLine();
             }, undefined, true],
             ['MnuIndice', '&Indice', () => this.Command(() => this.game.hint()), 'Ctrl+I'],
             ['MnuGagnables', '&Donnes gagnables seulement', () => this.Switch('DonnesGagnables', !this.settings.DonnesGagnables), undefined, true],
+            ['-', '', () => {}],
             ['MnuStatistiques', 'S&tatistiques...', () => void this.ShowStatistics()],
+            ['-', 'A&pparence', () => {}],
             ['MnuClassique', '&Classique', () => this.SetLook('Classique'), undefined, true],
             ['MnuModerne', '&Moderne', () => this.SetLook('Moderne'), undefined, true],
             ['MnuSombre', '&Sombre', () => this.SetLook('Sombre'), undefined, true],
@@ -479,6 +486,7 @@ class Page {
                 this.Switch('QuatreCouleurs', !this.settings.QuatreCouleurs);
                 this.ApplyLook();
             }, undefined, true],
+            ['-', 'Lang&ue', () => {}],
             ['MnuFrancais', 'Français', () => this.ChooseLanguage('fr'), undefined, true],
             ['MnuEnglish', 'English', () => this.ChooseLanguage('en'), undefined, true],
         ];
@@ -522,6 +530,17 @@ class Page {
                     panel.querySelector<HTMLElement>('button:not([disabled])')?.focus();
             });
             for (const [itemId, itemCaption, action, keys, check] of items) {
+                // A separator, with the name of the group that follows it when it has one.
+                if (itemId === '-') {
+                    const line = document.createElement('div');
+                    line.setAttribute('role', 'separator');
+                    if (itemCaption) {
+                        line.className = 'group';
+                        line.textContent = Caption('TForm1', itemCaption);
+                    }
+                    panel.appendChild(line);
+                    continue;
+                }
                 const item = document.createElement('button');
                 item.id = itemId;
                 item.setAttribute('role', check ? 'menuitemcheckbox' : 'menuitem');
