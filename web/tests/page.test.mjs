@@ -327,6 +327,42 @@ test('a long search runs in the worker while the table still answers', async () 
     }
 });
 
+test('the core\'s calls answer bad input plainly', async () => {
+    const context = await browser.newContext();
+    const page = await Open(context);
+    const results = await page.evaluate(async () => {
+        const factory = (await import('/vellomar-core.js')).default;
+        const core = await factory({ locateFile: (file) => '/' + file });
+        const game = new core.WebGame();
+        game.start(new Uint8Array(), false);
+        const event = (json) => JSON.parse(json).outcomes.map((o) => o.event).join(',');
+        const before = game.state();
+        const out = {
+            clicks: [-1, 0, 53, 400, 2147483647].map((slot) => event(game.click(slot))),
+            drags: [[0, 53], [-7, 1], [60, 60]].map(([a, b]) => event(game.drag(a, b))),
+            deals: [0, -3, 4294967296, 1.5, Number.NaN].map((n) => event(game.dealNumbered(n, 1))),
+            focus: [game.moveFocus(-4, 0), game.moveFocus(99, 9)],
+            unchanged: game.state() === before,
+            analyst: new core.WebAnalyst().analyse('1 2 trois'),
+            answered: JSON.parse(game.answered('', 'x')).stale,
+            parse: JSON.parse(game.parseDealNumber('12a')).problem !== undefined,
+            open: JSON.parse(game.open('x.vlm', new Uint8Array([0, 255, 10, 91]))).refusal !== null,
+        };
+        game.delete();
+        return out;
+    });
+    assert.deepEqual(results.clicks, ['None', 'None', 'None', 'None', 'None']);
+    assert.deepEqual(results.drags, ['None', 'None', 'None']);
+    assert.deepEqual(results.deals, ['None', 'None', 'None', 'None', 'None']);
+    assert.ok(results.focus.every((slot) => slot >= 0 && slot <= 52));
+    assert.equal(results.unchanged, true);
+    assert.equal(results.analyst, '');
+    assert.equal(results.answered, true);
+    assert.equal(results.parse, true);
+    assert.equal(results.open, true);
+    await context.close();
+});
+
 test('the game starts again with the server stopped', async () => {
     const profile = mkdtempSync(join(tmpdir(), 'vellomar-offline-'));
     const offlinePort = port + 1;
