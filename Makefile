@@ -56,7 +56,7 @@ WEB_CORE_DIR := build/web-core
 EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs
 build-web-core: deps
 	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WEB_CORE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELLOMAR_WERROR=ON \
-	  $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+	  -DVELLOMAR_DESKTOP=$(CURDIR)/$(TEST_DIR)/bin/vellomar $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 	$(EMSCRIPTEN_ENV) cmake --build $(WEB_CORE_DIR) -j $(JOBS)
 
 bench: deps

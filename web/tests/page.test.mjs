@@ -3,7 +3,8 @@
 // VELLOMAR_SITE names another folder; CHROMIUM another browser.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
+import { existsSync } from 'node:fs';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
@@ -14,6 +15,8 @@ const here = dirname(fileURLToPath(import.meta.url));
 const repo = resolve(here, '../..');
 const site = process.env.VELLOMAR_SITE ?? join(repo, 'build/web');
 const executablePath = process.env.CHROMIUM ?? '/usr/bin/chromium';
+// The desktop program, when built: its own reader reads the files the page writes.
+const desktop = process.env.VELLOMAR_DESKTOP;
 
 let server;
 let base;
@@ -264,6 +267,14 @@ test('a .vlm file goes from the browser to the desktop and back', async () => {
         assert.match(text, /PartieGG=1/);
         for (const c of cards.filter((c) => c.slot <= 3))
             assert.match(text, new RegExp(`carte${c.slot}=${c.code}\\b`));
+        // The desktop reads it, and its solver says what the page's line says.
+        if (desktop && existsSync(desktop)) {
+            const verdict = execFileSync(desktop, ['--solve', saved], { encoding: 'utf8', env: { ...process.env, ASAN_OPTIONS: 'detect_leaks=0' } }).split('\n')[0];
+            const line = await page.textContent('#status-line');
+            const words = { 'Cette partie peut encore être gagnée.': 'gagnable', 'Plus aucune solution.': 'perdue' };
+            assert.equal(verdict, words[line] ?? verdict, `the page says "${line}"`);
+            assert.ok(['gagnable', 'perdue'].includes(verdict), verdict);
+        }
         // A new deal, then the file opened again: the same table.
         await page.click('#Button2');
         await Settled(page);
