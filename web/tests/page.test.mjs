@@ -193,6 +193,36 @@ test('a deal number gives the same cards as the desktop', async () => {
     await context.close();
 });
 
+test('the deal of the day follows the date of the player\'s calendar', async () => {
+    // The page's clock, set to a day: the deal of the day is that day's, whenever it is asked.
+    const DealOn = async (day) => {
+        const context = await browser.newContext();
+        await context.addInitScript((fixed) => {
+            const RealDate = Date;
+            globalThis.Date = class extends RealDate {
+                constructor(...args) {
+                    super(...(args.length ? args : [fixed]));
+                }
+                static now() {
+                    return new RealDate(fixed).getTime();
+                }
+            };
+        }, day);
+        const page = await Open(context);
+        await page.click('#MnuFichier');
+        await page.click('#MnuDonneDuJour');
+        await Settled(page);
+        const number = await page.textContent('#deal-number');
+        const codes = (await Cards(page)).map((c) => c.code).join(' ');
+        await context.close();
+        return { number, codes };
+    };
+    const first = await DealOn('2026-03-14T09:00:00');
+    assert.match(first.number, /^Donne n° [\d ]+$/);
+    assert.deepEqual(await DealOn('2026-03-14T21:30:00'), first);
+    assert.notDeepEqual(await DealOn('2026-03-15T09:00:00'), first);
+});
+
 describe('storage', () => {
     test('the game in progress comes back after a reload', async () => {
         const context = await browser.newContext();
