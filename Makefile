@@ -4,7 +4,7 @@ TEST_DIR    := build/test
 JOBS        ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test build-release build-test build-web-core web web-run web-tools deps bench fuzz format tidy clean install package
+.PHONY: run test build-release build-test build-web-core web web-run web-tools bench-web deps bench fuzz format tidy clean install package
 
 deps:
 	@scripts/install-deps
@@ -82,6 +82,10 @@ web: build-web-core web-tools
 
 web-run: web
 	node web/tools/serve.mjs build/web 8000
+
+# The browser's figures: the site's bytes and the first drawn table (docs/BENCHMARKS.md).
+bench-web: web
+	node bench/web.mjs build/web
 
 # A longer fuzzing session: make fuzz FUZZ_SECONDS=3600
 fuzz: deps

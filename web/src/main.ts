@@ -79,6 +79,7 @@ class Page {
     private longOperation = 0;
     private stopAsked = false;
     private readonly sounds = new Sounds();
+    private english: Catalogue = {};
     private readonly table: Table;
     private solutionShown = false;
     private worker: Worker | null = null;
@@ -88,7 +89,7 @@ class Page {
     constructor(
         private readonly game: WebGameNative,
         geometry: import('./core.js').Geometry,
-        private readonly english: Catalogue,
+        private readonly englishLoaded: Promise<Catalogue>,
     ) {
         this.table = new Table($('table'), geometry, {
             click: (slot) => this.Command(() => this.game.click(slot), true),
@@ -100,7 +101,7 @@ class Page {
     }
 
     // --- Start --------------------------------------------------------------------------
-    Start(): void {
+    async Start(): Promise<void> {
         let stored: string | null = null;
         try {
             stored = localStorage.getItem(StorageKey);
@@ -110,6 +111,9 @@ class Page {
         this.SetToday();
         const answer = JSON.parse(this.game.start(Latin1ToBytes(stored ?? ''), stored !== null)) as StartAnswer;
         this.settings = answer.settings;
+        // The English catalogue is waited for only where it is read.
+        if (this.settings.Langue === 'en')
+            this.english = await this.englishLoaded;
         this.ApplyLanguage();
         this.ApplyLook();
         this.BuildMenus();
@@ -132,6 +136,8 @@ class Page {
         const notice = answer.notice;
         const address = location.hash; // before the table shows its own deal there
         void this.Play(answer).then(async () => {
+            // The table is drawn: the mark the benchmark of the first table reads.
+            requestAnimationFrame(() => performance.mark('vellomar-table'));
             if (notice)
                 await this.Notice(Show(notice));
             await this.DealFromAddress(address);
@@ -250,7 +256,9 @@ class Page {
         this.ShowDealInAddress();
         if (this.solutionShown)
             this.FillSolution();
-        this.RefreshStatusLine(answer.outcomes.some((o) => o.event === 'Awaiting'));
+        // After the table is drawn: the solver may take a frame's budget.
+        const needed = answer.outcomes.some((o) => o.event === 'Awaiting');
+        setTimeout(() => this.RefreshStatusLine(needed), 0);
         if (answer.outcomes.some((o) => o.boardChanged || o.event !== 'None'))
             this.Store();
         this.SetTitle(this.state.currentFile ? `Vellomar ${this.state.currentFile}` : 'Vellomar');
@@ -487,8 +495,8 @@ class Page {
                 this.ApplyLook();
             }, undefined, true],
             ['-', 'Lang&ue', () => {}],
-            ['MnuFrancais', 'Français', () => this.ChooseLanguage('fr'), undefined, true],
-            ['MnuEnglish', 'English', () => this.ChooseLanguage('en'), undefined, true],
+            ['MnuFrancais', 'Français', () => void this.ChooseLanguage('fr'), undefined, true],
+            ['MnuEnglish', 'English', () => void this.ChooseLanguage('en'), undefined, true],
         ];
         const aide: Item[] = [
             ['Rubriqued1', '&Comment jouer...', () => this.ShowHelp(), 'F1'],
@@ -616,7 +624,9 @@ class Page {
         this.Store();
     }
 
-    private ChooseLanguage(code: Language): void {
+    private async ChooseLanguage(code: Language): Promise<void> {
+        if (code === 'en')
+            this.english = await this.englishLoaded;
         this.settings.Langue = code;
         this.game.setLanguage(code);
         this.ApplyLanguage();
@@ -949,12 +959,11 @@ class Page {
 async function Main(): Promise<void> {
     if ('serviceWorker' in navigator)
         navigator.serviceWorker.register('sw.js').catch(() => undefined);
-    const [{ game, geometry }, english] = await Promise.all([
-        LoadCore(),
-        fetch('en.json').then((r) => r.json() as Promise<Catalogue>),
-    ]);
-    const page = new Page(game, geometry, english);
-    page.Start();
+    const english = fetch('en.json')
+        .then((r) => r.json() as Promise<Catalogue>)
+        .catch(() => ({}) as Catalogue); // no catalogue: the French sources are shown
+    const { game, geometry } = await LoadCore();
+    await new Page(game, geometry, english).Start();
 }
 
 void Main();
