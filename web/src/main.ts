@@ -115,9 +115,8 @@ class Page {
         if (this.settings.Langue === 'en')
             this.english = await this.englishLoaded;
         this.ApplyLanguage();
-        this.ApplyLook();
         this.BuildMenus();
-        this.Layout();
+        this.Layout(); // and the look, at the sheet the cards are shown at
         window.addEventListener('resize', () => this.Layout());
         window.addEventListener('keydown', (e) => this.Key(e));
         // The focus ring shows while the keyboard is in use, as on the desktop.
