@@ -77,7 +77,6 @@ class Page {
     private settings!: Settings;
     private busy = 0; // effects being played: the player's input waits
     private longOperation = 0;
-    private stopAsked = false;
     private readonly sounds = new Sounds();
     private english: Catalogue = {};
     private readonly table: Table;
@@ -280,18 +279,14 @@ class Page {
     private ReplayStep(): void {
         if (this.busy > 0)
             return void setTimeout(() => this.ReplayStep(), 50);
-        if (this.stopAsked) {
-            this.stopAsked = false;
-            this.game.stopReplay();
-        }
         void this.Play(JSON.parse(this.game.replayStep()) as Answer);
     }
 
-    // F2 or the face: the replay stops after its next click.
+    // F2 or the face: the replay stops after its next click, back at the deal. The
+    // game takes the request at once; it changes nothing on the table by itself.
     private StopReplay(): void {
-        if (!this.state.replayRunning)
-            return;
-        this.stopAsked = true;
+        if (this.state.replayRunning)
+            this.game.stopReplay();
     }
 
     private SetFace(picture: number): void {

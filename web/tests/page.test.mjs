@@ -180,6 +180,26 @@ describe('a game played', () => {
     });
 });
 
+test('the replay of a level-1 solution, and F2 back to the deal', async () => {
+    const context = await browser.newContext();
+    const page = await Open(context, '#donne=1&niveau=1');
+    const dealt = await Cards(page);
+    await page.keyboard.press('F4');
+    await page.waitForSelector('#delay[open]');
+    await page.fill('#delay-value', '1');
+    await page.click('#delay-go');
+    // The replay holds the controls, and plays the solution's pairs one after the other.
+    await page.waitForFunction(() => document.body.classList.contains('held'));
+    assert.equal(await page.isDisabled('#Button2'), true);
+    await page.waitForFunction(() => [...document.querySelectorAll('#table .card')].some((c) => c.hidden), null, { timeout: 20000 });
+    await page.keyboard.press('F2');
+    await page.waitForFunction(() => !document.body.classList.contains('held'), null, { timeout: 20000 });
+    await Settled(page);
+    assert.deepEqual((await Cards(page)).map((c) => [c.code, c.shown]), dealt.map((c) => [c.code, c.shown]));
+    assert.equal(await page.isDisabled('#Button2'), false);
+    await context.close();
+});
+
 test('a deal number gives the same cards as the desktop', async () => {
     const vectors = DealVectors();
     assert.ok(vectors.length >= 4, 'the vectors are read');
