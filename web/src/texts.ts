@@ -35,9 +35,19 @@ function Grouped(value: number): string {
 
 // A caption of the page in the language of the moment: its French source, its context
 // in the catalogue, and the catalogue's comment where two equal sources differ.
+// A source the catalogue lacks is shown in French, and named on the page's root
+// (data-missing-texts) for the tests to find.
 export function Tr(context: string, source: string, comment = ''): string {
-    if (language === 'en')
-        return catalogue[`${context}\u0004${source}\u0004${comment}`] ?? source;
+    if (language !== 'en')
+        return source;
+    const key = `${context}\u0004${source}\u0004${comment}`;
+    const english = catalogue[key];
+    if (english !== undefined)
+        return english;
+    const root = document.documentElement;
+    const missing = new Set((root.dataset.missingTexts ?? '').split('\n').filter(Boolean));
+    missing.add(`${context}: ${source}`);
+    root.dataset.missingTexts = [...missing].join('\n');
     return source;
 }
 

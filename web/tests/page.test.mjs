@@ -521,6 +521,23 @@ test('English: the menus, the buttons and the cards', async () => {
     assert.equal(await page.textContent('#MnuFichier'), 'File');
     assert.equal(await page.getAttribute('#Image_1', 'aria-label'), '9 of Hearts');
     assert.equal(await page.getAttribute('#Image_1', 'aria-description'), 'column 1, card 1, covered');
+    // Every menu and box of the page in English: no text the catalogue lacks.
+    for (const menu of ['#MnuFichier', '#MnuOptions', '#MnuAide']) {
+        await page.click(menu);
+        await page.keyboard.press('Escape');
+    }
+    const boxes = [
+        ['#MnuStatistiques', '#statistics', '#statistics-close'],
+        ['#MnuChoisirDonne', '#choose', '#choose-cancel'],
+        ['#Apropos1', '#about', '#about-ok'],
+    ];
+    for (const [item, box, close] of boxes) {
+        await page.click(item.startsWith('#Apropos') ? '#MnuAide' : item === '#MnuChoisirDonne' ? '#MnuFichier' : '#MnuOptions');
+        await page.click(item);
+        await page.waitForSelector(`${box}[open]`);
+        await page.click(close);
+    }
+    assert.equal(await page.evaluate(() => document.documentElement.dataset.missingTexts ?? ''), '');
     // The choice is kept, in the desktop's key.
     await page.reload();
     await page.waitForSelector('body[data-ready="true"]');
