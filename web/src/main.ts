@@ -203,6 +203,8 @@ class Page {
     private async PlayOutcome(outcome: Outcome): Promise<void> {
         for (const effect of outcome.effects)
             await this.PlayEffect(effect);
+        if (['Dealt', 'Opened', 'Restored'].includes(outcome.event))
+            this.table.DealMotion();
     }
 
     private async PlayEffect(e: Effect): Promise<void> {

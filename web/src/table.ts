@@ -57,6 +57,7 @@ export class Table {
     private cardHeight = 96;
     private focusSlot = 0;
     private front = 100;
+    private readonly leaving: ReturnType<typeof setTimeout>[] = [];
     private drag: { slot: number; x: number; y: number; id: number; moved: boolean } | null = null;
     phone = false;
 
@@ -97,8 +98,40 @@ export class Table {
     // --- What the game's effects ask ----------------------------------------------
     SetShown(slot: number, shown: boolean): void {
         const card = this.cards[slot];
-        if (card)
-            card.hidden = !shown;
+        if (!card)
+            return;
+        clearTimeout(this.leaving[slot]);
+        card.classList.remove('leaving');
+        // With motion, a card leaving the table fades away first; nothing waits for it.
+        if (!shown && !card.hidden && document.body.classList.contains('animated')) {
+            card.classList.add('leaving');
+            this.leaving[slot] = setTimeout(() => {
+                card.classList.remove('leaving');
+                card.hidden = true;
+            }, 180);
+            return;
+        }
+        card.hidden = !shown;
+    }
+
+    // With motion, a new deal comes from the stack in the corner, card after card.
+    DealMotion(): void {
+        if (!document.body.classList.contains('animated'))
+            return;
+        const stack = { left: this.root.clientWidth - this.cardWidth - 8, top: this.root.clientHeight - this.cardHeight - 8 };
+        for (let slot = 1; slot <= SlotCount; ++slot) {
+            const card = this.cards[slot];
+            card.style.transition = 'none';
+            card.style.transform = `translate(${stack.left}px, ${stack.top}px)`;
+        }
+        void this.root.offsetWidth; // the cards at the stack, before they move
+        for (let slot = 1; slot <= SlotCount; ++slot) {
+            const card = this.cards[slot];
+            card.style.transition = '';
+            card.style.transitionDelay = `${slot * 12}ms`;
+            this.PlaceCard(slot);
+            setTimeout(() => (card.style.transitionDelay = ''), slot * 12 + 300);
+        }
     }
 
     Draw(slot: number, code: number, mark: Mark = 'none'): void {
