@@ -12,6 +12,7 @@ const StorageKey = 'vellomar.ini';
 const FlashHalfMs = 100;
 const Waves = ['rien.wav', 'clic.wav', 'accueil.wav', 'err.wav', 'fin.wav', 'gagne.wav', 'perdu.wav'];
 const Version = '1.0.0';
+const MaxHeldInput = 16;
 
 const $ = <T extends HTMLElement>(id: string) => document.getElementById(id) as T;
 const wait = (ms: number) => new Promise<void>((resolve) => setTimeout(resolve, ms));
@@ -79,6 +80,7 @@ class Page {
     private longOperation = 0;
     private readonly sounds = new Sounds();
     private english: Catalogue = {};
+    private held: (() => Promise<void>)[] = []; // input kept while effects take their time
     private readonly table: Table;
     private solutionShown = false;
     private worker: Worker | null = null;
@@ -173,11 +175,17 @@ class Page {
     }
 
     // --- Commands and their effects --------------------------------------------------------
-    // A command runs when no effect is being played; a card click also waits while the
-    // replay runs only for its effects, as the cards stay in play then.
+    // While effects take their time (a flash, the hint, a notice) the player's input
+    // waits, kept in order, and goes on once they are over, as on the desktop. The
+    // replay holds every command but the cards, which stay in play.
     Command(run: () => string, cardClick = false): Promise<void> {
-        if (this.busy > 0 || (this.longOperation > 0 && !cardClick))
+        if (this.longOperation > 0 && !cardClick)
             return Promise.resolve();
+        if (this.busy > 0) {
+            if (this.held.length >= MaxHeldInput)
+                return Promise.resolve();
+            return new Promise((resolve) => this.held.push(() => this.Command(run, cardClick).then(resolve)));
+        }
         return this.Play(JSON.parse(run()) as Answer);
     }
 
@@ -198,6 +206,8 @@ class Page {
         const last = answer.outcomes[answer.outcomes.length - 1];
         if (last)
             this.ContinueReplay(last);
+        if (this.busy === 0)
+            void this.held.shift()?.();
     }
 
     private async PlayOutcome(outcome: Outcome): Promise<void> {

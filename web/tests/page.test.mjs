@@ -121,6 +121,18 @@ describe('a game played', () => {
         await page.click('#BTannul');
         await Settled(page);
         assert.deepEqual([await Shown(page, pair[0]), await Shown(page, pair[1])], [true, true]);
+        // Clicks made while a refused pair flashes wait, and are played after it, in order.
+        const free = (await Cards(page)).filter((c) => c.shown && c.takeable && c.slot <= 48);
+        const odd = free.find((c) => Rank(c.code) !== Rank(free.find((f) => f.slot === pair[0])?.code ?? 0) && !pair.includes(c.slot));
+        const other = free.find((c) => c !== odd && Rank(c.code) !== Rank(odd.code) && !pair.includes(c.slot));
+        await page.click(`#Image_${odd.slot}`);
+        await page.click(`#Image_${other.slot}`);
+        await page.click(`#Image_${pair[0]}`, { noWaitAfter: true });
+        await page.click(`#Image_${pair[1]}`, { noWaitAfter: true });
+        await page.waitForFunction(() => !document.body.classList.contains('busy'));
+        await page.waitForTimeout(300);
+        await Settled(page);
+        assert.deepEqual([await Shown(page, pair[0]), await Shown(page, pair[1])], [false, false]);
         assert.deepEqual(page.errors, []);
         await context.close();
     });
