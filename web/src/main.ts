@@ -466,7 +466,7 @@ class Page {
             ['Ouvrir1', '&Ouvrir...', () => this.OpenFile(), 'Ctrl+O'],
             ['-', '', () => {}],
             ['Enregistrer1', '&Enregistrer', () => this.SaveFile(), 'Ctrl+S'],
-            ['Enregistersous1', 'Enregister &sous...', () => this.SaveFile()],
+            ['Enregistersous1', 'Enregister &sous...', () => void this.SaveFileAs()],
         ];
         const options: Item[] = [
             ['MnuSon', '&Son On Off', () => this.Switch('MnuSon', !this.settings.MnuSon), undefined, true],
@@ -727,10 +727,40 @@ class Page {
         await this.Command(() => this.game.open(file.name, bytes));
     }
 
-    private SaveFile(): void {
+    // The name the game is downloaded under: asked, then kept as the current file's.
+    private SaveFileAs(): Promise<void> {
+        if (this.busy > 0 || this.longOperation > 0 || this.state.replayRunning)
+            return Promise.resolve();
+        return new Promise((resolve) => {
+            const dialog = $<HTMLDialogElement>('save-as');
+            $('save-as-title').textContent = Tr('GameFileCommands', 'Enregistrer sous');
+            $('save-as-ok').textContent = Tr('ChooseDealDialog', 'OK');
+            $('save-as-cancel').textContent = Tr('ChooseDealDialog', 'Annuler');
+            const field = $<HTMLInputElement>('save-as-name');
+            field.value = this.state.currentFile || 'defaut.vlm';
+            $('save-as-cancel').onclick = () => dialog.close('cancel');
+            $('save-as-ok').onclick = () => dialog.close('ok');
+            field.onkeydown = (e) => {
+                if (e.key === 'Enter')
+                    dialog.close('ok');
+            };
+            dialog.onclose = () => {
+                // A name, not a path; the game's extension when it has none.
+                const name = field.value.replace(/[\\/:*?"<>|\u0000-\u001f]/g, '').trim();
+                if (dialog.returnValue === 'ok' && name)
+                    this.SaveFile(/\.vlm$/i.test(name) ? name : `${name}.vlm`);
+                resolve();
+            };
+            dialog.returnValue = '';
+            dialog.showModal();
+            field.select();
+        });
+    }
+
+    private SaveFile(chosen = ''): void {
         if (this.busy > 0 || this.longOperation > 0 || this.state.replayRunning)
             return;
-        const name = this.state.currentFile || 'defaut.vlm';
+        const name = chosen || this.state.currentFile || 'defaut.vlm';
         const blob = new Blob([this.game.saveBytes() as BlobPart], { type: 'application/x-vellomar' });
         const link = document.createElement('a');
         link.href = URL.createObjectURL(blob);

@@ -337,6 +337,14 @@ test('a .vlm file goes from the browser to the desktop and back', async () => {
             assert.equal(verdict, words[line] ?? verdict, `the page says "${line}"`);
             assert.ok(['gagnable', 'perdue'].includes(verdict), verdict);
         }
+        // "Enregister sous...": the name asked, the game's extension added, then kept.
+        await page.click('#MnuFichier');
+        await page.click('#Enregistersous1');
+        await page.fill('#save-as-name', 'ma partie');
+        const [named] = await Promise.all([page.waitForEvent('download'), page.click('#save-as-ok')]);
+        assert.equal(named.suggestedFilename(), 'ma partie.vlm');
+        const [again] = await Promise.all([page.waitForEvent('download'), page.keyboard.press('Control+s')]);
+        assert.equal(again.suggestedFilename(), 'ma partie.vlm');
         // A new deal, then the file opened again: the same table.
         await page.click('#Button2');
         await Settled(page);
