@@ -4,7 +4,7 @@ TEST_DIR    := build/test
 JOBS        ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test build-release build-test deps bench fuzz format tidy clean install package
+.PHONY: run test build-release build-test build-web-core web web-run web-tools bench-web deps bench fuzz format tidy clean install package
 
 deps:
 	@scripts/install-deps
@@ -43,10 +43,21 @@ build-test: deps
 # The tests, after clang-tidy over the program's sources (.clang-tidy) and a bounded
 # run of each fuzzer (the files, small and near the 1 MiB limit, and the hand-over
 # between copies) over its seed corpus.
-test: build-test
+test: build-test web
 	scripts/tidy $(TEST_DIR)
 	tests/fuzz/run_fuzz.sh $(FUZZ_SECONDS)
 	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)
+	cd $(WEB_CORE_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# The core and its tests in WebAssembly, with Debian's emscripten (no Qt): the same
+# sources as the desktop's, tested under node.
+# Debian's emscripten finds node-acorn through NODE_PATH when node is not Debian's own.
+WEB_CORE_DIR := build/web-core
+EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs
+build-web-core: deps
+	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WEB_CORE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELLOMAR_WERROR=ON \
+	  -DVELLOMAR_DESKTOP=$(CURDIR)/$(TEST_DIR)/bin/vellomar $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+	$(EMSCRIPTEN_ENV) cmake --build $(WEB_CORE_DIR) -j $(JOBS)
 
 bench: deps
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELLOMAR_TESTS=OFF -DVELLOMAR_BENCH=ON
@@ -58,6 +69,23 @@ bench: deps
 	build/bench/bench/bench_solver
 	build/bench/bench/bench_files
 	bench/startup.sh build/bench/bin/vellomar build/bench/bench/bench_bare_window
+
+# The game in a web browser: the site in build/web/ (static files for any web server),
+# and served on http://localhost:8000/ by web-run. The cards and the sounds come from
+# the desktop's own tools, built without the tests.
+web-tools: deps
+	cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELLOMAR_TESTS=OFF
+	cmake --build $(RELEASE_DIR) -j $(JOBS) --target export_web_cards game_files
+
+web: build-web-core web-tools
+	web/build-site.sh $(WEB_CORE_DIR)/site $(RELEASE_DIR)
+
+web-run: web
+	node web/tools/serve.mjs build/web 8000
+
+# The browser's figures: the site's bytes and the first drawn table (docs/BENCHMARKS.md).
+bench-web: web
+	node bench/web.mjs build/web
 
 # A longer fuzzing session: make fuzz FUZZ_SECONDS=3600
 fuzz: deps

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Puts the site together in build/web/: static files only, ready for any web server.
+#   web/build-site.sh <core build folder> <native build folder>
+# The core's module comes from the emscripten build (make build-web-core), the cards
+# and the wave files from the desktop's own tools (export_web_cards, make_sounds),
+# the English from translations/vellomar_en.ts; the page is compiled by the pinned
+# TypeScript (npm ci).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+core=$(cd "${1:?core build folder}" && pwd)
+native=$(cd "${2:?native build folder}" && pwd)
+out=$root/build/web
+
+cd "$root/web"
+# The packages of the lock file, again only when it changed.
+if [ ! -f node_modules/.package-lock.json ] || ! cmp -s package-lock.json node_modules/.lock-installed; then
+  npm ci --no-audit --no-fund --loglevel=error
+  cp package-lock.json node_modules/.lock-installed
+fi
+
+rm -rf "$out"
+mkdir -p "$out/cards" "$out/sounds" "$out/icons" "$out/help"
+npx --no-install tsc -p tsconfig.json
+cp "$core/vellomar-core.js" "$core/vellomar-core.wasm" "$out/"
+"$native/tools/export_web_cards" "$out/cards" 2>/dev/null
+for wave in rien clic accueil err fin gagne perdu; do cp "$native/bin/$wave.wav" "$out/sounds/"; done
+node tools/catalogue.mjs "$root/translations/vellomar_en.ts" "$out/en.json"
+cp "$root/resources/vellomar.html" "$out/help/vellomar.html"
+cp "$root/resources/vellomar_en.html" "$out/help/vellomar_en.html"
+for size in 192 512; do
+  rsvg-convert --width $size --height $size --output "$out/icons/icon-$size.png" "$root/resources/org.vellomar.Vellomar.svg"
+done
+cp static/style.css static/manifest.webmanifest "$out/"
+# The tab's icon within the page: the browser asks for it again at every change of the
+# address (a new deal), and a request after loading is one too many.
+rsvg-convert --width 32 --height 32 --output "$out/icons/icon-32.png" "$root/resources/org.vellomar.Vellomar.svg"
+icon="data:image/png;base64,$(base64 -w0 "$out/icons/icon-32.png")"
+rm "$out/icons/icon-32.png"
+sed -e "s/@BUILT@/$(date -u +%F)/" -e "s|@ICON@|$icon|" static/index.html >"$out/index.html"
+
+# The service worker keeps every file; its version changes with any of them.
+cd "$out"
+files=$(find . -type f ! -name sw.js | sed 's|^\./||' | sort)
+version=$(cat $files | sha256sum | cut -c1-16)
+list=$(printf '%s\n' "./" $files | sed 's/.*/"&"/' | paste -sd, -)
+sed -e "s|@VERSION@|vellomar-$version|" -e "s|@FILES@|[$list]|" "$root/web/static/sw.js" >sw.js
+echo "web: the site is in $out ($(du -sh "$out" | cut -f1))"
