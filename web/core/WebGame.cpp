@@ -142,10 +142,6 @@ std::string WebGame::Start(const std::string &settingsBytes, bool present)
     } else {
         ini_ = IniText(settingsBytes);
     }
-    // A first visit keeps its game: the page has no "Quitter" that a player would
-    // expect to lose it by.
-    if (!present && !refused_)
-        ini_.WriteInteger("Form1", "SauvAuto", 1);
     StoredGame stored;
     settings_ = LoadMainSettings(ini_, defaults, &stored);
     temporise_ = LoadTemporiseSettings(ini_);

@@ -26,9 +26,9 @@ public:
     WebGame();
 
     // Start-up: the stored settings text (its bytes, Latin-1), `present` when the
-    // browser had one. A first visit starts with the automatic save on, so the game
-    // comes back at the next visit; a text too large to be ours is left unread and
-    // never written over, with the desktop's notice.
+    // browser had one. The switches start as on the desktop (the automatic save off:
+    // the player turns it on to find the game again at the next visit); a text too
+    // large to be ours is left unread and never written over, with the desktop's notice.
     std::string Start(const std::string &settingsBytes, bool present);
     void SetToday(int year, int month, int day) { clock_.SetToday({year, month, day}); }
 

@@ -259,6 +259,10 @@ describe('storage', () => {
     test('the game in progress comes back after a reload', async () => {
         const context = await browser.newContext();
         const page = await Open(context, '#donne=1234567&niveau=2');
+        // Off at the first visit, as on the desktop: the player turns it on.
+        assert.doesNotMatch((await page.evaluate(() => localStorage.getItem('vellomar.ini'))) ?? '', /SauvAuto=1/);
+        await page.click('#MnuOptions');
+        await page.click('#SauvAuto');
         const pair = await FindPair(page);
         await page.click(`#Image_${pair[0]}`);
         await page.click(`#Image_${pair[1]}`);
