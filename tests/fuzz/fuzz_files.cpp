@@ -229,8 +229,13 @@ void RequireUnknownLinesKept(const std::string &input, const std::string &output
 // The game read from the input, written into a copy of the input and read again: the same game.
 void GameRoundTrip(GameFileContent content, const StoredGame &read, const std::string &bytes)
 {
-    if (content == GameFileContent::TooLarge || content == GameFileContent::Missing)
-        std::abort(); // the fuzzer's inputs are below the limit, and always read
+    // Bytes are always there to read; over the limit (the near-limit run grows its
+    // inputs past it) they are left unread, and only then.
+    const bool over = bytes.size() > static_cast<std::size_t>(MaxIniFileSize);
+    if (content == GameFileContent::Missing || (content == GameFileContent::TooLarge) != over)
+        std::abort();
+    if (over)
+        return;
     if (content == GameFileContent::NoBoard) {
         if (!(read == StoredGame{}))
             std::abort(); // a text that is not a game gives nothing
