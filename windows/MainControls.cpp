@@ -300,11 +300,14 @@ void TForm1::BuildLanguageMenu()
     MnuLangue->setObjectName(QStringLiteral("MnuLangue"));
     texts_.Title(MnuLangue, QT_TR_NOOP("Lang&ue"));
     optionsGroup_->addAction(MnuLangue->menuAction());
-    auto addLanguage = [this](const char *name, Language language) {
+    // One of two, drawn as radio items as the looks are; the submenu greys with the others.
+    auto *languages = new QActionGroup(this);
+    languages->setExclusive(true);
+    auto addLanguage = [this, languages](const char *name, Language language) {
         QAction *a = MnuLangue->addAction(u'&' + LanguageName(language));
         a->setObjectName(QLatin1String(name));
         a->setCheckable(true);
-        optionsGroup_->addAction(a);
+        languages->addAction(a);
         connect(a, &QAction::triggered, this, [this, language] { ChooseLanguage(language); });
         return a;
     };

@@ -8,6 +8,7 @@
 #include "view/TableLayout.h"
 #include "windows/TForm1.h"
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -33,6 +34,7 @@ private slots:
     void menus();
     void menuMnemonicsAreUnique_data();
     void menuMnemonicsAreUnique();
+    void exclusiveChoicesAreRadioItems();
     void spritesNamesTagsAndGeometry();
     void stackingAndHitTesting_data();
     void stackingAndHitTesting();
@@ -258,6 +260,26 @@ void TestMainWindow::menuMnemonicsAreUnique()
         QVERIFY2(!seen.contains(letter), qPrintable(a->text()));
         seen << letter;
     }
+}
+
+void TestMainWindow::exclusiveChoicesAreRadioItems()
+{
+    // One of several, drawn as radio buttons: the looks and the languages alike.
+    const QList<QList<QAction *>> choices{{form_->MnuClassique, form_->MnuModerne, form_->MnuSombre},
+                                          {form_->MnuFrancais, form_->MnuEnglish}};
+    for (const QList<QAction *> &choice : choices) {
+        QActionGroup *group = choice.front()->actionGroup();
+        QVERIFY(group);
+        QVERIFY(group->isExclusive());
+        for (QAction *a : choice)
+            QCOMPARE(a->actionGroup(), group);
+    }
+    // The greying of a long operation still reaches them, through their submenus.
+    form_->DisableGameControls();
+    QVERIFY(!form_->MnuLangue->menuAction()->isEnabled());
+    QVERIFY(!form_->MnuApparence->menuAction()->isEnabled());
+    form_->EnableGameControls();
+    QVERIFY(form_->MnuLangue->menuAction()->isEnabled());
 }
 
 void TestMainWindow::spritesNamesTagsAndGeometry()
