@@ -1,14 +1,16 @@
 #include "language/Translated.h"
+#include "language/GameLanguage.h"
 #include <QCoreApplication>
 #include <vector>
 
 namespace {
-// The core writes a deal's number in groups of three parted by spaces, as the table
-// has always shown it.
+// A deal's number in groups of three: parted by spaces in French, as the table has
+// always shown it, by commas in English ("4,238,804,331").
 QString NumberText(const Text &text)
 {
+    const std::string separator = GameLanguage() == Language::English ? "," : " ";
     const std::string digits =
-        text.Grouped() ? GroupDigits(text.NumberValue(), " ") : std::to_string(text.NumberValue());
+        text.Grouped() ? GroupDigits(text.NumberValue(), separator) : std::to_string(text.NumberValue());
     return QString::fromStdString(digits);
 }
 } // namespace

@@ -1,4 +1,5 @@
 #include "windows/StatisticsWindow.h"
+#include "language/GameLanguage.h"
 #include "windows/BoitDial.h"
 #include "windows/GameFont.h"
 #include <QEvent>
@@ -263,12 +264,14 @@ void StatisticsWindow::changeEvent(QEvent *event)
 
 void StatisticsWindow::Refresh()
 {
+    // "50 %" in French, "50%" in English.
+    const QString percent = GameLanguage() == Language::English ? QStringLiteral("%1%") : QStringLiteral("%1 %");
     for (int level = 1; level <= GameStatistics::Levels; ++level) {
         const LevelStatistics &s = statistics_.Level(level);
-        const std::array<QString, StatisticsRows> values{
-            QString::number(s.played), QString::number(s.won),        QStringLiteral("%1 %").arg(s.WinPercent()),
-            QString::number(s.streak), QString::number(s.bestStreak), QString::number(s.solved),
-            QString::number(s.helped), QString::number(s.unaided)};
+        const std::array<QString, StatisticsRows> values{QString::number(s.played),     QString::number(s.won),
+                                                         percent.arg(s.WinPercent()),   QString::number(s.streak),
+                                                         QString::number(s.bestStreak), QString::number(s.solved),
+                                                         QString::number(s.helped),     QString::number(s.unaided)};
         for (std::size_t row = 0; row < values.size(); ++row) {
             Figures[level - 1][row]->setText(values[row]);
             Figures[level - 1][row]->setAccessibleDescription(values[row]);

@@ -415,7 +415,7 @@ void TestEnglish::noticesAndQuestionsInEnglish()
 
     // The status line and the deal's number under the table.
     f.DealNumbered(1234567, 2);
-    QCOMPARE(f.NumeroDonne->text(), QStringLiteral("Deal no. 1 234 567"));
+    QCOMPARE(f.NumeroDonne->text(), QStringLiteral("Deal no. 1,234,567"));
     QCOMPARE(f.NumeroDonne->accessibleName(), QStringLiteral("Deal number"));
 }
 

@@ -1,3 +1,4 @@
+#include "language/GameLanguage.h"
 #include "windows/StatisticsWindow.h"
 #include <QAccessible>
 #include <QLabel>
@@ -63,6 +64,11 @@ void TestStatisticsWindow::figuresAsCounted()
     QCOMPARE(window.Figures[1][2]->text(), QStringLiteral("100 %"));
     QCOMPARE(window.Figures[1][7]->text(), QStringLiteral("1")); // won without help
     QCOMPARE(window.Charts[1]->Results(), QStringLiteral("G"));
+
+    // In English, the English sign: no space before it.
+    SetGameLanguage(Language::English);
+    const auto french = qScopeGuard([] { SetGameLanguage(Language::French); });
+    QTRY_COMPARE(window.Figures[1][2]->text(), QStringLiteral("100%"));
 }
 
 void TestStatisticsWindow::barsInTheirColours()
