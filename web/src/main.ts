@@ -5,7 +5,7 @@
 import { BytesToLatin1, Latin1ToBytes, LoadCore } from './core.js';
 import type { Answer, Effect, LevelStatistics, LineAnswer, Outcome, Settings, StartAnswer, State, Text, WebGameNative } from './core.js';
 import { HappyFace, SadFace, SetPicture, Table } from './table.js';
-import { Caption, CurrentLanguage, SetLanguage, Show, Tr } from './texts.js';
+import { Caption, CurrentLanguage, Percent, SetLanguage, Show, Tr } from './texts.js';
 import type { Language } from './texts.js';
 
 const StorageKey = 'vellomar.ini';
@@ -912,7 +912,7 @@ class Page {
                     const rows: [string, string][] = [
                         ['Parties jouées', String(l.played)],
                         ['Gagnées', String(l.won)],
-                        ['Pourcentage', `${l.winPercent} %`],
+                        ['Pourcentage', Percent(l.winPercent)],
                         ['Série en cours', String(l.streak)],
                         ['Meilleure série', String(l.bestStreak)],
                         ["Résolues par l'automate", String(l.solved)],

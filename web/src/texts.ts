@@ -25,12 +25,18 @@ function Fill(format: string, args: string[]): string {
     });
 }
 
+// Groups of three: parted by spaces in French, by commas in English, as on the desktop.
 function Grouped(value: number): string {
     const digits = String(Math.abs(value));
     const groups: string[] = [];
     for (let end = digits.length; end > 0; end -= 3)
         groups.unshift(digits.slice(Math.max(0, end - 3), end));
-    return (value < 0 ? '-' : '') + groups.join(' ');
+    return (value < 0 ? '-' : '') + groups.join(language === 'en' ? ',' : ' ');
+}
+
+// A share: "50 %" in French, "50%" in English.
+export function Percent(value: number): string {
+    return language === 'en' ? `${value}%` : `${value} %`;
 }
 
 // A caption of the page in the language of the moment: its French source, its context

@@ -543,6 +543,7 @@ test('English: the menus, the buttons and the cards', async () => {
     await page.click('#MnuEnglish');
     await Settled(page);
     assert.equal(await page.textContent('#MnuFichier'), 'File');
+    assert.equal(await page.textContent('#deal-number'), 'Deal no. 1,234,567');
     assert.equal(await page.getAttribute('#Image_1', 'aria-label'), '9 of Hearts');
     assert.equal(await page.getAttribute('#Image_1', 'aria-description'), 'column 1, card 1, covered');
     // Every menu and box of the page in English: no text the catalogue lacks.
