@@ -208,6 +208,7 @@ void TestReplayWindow::stopDuringReplay_data()
     QTest::newRow("Ctrl+F2") << "Ctrl+F2";
     QTest::newRow("Ctrl+Alt+Shift+F2") << "Ctrl+Alt+Shift+F2";
     QTest::newRow("click on the face") << "face";
+    QTest::newRow("F2 in the solution window") << "F2 in the solution window";
 }
 
 void TestReplayWindow::stopDuringReplay()
@@ -223,6 +224,8 @@ void TestReplayWindow::stopDuringReplay()
         stateDuringWait = f.Board().ReplayRunning;
         if (how == "face")
             QTest::mouseClick(f.tete, Qt::LeftButton);
+        else if (how == "F2 in the solution window")
+            QTest::keyClick(&w_->form3, Qt::Key_F2);
         else
             QTest::keyClick(&f, Qt::Key_F2,
                             how == "Shift+F2"                ? Qt::ShiftModifier
