@@ -2,6 +2,7 @@
 // commands bench_table times through the desktop, so the two side by side show what
 // the desktop's adapters (widgets, pictures, the outcome played) add to each.
 //   bench_game [runs, default 2000]
+#include "bench/CommandTimes.h"
 #include "deals/Random.h"
 #include "game/Game.h"
 #include "game/SystemClock.h"
@@ -12,30 +13,6 @@
 #include <functional>
 #include <utility>
 #include <vector>
-
-namespace {
-
-void Report(const char *what, std::vector<double> us)
-{
-    std::sort(us.begin(), us.end());
-    const double median = us[us.size() / 2];
-    const double p99 = us[std::min(us.size() - 1, us.size() * 99 / 100)];
-    std::printf("%-34s median %9.1f us   p99 %9.1f us   max %9.1f us\n", what, median, p99, us.back());
-}
-
-std::vector<double> Time(int runs, const std::function<void()> &work)
-{
-    std::vector<double> us;
-    us.reserve(runs);
-    for (int i = 0; i < runs; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        us.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
-    }
-    return us;
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {

@@ -3,6 +3,7 @@
 // through the real widgets on the offscreen platform.
 //   bench_table [runs]
 #include "art/PictureSet.h"
+#include "bench/CommandTimes.h"
 #include "persistence/SettingsFile.h"
 #include "windows/TForm1.h"
 #include <QApplication>
@@ -13,28 +14,6 @@
 #include <functional>
 #include <utility>
 #include <vector>
-
-namespace {
-void Report(const char *what, std::vector<double> us)
-{
-    std::sort(us.begin(), us.end());
-    const double median = us[us.size() / 2];
-    const double p99 = us[std::min(us.size() - 1, us.size() * 99 / 100)];
-    std::printf("%-34s median %9.1f us   p99 %9.1f us   max %9.1f us\n", what, median, p99, us.back());
-}
-
-std::vector<double> Time(int runs, const std::function<void()> &work)
-{
-    std::vector<double> us;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        work();
-        us.push_back(t.nsecsElapsed() / 1000.0);
-    }
-    return us;
-}
-} // namespace
 
 int main(int argc, char **argv)
 {

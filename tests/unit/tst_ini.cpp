@@ -16,6 +16,15 @@ namespace {
 
 constexpr int Def = -99;
 
+// A key changed in the file at path, and the save refused with the notice naming it.
+bool SaveRefused(const QString &path)
+{
+    IniFile ini(path);
+    ini.WriteInteger(QStringLiteral("Form1"), QStringLiteral("Gauche"), 6);
+    QString error;
+    return !ini.Save(&error) && error == QStringLiteral("Ne peut écrire dans ") + path;
+}
+
 } // namespace
 
 class TestIni : public QObject {
@@ -163,14 +172,7 @@ void TestIni::refusedReadOnlyFolderKeepsOldFile()
     QVERIFY(QFile::setPermissions(locked.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     QString why;
     const std::optional<bool> refused = AsUserPermissionsStop(
-        {locked.path(), path},
-        [&path] {
-            IniFile ini(path);
-            ini.WriteInteger(QStringLiteral("Form1"), QStringLiteral("Gauche"), 6);
-            QString error;
-            return !ini.Save(&error) && error == QStringLiteral("Ne peut écrire dans ") + path;
-        },
-        &why);
+        {locked.path(), path}, [&path] { return SaveRefused(path); }, &why);
     QFile::setPermissions(locked.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     if (!refused)
         QSKIP(qPrintable(why));
@@ -218,14 +220,7 @@ void TestIni::refusedUnreadableFileKeepsIt()
     QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
     QString why;
     const std::optional<bool> refused = AsUserPermissionsStop(
-        {folder.path(), path},
-        [&path] {
-            IniFile ini(path);
-            ini.WriteInteger(QStringLiteral("Form1"), QStringLiteral("Gauche"), 6);
-            QString error;
-            return !ini.Save(&error) && error == QStringLiteral("Ne peut écrire dans ") + path;
-        },
-        &why);
+        {folder.path(), path}, [&path] { return SaveRefused(path); }, &why);
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (!refused)
         QSKIP(qPrintable(why));
