@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Vellomar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The two commands of the README. Both install what is missing first.
 RELEASE_DIR := build/release
 TEST_DIR    := build/test
@@ -40,10 +42,12 @@ build-test: deps
 	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELLOMAR_SANITIZE=ON -DVELLOMAR_WERROR=ON -DVELLOMAR_BENCH=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
 
-# The tests, after clang-tidy over the program's sources (.clang-tidy) and a bounded
+# The tests, after the licence check (every file says its licence: reuse lint),
+# clang-tidy over the program's sources (.clang-tidy) and a bounded
 # run of each fuzzer (the files, small and near the 1 MiB limit, and the hand-over
 # between copies) over its seed corpus.
 test: build-test web
+	reuse lint -q || { reuse lint; exit 1; }
 	scripts/tidy $(TEST_DIR)
 	tests/fuzz/run_fuzz.sh $(FUZZ_SECONDS)
 	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)

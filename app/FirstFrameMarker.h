@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // For the start-up benchmark (bench/startup.sh): with VELLOMAR_FIRST_FRAME set in
 // the environment, the time of the main window's first frame is printed on the

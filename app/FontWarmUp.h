@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The font configuration read on another thread from the very start: reading it
 // (the system's font settings and caches) is the largest single piece of the

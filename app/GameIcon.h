@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's icon: the PNG sizes the build draws from resources/org.vellomar.Vellomar.svg,
 // built into the program so that a copy run from any folder shows the same icon as the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a later copy of the game hands to the running one, and its bytes on the
 // local channel (app/LocalChannel carries them).

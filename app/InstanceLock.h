@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The lock beside a settings file that says a copy of the game plays on it.
 // It is a lock the system holds for the process (flock on the lock file), not

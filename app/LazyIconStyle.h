@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application's style, with the standard icons no window shows at start read
 // when they are first drawn. The menu bar asks for its overflow arrow as it is

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A private local socket between two copies of the game, on plain Unix sockets
 // and Qt Core alone (no network library to load at start).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Opening the application on the desktop. Without a display Qt reports a list of
 // platform plugins and aborts; the player gets one line in the game's language

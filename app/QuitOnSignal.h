@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A logout is a quit: SIGTERM (the desktop ending its session, a shutdown), SIGHUP
 // (the terminal gone) and SIGINT (Ctrl+C) end the game as its Quitter button does,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's end when the desktop or the terminal asks for it (app/QuitOnSignal:
 // SIGTERM, SIGHUP, SIGINT), from the start, before any window: the game writes

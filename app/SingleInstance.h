@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One game per settings file. The first copy started on a settings file holds a
 // lock beside it ("<settings file>.lock", app/InstanceLock) and listens on a local

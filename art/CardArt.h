@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drawing pieces shared by the picture set: the four suit pips as vector shapes,
 // the court figures and the jester. Everything works in logical pixels on a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The palettes of the modern looks: Moderne on a calm green felt, Sombre on a dark
 // one. The table, its buttons, menu bar and solution line, and the windows and

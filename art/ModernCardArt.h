@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The modern looks' pictures: rounded cards with a soft shadow and large corner
 // indices, a gold outline and a slight lift for the selected card, a red outline

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Art library (art/: the painted pictures, Qt Gui).
 // The game's pictures, painted by our own code, by integer identifier:

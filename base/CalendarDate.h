@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Core (base/: plain values, the standard library alone).
 // A day of the calendar, as the deal of the day is chosen by it.

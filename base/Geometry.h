@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Core (base/: plain values, the standard library alone).
 // Sizes and rectangles in whole pixels, for the table's layout and scale.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Core (base/: plain values, the standard library alone).
 // A file's name as the player reads it in a notice or a title. Names are bytes: most

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Core (base/: plain values, the standard library alone).
 // A text the player reads, as it leaves the core: its French source with its

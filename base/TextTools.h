@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Core (base/: plain values, the standard library alone).
 // Small tools on the bytes of the stored files, which are read as Latin-1 (one byte,

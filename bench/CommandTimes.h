@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Times of a command run again and again, and their line in a benchmark's report:
 // shared by the core's figures (bench_game) and the desktop's (bench_table).

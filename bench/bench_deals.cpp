@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time per deal of both levels through the real deal code, with the program's
 // own generator and a real clock. Usage: bench_deals [deals per level, default 2000]
 #include "cards/BoardState.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time to open a settings file, add a whole game to it and write it back, as the
 // exit does, for files from 16 KiB up to just under the 1 MiB limit: the time must grow no
 // faster than the file (linear in its size). Each file is made of sections and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's commands on the core alone, with no window, table or timers: the same
 // commands bench_table times through the desktop, so the two side by side show what
 // the desktop's adapters (widgets, pictures, the outcome played) add to each.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How smooth the motion of the modern looks is without a GPU: the real main window
 // in Moderne, on the offscreen platform (Qt's software raster), at 1920 x 1080 and
 // 3840 x 2160. A frame is what one tick of the motion costs: the cards moved on,

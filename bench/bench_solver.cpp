@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solver on real deals and on positions reached in play, against its goals:
 // median 1 ms and maximum 50 ms per position on one core; then the search for the
 // move that lost a game, on lost games played to their end, against the same goals

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How fast the real table feels: painting the picture set, opening the main
 // window (which deals), dealing both levels, a pair click and its undo, all
 // through the real widgets on the offscreen platform.

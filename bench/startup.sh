@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vellomar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up against a bare Qt window: each program is started in turn, several
 # times, under a private Xvfb, first without a sound server and then with a
 # private PulseAudio one. For each start: the time from exec to the first frame

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser's figures, side by side in one run (make bench-web, after make web):
 // the site's bytes, raw and gzip; the time from navigation to the first drawn table
 // in headless chromium, against a bare page that draws 52 plain elements.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Core (cards/: the rules, the standard library alone).
 // The state of a game in progress, and its undo copy. The game (game/Game.h) owns

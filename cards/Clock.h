@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Core (cards/: the standard library alone).
 // Time comes in through this seam, so a deal's watchdog and the deal of the day are

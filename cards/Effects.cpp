@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cards/Effects.h"
 
 void EffectRecorder::Add(EffectKind kind, int slot, CardCode code, int value)

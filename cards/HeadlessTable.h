@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A table with no window, for work done away from the screen (the solver's boards,
 // the command line, the benchmarks): it draws nothing. What is shown is kept on the board.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The play: clicks on cards become selections, refused pairs and removed pairs.
 #include "cards/BoardState.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Core (cards/: the rules, the standard library alone).
 // The card vocabulary: codes, ranks, suits, names (texts for the player), the shape of the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One level of undo, and putting a whole board from the undo copy on the table.
 #include "cards/BoardState.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The command line, read before any window is made: help, version and mistakes
 // are answered on the terminal, without a display. Its texts are in the language

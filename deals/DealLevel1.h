@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The level-1 deal: built backwards from an empty table, pair by pair, so it
 // is certain to be solvable; the order of construction is its solution.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The level-2 deal: a random deal in which no column holds two cards of the
 // same rank. No solution is known for it.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Deals made from their number alone: number N dealt at a level gives the same
 // table on every machine and in every later version, so a deal can be named,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The time limit of the deals: a search is abandoned when the seconds part
 // of the time elapsed since it began (0..59, minutes and hours ignored) is

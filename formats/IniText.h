@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Core (formats/: the stored files' formats, the standard library alone).
 // The ini text shared by the settings file and the saved game files, on its bytes:

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Core (formats/: the stored files' formats, the standard library alone).
 // The keys of the settings file: window places and sizes, the switches, the replay

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Core (formats/: the stored files' formats, the standard library alone).
 // The statistics in the settings file, section "Statistiques": per level N (1, 2)

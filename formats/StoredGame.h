@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Core (formats/: the stored files' formats, the standard library alone).
 // A game as the settings file's automatic save and a saved game file keep it: the

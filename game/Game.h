@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Core (game/: a game being played, the standard library alone).
 // One game on one table, and its one owner: the board and what the table shows of

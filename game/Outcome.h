@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Core (game/: a game being played, the standard library alone).
 // What a command of the game did: the front end plays its effects, in order, on its

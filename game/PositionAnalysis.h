@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Core (game/: the standard library alone).
 // What the solver says of a game in progress, as the solution line shows it: can

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The statistics counted from what the commands did: a deal or an opened game is
 // a new game, a pair removed starts it, a win ends it. The automatic replay's own

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "language/QtTranslations.h"
 #include <QCoreApplication>
 #include <QLibraryInfo>

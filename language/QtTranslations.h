@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Language (language/: Qt Core).
 // Qt's own texts (the file dialogs, the standard buttons, the context menus of

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Vellomar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run by CPack once the files are staged for the Debian package: Debian keeps the
 # programs of games in /usr/games (its policy for the games section), where
 # cmake --install puts them in bin/.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A file's new content written whole or not at all: into a file of its own beside it,
 // flushed to the disk, then renamed over it, so that a crash, a full disk or a power

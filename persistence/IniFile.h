@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Persistence (persistence/: the files on disk, Qt Core).
 // An ini file on disk: its text (formats/IniText.h, which holds the format's rules)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the game finds the files that come with it (the wave files and the help
 // file), and whether the running copy is an installed one.

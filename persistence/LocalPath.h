@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // File names exactly as the system has them. A name is bytes, and Qt reads it as
 // UTF-8, replacing each byte that UTF-8 does not allow (a Latin-1 é, a 0xFF) by

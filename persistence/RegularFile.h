@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading a file the player or another program may have put anything in place of.
 // The file is opened without blocking and looked at before a byte is read: only a

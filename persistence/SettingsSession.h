@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One settings file for the windows of one game, owned by whoever starts the game
 // (main, or a test). The file is read once, when the session starts; each window

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Core (solution/: the standard library alone).
 // The automatic replay of a level-1 solution, card by card, through the ordinary

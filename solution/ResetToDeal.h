@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Puts a level-1 game back to its deal and opens the solution window.
 #include "cards/BoardState.h"

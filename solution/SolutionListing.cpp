@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "solution/SolutionListing.h"
 
 // Only a damaged settings or game file can put odd values into the solution arrays:

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The text of the solution window: the pairs of a level-1 game in play order.
 #include "cards/BoardState.h"

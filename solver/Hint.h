@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Core (solver/: the standard library alone).
 // The hint: a pair that keeps the game winnable, shown for about a second.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Core, solver (solver/: on the card rules, the standard library alone).
 // Whether a position can still be won, and a winning sequence of pairs when it can.

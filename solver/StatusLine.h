@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Core (solver/: the standard library alone).
 // The one-line status under the buttons: what the solver says about the game in progress.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sounds through Qt Multimedia: one QSoundEffect per file, kept once loaded.
 #include "sound/SoundPlayer.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sound library (sound/: Qt Multimedia). The game's program does not link it: it
 // loads it as a module (libvellomar-sound.so) on the first sound it is asked for,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Statistics of the player's games, per level: counted here from the game's own
 // events (a new game, a pair, a win, a hint), shown by the statistics window.

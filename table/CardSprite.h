@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A card sprite: a transparent image control that shows one picture of the
 // picture set, plainly or colour-inverted. The table's 52 sprites are named

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The card table of the main window: the 52 card sprites ("Image_" + slot, the
 // slot in their tag), the status face, the keyboard's focus ring and what a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small transparent image control showing one picture of the picture set,
 // clickable (the status face of the table, the face of the About box).

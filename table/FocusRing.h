@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The keyboard's focus ring: a frame drawn over the table around the part of the
 // focused card that shows. It lies above the cards, lets the mouse through and

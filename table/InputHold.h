@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Table (table/: Qt Widgets).
 // While a card flashes, the hint holds its pair or the replay waits between two

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The green table of the main window: its children are placed in design
 // coordinates and drawn at the scale that fits the table area, centred (see

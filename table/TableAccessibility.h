@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The table as a screen reader reads it, through Qt's accessibility (AT-SPI on
 // the desktop): each card is a button named after the card ("Roi de Pique"),

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The felt of a modern look, painted under the cards of the table: a colour with a
 // gentle light falloff, a faint outlined place where a column was emptied, and the

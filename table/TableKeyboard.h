@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Playing with the keyboard: the table takes the focus, the arrow keys move a
 // focus ring between the cards in sight (view/KeyboardFocus.h), and Space or

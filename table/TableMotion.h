@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The motion of the table, drawn over it: cards sliding to the pile, a deal flying
 // from the stack, a card put back, the burst of a won game, and the card a player

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Table (table/: Qt Widgets).
 // The desktop's waits: what the game asks to last (a flash, the hint's second, the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exports the table's pictures for the browser, from the game's own painting code:
 // one PNG sheet per deck and ratio, and the modern looks' table colours.
 //   export_web_cards <folder>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Synthesises the game's seven wave files, so no recorded audio ships with the
 // sources. Usage: make_sounds <outdir>
 // Every file is 16-bit PCM mono at 44100 Hz. Each note has its own attack and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Paints every picture of the game at the ratios the program reads them in
 // advance, with the game's own painting code, into <folder>/<ratio x 100>/<id>:
 // raw premultiplied ARGB, row after row. The build puts them in the program's

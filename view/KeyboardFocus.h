@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the keyboard's focus goes on the table. It rests on a card in sight: a
 // tableau card still on the table (free or covered), or a reserve card not yet

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Core (view/: what the table shows, without widgets; the standard library alone).
 // The looks of the table: a choice of painter and palette for the same game.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Core (view/: the standard library alone).
 // What a screen reader says of the table, as texts for the player: each slot's

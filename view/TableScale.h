@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Core (view/: what the table shows, without widgets; the standard library alone).
 // The table is laid out in design coordinates, those of the window at its design

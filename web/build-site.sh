@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vellomar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Puts the site together in build/web/: static files only, ready for any web server.
 #   web/build-site.sh <core build folder> <native build folder>
 # The core's module comes from the emscripten build (make build-web-core), the cards

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Notices: a modal information box placed over the card table, and the placed
 // message box every box of the game is made from. A box is modal without a loop of

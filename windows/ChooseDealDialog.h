@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Choisir une donne...": a deal asked for by its number and its level. The number
 // is checked as it is confirmed (game/DealNumberInput.h: digits only, 1 to

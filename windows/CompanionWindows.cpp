@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's companions: the about box, the solution window and the delay
 // dialog, made after it (see main), wired to it and placed beside it.
 #include "windows/TForm1.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/GameFileDialogs.h"
 #include "persistence/SettingsFile.h"
 #include "windows/BoitDial.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Windows (windows/: on Qt Widgets).
 // The game's help: its files, named after the program in the game's folder and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's own help window: the help file (an HTML document beside the program)
 // with its list of topics. Topic numbers map to anchors "t" + number, so the main

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The looks of the Options menu: "Apparence" with Classique, Moderne and Sombre,
 // then the motion and the four-colour deck of the modern looks. A choice is
 // applied at once, to the table and to every window.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's controls: its buttons, the face and the labels on the table,
 // its menus with their items (named as the game knows them), and the window-wide keys.
 #include "game/DealNumberInput.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's keys in the settings file: the switches of its menus, its
 // place, its look, the language chosen, the statistics and their window's place,
 // and the game the automatic save keeps; read once at start, written with every

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The credit line of the About box, built when the box is created: the game's
 // name, its version as the build gives it, and a year. It names no person.

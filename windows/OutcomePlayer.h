@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Windows (windows/: on Qt Widgets).
 // Plays the game's outcomes on the desktop: each effect in order, the cards and the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/ReplayPacer.h"
 #include "table/InputHold.h"
 #include "table/Timers.h"

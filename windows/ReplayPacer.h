@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Windows (windows/: on Qt Widgets).
 // The automatic replay's pace on the desktop. After each of its steps comes the

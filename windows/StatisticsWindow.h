@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The "Statistiques" window: for each level the games played, won, the win rate,
 // the streaks, the games solved by the replay and the helped ones, with a small

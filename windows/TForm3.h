@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The solution window: the listing of a level-1 game's pairs, kept on top of the
 // table while the player follows it. It reads the board; the main window acts

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Windows (windows/: on Qt Widgets).
 // The fixed texts of a window, each kept with its French source so that a change

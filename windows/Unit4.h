@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The delay dialog of the automatic replay: the seconds between two cards, 1 to 9.
 #include "persistence/SettingsFile.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sound effects: each SoundId names one wave file in the game's folder (beside
 // the program, or ../share/vellomar for an installed copy: InstallLayout.h).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Window places and sizes as the settings file keeps them: the outer bounds,
 // frame included, and for a minimised or maximised window its restored bounds.

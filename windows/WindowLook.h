@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Dresses the windows in the table's look: in Moderne and Sombre, the palette of
 // every window and dialog, the table's buttons and solution line, and a menu bar

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where a window stands, from the settings file to the screen and back, for the
 // main window, the solution window, the delay dialog and the statistics window:

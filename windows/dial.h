@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The About box: the game's name as a picture, the credit line, the smiling face
 // and an "Ok" button. Created once at start, shown modally over the main window.

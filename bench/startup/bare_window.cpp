@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of the start-up benchmark: a bare Qt window of the game's size and
 // nothing else. With VELLOMAR_FIRST_FRAME set it prints the time of its first
 // frame, as the game does, so that both are measured the same way.

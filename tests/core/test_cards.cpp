@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The card vocabulary: ranks, names, the shape of the table, the fresh-deal flags
 // and the undo copy.
 #include "cards/BoardState.h"

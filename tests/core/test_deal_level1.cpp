@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The level-1 deal: built pair by pair on fixed random sequences, laid out once,
 // started over at a dead end or when its watchdog fires, and always won by its solution.
 #include "cards/BoardState.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The level-2 deal: the deck dealt in order but for a rank already in the column,
 // started over at a dead end or when its watchdog fires, and its face after its cards.
 #include "cards/BoardState.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Level-2 deals dealt again until one is taken: the deal that stays, one face and
 // one sound for the player, one bracket round all the tries.
 #include "cards/GameStatus.h"

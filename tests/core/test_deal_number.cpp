@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Deals made from their number: fixed vectors guard the generator (a change of it
 // would change every deal players have shared), level-2 deals keep their rule,
 // level-1 deals are won by their own solution, and the deal of the day is one day's.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A deal's number as the player types it: what is taken, and what is said otherwise.
 #include "game/DealNumberInput.h"
 #include <doctest/doctest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game, without a window: what each command did and the effects it asks for,
 // the one guard every command goes through, the statistics counted from outcomes,
 // the winnable-deals policy, opening and saving on bytes, the history of moves, the

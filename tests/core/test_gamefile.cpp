@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saved game files on their bytes: what a save writes and keeps, what an open reads,
 // what is not a game, damaged values, the deal's number, and what the player is told.
 #include "formats/FileNotices.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hint through the table port: the pair shown, held and put back, the notices,
 // the refusals, and a board left exactly as it was.
 #include "solver/Hint.h"

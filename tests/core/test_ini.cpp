@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ini text the settings and game files share, on its bytes: how values are read,
 // what a write changes and what it keeps, line endings of every kind, and sections
 // that appear more than once.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the keyboard's focus goes on the table: moves from the columns' bottom
 // cards, into emptied columns, down to the reserve and past its spent cells.
 #include "cards/HeadlessTable.h"

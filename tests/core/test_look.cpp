@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table's look and its two switches in the settings text: each look kept under
 // its name and read back, anything else read as Classique, and a text that never
 // had the keys left as it was until a look other than the default is chosen.

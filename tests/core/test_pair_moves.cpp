@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The play: selection, the second-click table, refusals, removals, the win.
 #include "cards/PairMoves.h"
 #include "support/Boards.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The analysis the solution line, the hint and the way back share: the status, the
 // winning pair, the verdict on the board the undo brings back and the move that lost
 // the game; none while a search was cut short below the full budget; the verdicts

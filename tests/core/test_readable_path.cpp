@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A file's name as notices and titles show it: every byte readable, nothing raw.
 #include "base/ReadablePath.h"
 #include "formats/FileNotices.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The automatic replay of a level-1 solution: a machine of steps, driven here as
 // the front end drives it, Start then Step until it has ended, with the player's
 // input let in between two steps.

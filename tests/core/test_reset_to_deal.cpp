@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Putting a level-1 game back to its deal.
 #include "cards/GameStatus.h"
 #include "solution/ResetToDeal.h"

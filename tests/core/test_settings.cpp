@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings text's keys: the main window's switches and place, the game kept by
 // the automatic save, the solution window and the delay dialog; damaged values,
 // three windows in one text, a section that appears twice, and lone CR line endings.

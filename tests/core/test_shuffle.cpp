@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shuffle both deals start from: ten passes over the deck buffer, on fixed
 // draws and on the program's own generator.
 #include "cards/BoardState.h"

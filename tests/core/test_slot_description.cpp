@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader says of each slot and of the face.
 #include "view/SlotDescription.h"
 #include <doctest/doctest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The listing of the solution window, byte for byte, and what it makes of damaged solutions.
 #include "solution/SolutionListing.h"
 #include "support/DoctestPrintArrays.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solver against the real pair rules: known positions, every level-1 deal of a
 // table of seeds, a plain brute-force search on thousands of small boards, odd
 // boards from damaged files, the budget and the cancel request; then the position

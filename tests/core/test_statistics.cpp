@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics counted from the game's events, and kept in the settings text's
 // "Statistiques" section: through an exit and the next start, damaged values, counts
 // at the largest int, and the level of a game brought back.

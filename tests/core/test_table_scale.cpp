@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scale and place of the table in its area: exactly the design at the design
 // size, twice as large at twice the size, centred when the proportions differ.
 #include "view/TableLayout.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts the core hands the player: their French, their arguments, numbers in groups.
 #include "base/Text.h"
 #include <doctest/doctest.h>

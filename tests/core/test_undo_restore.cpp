@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One level of undo, and the restore of a whole board from the undo copy.
 #include "cards/PairMoves.h"
 #include "cards/UndoRestore.h"

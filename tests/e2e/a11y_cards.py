@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Vellomar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The cards of the running game as a screen reader finds them (AT-SPI, through
 pyatspi): one line per card, "<description>|<name>|<states>", in the order of
 the tree; states are the card's own among selected, focused and showing. The

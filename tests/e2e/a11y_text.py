@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Vellomar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Prints the accessible description of the first object with the given accessible
 name in the program's accessibility tree (AT-SPI over D-Bus), the way a screen
 reader finds it. Exits 1 when there is no such object.

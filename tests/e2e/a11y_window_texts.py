@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Vellomar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The texts of one window of the running program as a screen reader finds them
 (AT-SPI, through pyatspi): the names of its labels, buttons and other parts, one
 a line, in the order of the tree. Exits 1 when no window has that title.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vellomar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes pictures of the game in English (vellomar --lang en) under Xvfb, one per
 # window, to look at the English texts where the French ones stood:
 #   english.png             a level-1 table after a pair, the solution window beside it

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Vellomar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared pieces of the end-to-end scripts: a private X server, a private copy of
 # the game, and waiting for its windows. Sourced, not run.
 set -u

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Vellomar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Another program of the same user knocking at the game's local socket.
 
   idle N: opens N connections and sends nothing on them;

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vellomar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the README's pictures from the real program under Xvfb:
 #   table.png     a level-2 table at start (the main window only)
 #   selected.png  the same table with a card selected (drawn inverted)

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vellomar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The table as a screen reader finds it, and a pair played with the keyboard alone.
 # Under Xvfb with the accessibility bus, a known board from the settings file: the
 # tree (AT-SPI, read with pyatspi) holds the 52 cards with their French names, their

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vellomar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Automatic save with the real program: a board written into the settings file
 # beside the program comes back on the table at start; a pair removed before Esc
 # is missing from the file afterwards; a pair removed and put back again leaves

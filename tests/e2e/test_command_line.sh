@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vellomar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program's command line. Without any display: --help and -h print the
 # usage, --version and -v the version, all with status 0; an unknown option is
 # refused with status 2; starting the game prints one line and ends with status 1

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vellomar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Qt's own texts in French under a window manager (openbox), whatever the locale:
 # with the C locale and an English one, the open dialog (Ctrl+O) and the save
 # dialog (Enregistrer sous) of the real program show Qt's buttons and labels in

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vellomar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A window smaller than the design under a window manager (openbox): stored at
 # 640 x 460 it opens at its minimum, and the whole table is drawn there, scaled
 # down as it scales up above the design. The known board's cards (a column card,

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vellomar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The windows under a window manager (openbox), as on a desktop, where every window
 # gets a frame once it shows. In a first session the solution window and the delay
 # dialog open beside the table, clear of it and of each other. Three starts in a row

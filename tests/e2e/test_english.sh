@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vellomar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game in English for one run (vellomar --lang en), read as a screen reader
 # reads it: under Xvfb with the accessibility bus, a known board; the cards have
 # English names and places, a pair played by two clicks leaves the card it

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vellomar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # FIFOs where the real program expects files: nothing waits on them. A FIFO
 # handed over by a later copy is refused as a missing file ("n'existe pas") and
 # the game plays on; a FIFO as the settings file starts the game on its defaults,

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vellomar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The settings at exit on a full disk, with the real program. A settings file
 # with automatic save on lies beside the program on a disk with no room left;
 # after Esc the file must keep every byte, the error box "Vellomar" must show

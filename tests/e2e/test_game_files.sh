@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vellomar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Saved game files with the real program and its file dialogs. Starting from a
 # known board (automatic save on): Ctrl+S with no current file asks for a name
 # ("Enregistrer sous"), writes the game beside the program and puts the path in

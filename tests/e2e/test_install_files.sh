@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vellomar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game installed into a staging folder (DESTDIR, prefix /usr) as a package
 # installs it: exactly the expected files, icons of the right sizes, and the desktop
 # entry, AppStream data, MIME type and manual pages accepted by their tools. No

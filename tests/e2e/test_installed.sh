@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vellomar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game installed under /usr in a staging folder made read-only, run under Xvfb
 # with a fresh home folder: it starts, plays a sound file and shows its help, both
 # found in share/vellomar, writes its settings to ~/.config/Vellomar/vellomar.ini

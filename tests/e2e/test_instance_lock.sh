@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vellomar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The lock beside the settings file never keeps a window from appearing: a folder
 # copied while the game runs starts a game of its own; a directory at the lock's
 # path does not stop the start; a lock left by a copy of another user (root,

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vellomar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A level-1 game played to its end by the automatic replay: Ctrl+P deals it, the
 # Solution button opens the solution window with its listing, F4 opens the delay
 # dialog, its down arrow brings the delay to 1 second, Enter starts the replay,

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vellomar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program's local socket under another program of the same user. With
 # the game limited to 1,000 descriptors, 1,000 idle connections leave it playable
 # (a pair is removed, and the game does not spin); 300 connections announcing

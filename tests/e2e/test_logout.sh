@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vellomar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Nothing a player did is lost. SIGTERM (a logout), SIGHUP and SIGINT after two pairs,
 # with the automatic save on, end the game with status 0 as Quitter does: the
 # settings file holds the game and the statistics a quit would have written, and no

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vellomar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The looks in the real program under Xvfb, on the known board at the design size:
 # Classique chosen in the settings file is the table as it always was (the classic
 # reference), and Moderne and Sombre are each the same, pixel for pixel, as the

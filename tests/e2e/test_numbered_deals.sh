@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vellomar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Numbered deals with the real program: vellomar --deal 123456 --level 2 shows the
 # same table on two starts, with its number kept by the automatic save; Fichier,
 # Choisir une donne... works from the keyboard alone; and a lost game names the move

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vellomar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package made by CPack from this build (the test build: no second
 # compilation): its contents are the installed files under /usr (the program in
 # /usr/games), its dependencies

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vellomar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The table that grows with the window, in the real program under Xvfb, on the known
 # board. At the design size the window is the same, pixel for pixel, as the reference
 # taken before the table could grow. At twice the design size a card is drawn twice as

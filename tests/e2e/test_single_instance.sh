@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vellomar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Two copies of the real program on one settings file. With a game in progress
 # (automatic save on, a pair removed), a second copy started from the same
 # folder opens no table and ends with status 0; the first one's game survives

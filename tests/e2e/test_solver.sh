@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vellomar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The solver with the real program. Without a display, vellomar --solve gives the
 # verdict of a settings file and of a saved game, and status 2 for a missing file,
 # names that are not UTF-8 included.

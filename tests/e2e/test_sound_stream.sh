@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vellomar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays a sound effect through the game's own sound module against a private
 # PulseAudio server with a null sink, and checks that a playback stream shows up
 # there. Usage: test_sound_stream.sh <path-to-vellomar> <scratch-dir>

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vellomar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program, copied with its files into a folder of its own and started
 # under Xvfb: its window opens at 0, 0 with 800 x 570 showing a dealt table,
 # Ctrl+N deals another table, Esc closes it and the program exits with status 0.

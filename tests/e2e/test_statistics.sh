@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vellomar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Statistics with the real program: a board one pair from the end, brought back
 # by the automatic save, is won by two clicks, and the settings file then counts
 # one game played and won at level 2 with a streak of one; on another board a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the settings and game file readers, writes what they
 // read back through the real writers into a copy of the input (the game file
 // writer, and the three windows' keys in the order of the one write at exit),

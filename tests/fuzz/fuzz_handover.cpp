@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the decoder of the local channel's hand-overs, as any
 // program of the machine may send them to a running game. Any crash, sanitizer
 // report, leak, or broken promise below (abort) is a finding: what the decoder

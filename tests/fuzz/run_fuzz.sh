@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vellomar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzzers with clang in build/fuzz and runs each for the given number of
 # seconds on a copy of its seed corpus, one after the other: the file fuzzer
 # (fuzz_files, corpus/), the same over files near the 1 MiB limit

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About box and the help: centring, layout, modal closing, the help window's
 // topics and links, and the silence of the help commands without a help file.
 #include "art/PictureSet.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Choisir une donne...": the field is checked when confirmed, each mistake said in
 // its own words with the dialog kept open on it, and the deal asked for is dealt.
 #include "game/DealNumberInput.h"

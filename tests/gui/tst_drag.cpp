@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dragging a card onto its pair on the real table, in the classic look and a modern
 // one: a drop on a free card plays exactly what two clicks play, refusals included;
 // a drop anywhere else changes nothing; a press and release without moving is still

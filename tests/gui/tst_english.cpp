@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game in English, chosen by the player: a walk through every window, menu and
 // notice finds no French source text left, the cards are named in English for a
 // screen reader, and French comes back exactly as it was. The key "Langue": stored,

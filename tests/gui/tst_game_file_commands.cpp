@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Save as, save and open in the real main window: the file dialogs, the
 // overwrite question, the not-found notice and the write error box.
 #include "language/Translated.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The style that reads the menu bar's overflow arrow only when it is drawn: the
 // arrow is the base style's own, pixel for pixel, and the other icons are untouched.
 #include "app/LazyIconStyle.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The local channel between copies of the game, knocked at by other programs: it
 // answers a whole message of our own user, and closes at once or soon whatever
 // else comes (too many connections, silence, an over-long message, another user,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The looks of the real table: Classique exactly as it was, whatever was chosen
 // before; each look kept in the settings file; the modern marks (an outline, never
 // inverted colours) with the timing of the classic ones; the motion, which follows

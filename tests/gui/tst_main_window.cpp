@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as the player sees it: controls, menus, sprites, enabling, closing.
 #include "app/GameIcon.h"
 #include "support/ModalAnswerer.h"

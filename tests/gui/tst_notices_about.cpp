@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Notices over the card table, the won notice of a real game, and the About box
 // reached from the menu.
 #include "base/TextTools.h"

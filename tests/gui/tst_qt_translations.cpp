@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own texts in French whatever the locale: the file dialogs the game opens
 // and Qt's standard buttons, from Qt's catalogue; another language can replace it.
 #include "language/QtTranslations.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The automatic replay in the real windows: the delay dialog, the stop keys,
 // the refused close, F4, and the solution window's own commands.
 #include "persistence/IniFile.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table that grows with the window: every control where the design puts it at
 // the design size, twice as large at twice the size with clicks still reaching
 // their cards, never smaller than the minimum, and the same scale at the next start.

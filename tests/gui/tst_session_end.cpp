@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's end on a signal (a logout, a shutdown, Ctrl+C) from the very start:
 // the notices of the start give way at once instead of waiting for a click, the
 // main window ends the game once it is made, and from then on a refused write is

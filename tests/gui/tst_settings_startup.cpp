@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window and its settings file: what the first start looks like, and
 // what the automatic save brings back at the next start.
 #include "language/Translated.h"

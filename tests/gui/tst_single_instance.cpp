@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One game per settings file: the first copy holds the lock and listens; a later
 // copy on the same file hands over what it was asked (files, a deal, a language)
 // and ends; another settings file is not concerned; a lock file that no running

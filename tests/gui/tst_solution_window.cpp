@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solution window and the delay dialog.
 #include "language/Translated.h"
 #include "persistence/SettingsFile.h"

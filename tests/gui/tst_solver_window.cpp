@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solver in the real main window: the solution line through a game, the hint,
 // the two switches and their settings, the items during a replay, the worker.
 #include "language/Translated.h"

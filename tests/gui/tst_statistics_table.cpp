@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics as the main window counts them: from the player's clicks, the
 // replay, new deals, and a game brought back at start; kept in the settings file.
 #include "persistence/IniFile.h"

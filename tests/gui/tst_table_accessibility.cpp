@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table as a screen reader reads it, through Qt's accessibility: the cards
 // with their names, places and states, the face, the controls, and the events
 // that let a change be spoken.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playing with the keyboard on the real table: the focus at open and in the Tab
 // order, the ring the arrow keys move, Space and Enter doing exactly what a click
 // does, and the keys the game already had.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window places and sizes from the settings file made safe, on screens of the
 // test's own: a primary screen with a panel, and a second one to its left.
 #include "windows/WindowBounds.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the solution window, the delay dialog and the statistics window open and
 // what they store: a window never shown stores the place it would have opened at
 // (beside the table), not the 0, 0 the settings file reads by default, so that the

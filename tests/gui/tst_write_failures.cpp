@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the file system refuses, for the settings at exit, Ctrl+S and Save as:
 // a full disk (a real small tmpfs when the test runs as root, and everywhere a
 // preloaded write that fails with ENOSPC), a read-only file, a folder in the

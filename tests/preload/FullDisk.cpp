@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preloaded into a program under test (LD_PRELOAD), it makes one folder look like
 // a full disk: every write to a regular file under it fails with ENOSPC, as on a
 // full filesystem, for a test that cannot mount a small one (mounting needs root).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small boards for tests: a freshly dealt table with chosen cards.
 #include "cards/BoardState.h"

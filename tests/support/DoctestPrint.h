@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How doctest prints the values the core's tests compare, when a check fails.
 #include <doctest/doctest.h>

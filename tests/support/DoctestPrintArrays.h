@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How doctest prints a fixed array when a check fails, beside DoctestPrint.h's lists:
 // a slot array shows its 53 entries, flags as numbers, rather than {?}.

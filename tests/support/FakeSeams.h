@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fixed random sequences and a fake clock for deterministic tests. Standard C++
 // alone: the core's tests use them.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A FIFO in place of a file, and a guard for the code that reads it: a reader
 // that waits on the FIFO (in open() for a writer, or in read() for bytes) is let

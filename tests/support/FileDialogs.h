@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Answers for the game's file dialogs and questions, given to a ModalAnswerer.
 #include "support/ModalAnswerer.h"

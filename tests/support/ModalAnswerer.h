@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // For tests of the real windows: a log of what the player hears and sees, a sound
 // backend that only writes sounds down, and an answerer for modal windows.

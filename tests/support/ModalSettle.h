@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Waiting for the modal windows a command opened. None of them runs a loop of its
 // own: the command returns at once, and what an answered window leads to comes

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A user other than the one running the tests, for the cases where another
 // user's program or file must be refused: "vellomar-test", made when missing

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A table that records every call the rules make, in order, as short strings:
 // "show 12 1", "place 12 50 160 71 96", "front 12", "load 12 5", "draw 12 5",

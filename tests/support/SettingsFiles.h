@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One window's part of a settings file, read or written on its own, as a test
 // sets up a file before the windows start or reads what they left. The game

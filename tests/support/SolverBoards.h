@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Boards for the solver's tests, and the real clicks that check its answers.
 #include "cards/BoardState.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A board as the stored files keep it (formats/StoredGame.h). Standard C++ alone:
 // the core's tests and the file tests use it.

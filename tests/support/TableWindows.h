@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The four windows of the program for a window test, made in the program's order
 // and destroyed in the reverse one, on a settings file of the test's own, a fake

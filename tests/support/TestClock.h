@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The clock and the timers of a window under test: time moves only when something
 // waits, every wait asked for is written down (a flash's two halves, the hint's

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line as the program reads it before any window: the game file to
 // open, help, version, and the refusals with status 2.
 #include "cli/CommandLine.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saved game files on disk, written as the desktop writes them and read as it opens
 // them: any path, no file there, a file too large, a file marked read-only. The
 // format's own rules are the core's (tests/core/test_gamefile.cpp).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An ini file on disk: read at once, written back whole and atomically, and never
 // written where that would lose what was there (a file unread, read-only, too large,
 // a folder in its place). The text's own rules are the core's (tests/core/test_ini.cpp).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the game finds its wave files and help file, and where the player's
 // files go, for a copy run from its own folder and for an installed copy.
 #include "persistence/InstallLayout.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File names that are not UTF-8: kept byte for byte from the system and back, shown
 // readably, and the files behind them read, written and found like any other.
 #include "persistence/AtomicWrite.h"

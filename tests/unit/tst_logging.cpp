@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trace for maintainers: the failures that leave the player's screen alone are
 // logged under vellomar.* categories, silent until QT_LOGGING_RULES turns them on.
 #include "game/Game.h"

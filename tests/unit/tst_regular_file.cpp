@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files that are not files: a FIFO, a device, a socket or a folder where the game
 // expects a settings or game file. Nothing waits on them, and every reader of the
 // game takes them as no file at all.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file on disk: where it lives, its first writing, a write that is
 // refused, and the session that reads it once and writes every window's keys
 // together. The keys' own rules are the core's (tests/core/test_settings.cpp).

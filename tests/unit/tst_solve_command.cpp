@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vellomar --solve FILE: the verdict line, the pairs, the exit status, and files
 // read as the game reads them.
 #include "cli/SolveCommand.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the solver's worker in the page needs and answers, as text: the page's own
 // thread hands the request to a Web Worker, as the desktop hands it to a thread, and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small JSON writer for what the core hands the page: numbers, flags, strings
 // (UTF-8 kept as it is, control characters escaped) and the core's texts.

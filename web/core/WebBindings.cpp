@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The core as the page sees it: the class WebGame, bound with embind. Bytes (the
 // settings text, a .vlm file) cross as Uint8Array both ways, so a Latin-1 byte is
 // never taken for UTF-8; everything else crosses as JSON text (web/src/core.ts).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The browser's side of the core: one game, its settings text and its clock, driven
 // by the page through a few typed calls (bound in WebBindings.cpp). Every command

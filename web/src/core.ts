@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The core in WebAssembly, as the page sees it: WebGame's calls (web/core/WebGame.h)
 // and the JSON they answer with.
 

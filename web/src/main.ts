@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page: the game's window in the browser. It runs the core's commands, plays the
 // effects that come back in order (taking the time a flash, a pause or a notice asks
 // for, holding the player's input meanwhile), and keeps the settings and the game in

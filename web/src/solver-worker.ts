@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solver's worker: a long search off the page's thread, as the desktop runs it on
 // a thread of its own. It gets a request ({job, request}) and answers {job, request,
 // analysis}; the page hands the answer to the game.

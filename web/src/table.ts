@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table in the DOM: one element per card (a button a screen reader names as the
 // desktop does), laid out to fit the window, moved by CSS transforms. It shows what
 // the game says and hands every click and drag back to it; it decides nothing.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts the player reads: the core's (their French source and context) and the
 // page's own captions (the desktop's, by their context), in French as written or in
 // English from the catalogue (translations/vellomar_en.ts, made into en.json).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeps every file of the site, so the game starts, plays and saves with the network
 // gone. The build writes the list of files and the version in place of the markers.
 const Version = '@VERSION@';

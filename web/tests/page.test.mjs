@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page in a real browser: Debian's chromium, headless, driven by playwright-core.
 //   node --test web/tests/      (the site built in build/web/ first: make web)
 // VELLOMAR_SITE names another folder; CHROMIUM another browser.

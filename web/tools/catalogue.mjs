@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turns the English catalogue (translations/vellomar_en.ts, Qt Linguist's XML) into
 // the page's data: {"<context>\u0004<source>\u0004<comment>": "<translation>"}.
 //   node tools/catalogue.mjs <catalogue.ts> <out.json>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Takes a picture of the page in headless chromium: node tools/screenshot.mjs <url> <out.png> [width height]
 import { chromium } from 'playwright-core';
 const [url, out, width = '1024', height = '720'] = process.argv.slice(2);

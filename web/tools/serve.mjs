@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A static server for build/web/, for make web-run and the page's tests: the site's
 // files with their types, nothing else.
 //   node tools/serve.mjs <folder> [port]
