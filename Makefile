@@ -4,6 +4,10 @@
 RELEASE_DIR := build/release
 TEST_DIR    := build/test
 JOBS        ?= $(shell nproc)
+# ccache (installed by install-deps) keeps compiled objects between builds and between
+# clones: paths under this folder are hashed relative to it.
+CCACHE      := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+export CCACHE_BASEDIR := $(CURDIR)
 FUZZ_SECONDS ?= 60
 
 .PHONY: run test build-release build-test build-web-core web web-run web-tools bench-web deps bench fuzz format tidy clean install package
@@ -12,7 +16,7 @@ deps:
 	@scripts/install-deps
 
 build-release: deps
-	cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELLOMAR_TESTS=OFF
+	cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELLOMAR_TESTS=OFF $(CCACHE)
 	cmake --build $(RELEASE_DIR) -j $(JOBS)
 
 run: build-release
@@ -39,7 +43,7 @@ package: deps
 	@ls $(PACKAGE_DIR)/vellomar_*.deb
 
 build-test: deps
-	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELLOMAR_SANITIZE=ON -DVELLOMAR_WERROR=ON -DVELLOMAR_BENCH=ON
+	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELLOMAR_SANITIZE=ON -DVELLOMAR_WERROR=ON -DVELLOMAR_BENCH=ON $(CCACHE)
 	cmake --build $(TEST_DIR) -j $(JOBS)
 
 # The tests, after the licence check (every file says its licence: reuse lint),
@@ -60,7 +64,7 @@ WEB_CORE_DIR := build/web-core
 EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs
 build-web-core: deps
 	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WEB_CORE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELLOMAR_WERROR=ON \
-	  -DVELLOMAR_DESKTOP=$(CURDIR)/$(TEST_DIR)/bin/vellomar $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+	  -DVELLOMAR_DESKTOP=$(CURDIR)/$(TEST_DIR)/bin/vellomar $(CCACHE)
 	$(EMSCRIPTEN_ENV) cmake --build $(WEB_CORE_DIR) -j $(JOBS)
 
 bench: deps
@@ -78,7 +82,7 @@ bench: deps
 # and served on http://localhost:8000/ by web-run. The cards and the sounds come from
 # the desktop's own tools, built without the tests.
 web-tools: deps
-	cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELLOMAR_TESTS=OFF
+	cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELLOMAR_TESTS=OFF $(CCACHE)
 	cmake --build $(RELEASE_DIR) -j $(JOBS) --target export_web_cards game_files
 
 web: build-web-core web-tools
