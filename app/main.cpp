@@ -40,10 +40,11 @@ int main(int argc, char **argv)
         return RunSolveCommand(command.gameFile, out, err);
     }
     if (command.action != CommandLine::Action::Play) {
-        if (command.language != Language::English)
-            return AnswerWithoutWindow(command);
-        // The catalogue needs an application object: the line is read again once English is installed.
+        // In the language of --lang, or else the one the player chose in the game.
         QCoreApplication core(argc, argv);
+        if (command.language.value_or(StoredLanguage(StoredLanguageCode())) != Language::English)
+            return AnswerWithoutWindow(command);
+        // The line is read again once English is installed.
         SetGameLanguage(Language::English);
         return AnswerWithoutWindow(ParseCommandLine(ArgumentsOf(argc, argv)));
     }

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vellomar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "persistence/SettingsFile.h"
+#include "persistence/IniFile.h"
 #include "persistence/InstallLayout.h"
 #include "persistence/LocalPath.h"
 #include <QDir>
@@ -54,6 +55,13 @@ QString SettingsFilePath()
     if (!config.isEmpty())
         QDir().mkpath(config);
     return SettingsFilePathFor(program, beside, config);
+}
+
+QString StoredLanguageCode()
+{
+    const QString program = ProgramPath();
+    const IniFile file(SettingsFilePathFor(program, PlayerFilesBesideProgram(program)));
+    return file.ReadString(QStringLiteral("Form1"), QStringLiteral("Langue"));
 }
 
 QString GameFolderFor(const QString &programPath, bool besideProgram)

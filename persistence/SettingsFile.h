@@ -25,6 +25,11 @@ QString SettingsFilePathFor(const QString &programPath, bool besideProgram);
 // The same for the running program; creates the configuration folder when that is the one used.
 QString SettingsFilePath();
 
+// The language the settings file keeps ("Langue" in "Form1", as written), read
+// without creating any folder: the answers given before any window (vellomar --help)
+// follow the player's choice. Empty when there is no file, no key or nothing readable.
+QString StoredLanguageCode();
+
 // Where the save and open dialogs start: the program's folder (with a trailing
 // separator), or the user's documents folder, by the same rule as the settings.
 QString GameFolderFor(const QString &programPath, bool besideProgram);

@@ -5,7 +5,7 @@
     <name>BoitDial</name>
     <message>
         <source>Information</source>
-        <translation>Information</translation>
+        <translation>Vellomar</translation>
     </message>
     <message>
         <source>OK</source>
@@ -106,11 +106,11 @@
     </message>
     <message>
         <source>Affiche cette aide et quitte.</source>
-        <translation>Shows this help and quits.</translation>
+        <translation>Show this help and exit.</translation>
     </message>
     <message>
         <source>Affiche la version du jeu et quitte.</source>
-        <translation>Shows the game&apos;s version and quits.</translation>
+        <translation>Show the game&apos;s version and exit.</translation>
     </message>
     <message>
         <source>fichier</source>
@@ -118,7 +118,7 @@
     </message>
     <message>
         <source>Dit si la partie du fichier peut encore être gagnée, et comment, puis quitte.</source>
-        <translation>Tells whether the game in the file can still be won, and how, then quits.</translation>
+        <translation>Tell whether the saved game can still be won, and how, then exit.</translation>
     </message>
     <message>
         <source>numéro</source>
@@ -126,19 +126,19 @@
     </message>
     <message>
         <source>Distribue la donne de ce numéro (de 1 à 4 294 967 295) ; avec --solve, dit si elle peut être gagnée.</source>
-        <translation>Deals the deal of this number (from 1 to 4 294 967 295); with --solve, tells whether it can be won.</translation>
+        <translation>Deal the game with this number (1 to 4,294,967,295); with --solve, tell whether it can be won.</translation>
     </message>
     <message>
         <source>Le niveau de la donne de --deal (2 sans cette option).</source>
-        <translation>The level of --deal&apos;s deal (2 without this option).</translation>
+        <translation>The level of the --deal game (2 if not given).</translation>
     </message>
     <message>
         <source>Choisit la langue pour cette fois, sans la garder : fr (français) ou en (anglais).</source>
-        <translation>Chooses the language for this run, without keeping it: fr (French) or en (English).</translation>
+        <translation>The language for this run only, without storing it: fr (French) or en (English).</translation>
     </message>
     <message>
         <source>Partie enregistrée à ouvrir au démarrage, comme avec Fichier, Ouvrir...</source>
-        <translation>Saved game to open at start, as with File, Open...</translation>
+        <translation>A saved game to open at start, as with File, Open...</translation>
     </message>
     <message>
         <source>Utilisation : %1 [options] [%2]</source>
@@ -146,7 +146,7 @@
     </message>
     <message>
         <source>Vellomar, jeu de patience : retirez les cartes par paires de même valeur.</source>
-        <translation>Vellomar, a patience game: remove the cards in pairs of the same value.</translation>
+        <translation>Vellomar, a patience game: remove the cards in pairs of the same rank.</translation>
     </message>
     <message>
         <source>Options :</source>
@@ -170,7 +170,7 @@
     </message>
     <message>
         <source>ligne de commande incorrecte (%1)</source>
-        <translation>incorrect command line (%1)</translation>
+        <translation>invalid command line (%1)</translation>
     </message>
     <message>
         <source>vellomar : %1.</source>
@@ -202,34 +202,34 @@
     </message>
     <message>
         <source>--solve prend un seul fichier, « %1 » est de trop</source>
-        <translation>--solve takes a single file, &apos;%1&apos; is one too many</translation>
+        <translation>--solve takes one file only: &apos;%1&apos; is one too many</translation>
     </message>
     <message>
         <source>--deal distribue une donne, « %1 » ne peut s&apos;ouvrir en même temps</source>
-        <translation>--deal deals a deal, &apos;%1&apos; cannot be opened at the same time</translation>
+        <translation>--deal starts a new deal: &apos;%1&apos; cannot be opened as well</translation>
     </message>
     <message>
         <source>une seule partie s&apos;ouvre à la fois, « %1 » est de trop</source>
-        <translation>only one game opens at a time, &apos;%1&apos; is one too many</translation>
+        <translation>only one game can be opened at a time: &apos;%1&apos; is one too many</translation>
     </message>
     <message>
         <source>le nom de la partie est vide</source>
-        <translation>the game&apos;s name is empty</translation>
+        <translation>the game file&apos;s name is empty</translation>
     </message>
 </context>
 <context>
     <name>DealNumberInput</name>
     <message>
         <source>Indiquez le numéro de la donne.</source>
-        <translation>Enter the deal&apos;s number.</translation>
+        <translation>Enter a deal number.</translation>
     </message>
     <message>
         <source>Le numéro d&apos;une donne ne s&apos;écrit qu&apos;avec des chiffres.</source>
-        <translation>A deal&apos;s number is written with digits only.</translation>
+        <translation>Deal numbers contain only digits.</translation>
     </message>
     <message>
         <source>Le numéro d&apos;une donne va de 1 à 4 294 967 295.</source>
-        <translation>A deal&apos;s number goes from 1 to 4 294 967 295.</translation>
+        <translation>Deal numbers range from 1 to 4,294,967,295.</translation>
     </message>
     <message>
         <source>Donne n° %1</source>
@@ -248,11 +248,11 @@
     </message>
     <message>
         <source>Le fichier %1 ne contient pas de partie Vellomar.</source>
-        <translation>The file %1 holds no Vellomar game.</translation>
+        <translation>The file %1 does not contain a Vellomar game.</translation>
     </message>
     <message>
         <source>Le fichier %1 est trop volumineux pour être lu.</source>
-        <translation>The file %1 is too large to be read.</translation>
+        <translation>The file %1 is too large to read.</translation>
     </message>
 </context>
 <context>
@@ -267,7 +267,7 @@
     </message>
     <message>
         <source>Fichiers Vellomar[*.vlm] (*.vlm)</source>
-        <translation>Vellomar files[*.vlm] (*.vlm)</translation>
+        <translation>Vellomar games (*.vlm)</translation>
     </message>
     <message>
         <source>Confirmation</source>
@@ -308,12 +308,12 @@ Do you want to overwrite it?</translation>
     <message>
         <source>Aucune paire ne permet plus de gagner.<byte value="xd"/>
 Annulez le dernier coup.</source>
-        <translation>No pair can win any more.<byte value="xd"/>
+        <translation>No pair can lead to a win any more.<byte value="xd"/>
 Undo the last move.</translation>
     </message>
     <message>
         <source>Analyse trop longue : pas d&apos;indice cette fois.</source>
-        <translation>Analysis too long: no hint this time.</translation>
+        <translation>The analysis took too long: no hint this time.</translation>
     </message>
     <message>
         <source>Aucune paire ne permet plus de gagner cette partie.</source>
@@ -331,7 +331,7 @@ Undo the last move.</translation>
     <name>LosingMove</name>
     <message>
         <source>La partie est perdue depuis le coup %1 (%2 et %3).</source>
-        <translation>The game has been lost since move %1 (%2 and %3).</translation>
+        <translation>The game was lost at move %1 (%2 and %3).</translation>
     </message>
 </context>
 <context>
@@ -342,7 +342,7 @@ Version %1 — %2
 Une patience de paires pour le bureau Linux.</source>
         <translation>Vellomar
 Version %1 — %2
-A patience of pairs for the Linux desktop.</translation>
+A pairing patience game for the Linux desktop.</translation>
     </message>
 </context>
 <context>
@@ -364,14 +364,14 @@ A patience of pairs for the Linux desktop.</translation>
     <name>PairMoves</name>
     <message>
         <source>Bravo, vous avez gagné !</source>
-        <translation>Well done, you won!</translation>
+        <translation>Congratulations, you won!</translation>
     </message>
 </context>
 <context>
     <name>SingleInstance</name>
     <message>
         <source>Vellomar est déjà ouvert, mais ne répond pas.</source>
-        <translation>Vellomar is already open, but does not answer.</translation>
+        <translation>Vellomar is already open but is not responding.</translation>
     </message>
     <message>
         <source>… et 1 autre.</source>
@@ -383,11 +383,11 @@ A patience of pairs for the Linux desktop.</translation>
     </message>
     <message>
         <source>Une demande venue pendant que le jeu était occupé a été laissée de côté : seules les dernières ont été suivies.</source>
-        <translation>One request that came while the game was busy was set aside: only the latest were followed.</translation>
+        <translation>A request made while the game was busy was dropped: only the latest ones were carried out.</translation>
     </message>
     <message>
         <source>%1 demandes venues pendant que le jeu était occupé ont été laissées de côté : seules les dernières ont été suivies.</source>
-        <translation>%1 requests that came while the game was busy were set aside: only the latest were followed.</translation>
+        <translation>%1 requests made while the game was busy were dropped: only the latest ones were carried out.</translation>
     </message>
 </context>
 <context>
@@ -434,7 +434,7 @@ A patience of pairs for the Linux desktop.</translation>
     </message>
     <message>
         <source>Plus aucune paire ne peut être retirée.</source>
-        <translation>No pair can be removed any more.</translation>
+        <translation>No more pairs can be removed.</translation>
     </message>
 </context>
 <context>
@@ -487,7 +487,7 @@ A patience of pairs for the Linux desktop.</translation>
     </message>
     <message>
         <source>résolue par l&apos;automate</source>
-        <translation>solved by the replay</translation>
+        <translation>solved by the automatic replay</translation>
     </message>
     <message>
         <source>perdue</source>
@@ -503,7 +503,7 @@ A patience of pairs for the Linux desktop.</translation>
     </message>
     <message>
         <source>résolues par l&apos;automate</source>
-        <translation>solved by the replay</translation>
+        <translation>solved by the automatic replay</translation>
     </message>
     <message>
         <source>perdues</source>
@@ -511,7 +511,7 @@ A patience of pairs for the Linux desktop.</translation>
     </message>
     <message>
         <source>Aucune partie terminée.</source>
-        <translation>No game finished.</translation>
+        <translation>No finished games yet.</translation>
     </message>
     <message>
         <source>%1 dernières parties : %2. De la plus ancienne à la plus récente : %3.</source>
@@ -527,7 +527,7 @@ A patience of pairs for the Linux desktop.</translation>
     </message>
     <message>
         <source>Pourcentage</source>
-        <translation>Percentage</translation>
+        <translation>Win rate</translation>
     </message>
     <message>
         <source>Série en cours</source>
@@ -539,7 +539,7 @@ A patience of pairs for the Linux desktop.</translation>
     </message>
     <message>
         <source>Résolues par l&apos;automate</source>
-        <translation>Solved by the replay</translation>
+        <translation>Solved by the automatic replay</translation>
     </message>
     <message>
         <source>Aidées</source>
@@ -611,15 +611,15 @@ A patience of pairs for the Linux desktop.</translation>
     </message>
     <message>
         <source>Plus de solution : annulez le dernier coup.</source>
-        <translation>No solution left: undo the last move.</translation>
+        <translation>This game can no longer be won: undo the last move.</translation>
     </message>
     <message>
         <source>Plus aucune solution.</source>
-        <translation>No solution any more.</translation>
+        <translation>This game can no longer be won.</translation>
     </message>
     <message>
         <source>Analyse trop longue : issue inconnue.</source>
-        <translation>Analysis too long: outcome unknown.</translation>
+        <translation>The analysis took too long: outcome unknown.</translation>
     </message>
     <message>
         <source>Analyse…</source>
@@ -674,11 +674,11 @@ A patience of pairs for the Linux desktop.</translation>
     </message>
     <message>
         <source>&amp;Son On Off</source>
-        <translation>&amp;Sound On Off</translation>
+        <translation>&amp;Sound</translation>
     </message>
     <message>
         <source>Sau&amp;vegarde automatique</source>
-        <translation>Automatic sa&amp;ve</translation>
+        <translation>Sa&amp;ve automatically</translation>
     </message>
     <message>
         <source>S&amp;olution</source>
@@ -686,7 +686,7 @@ A patience of pairs for the Linux desktop.</translation>
     </message>
     <message>
         <source>&amp;Rejouer solution en automate</source>
-        <translation>&amp;Replay the solution automatically</translation>
+        <translation>&amp;Replay the solution</translation>
     </message>
     <message>
         <source>&amp;Annuler dernier coup</source>
@@ -694,7 +694,7 @@ A patience of pairs for the Linux desktop.</translation>
     </message>
     <message>
         <source>Rétab&amp;lir le coup</source>
-        <translation>R&amp;edo the move</translation>
+        <translation>R&amp;edo</translation>
     </message>
     <message>
         <source>Annulations illi&amp;mitées</source>
@@ -702,7 +702,7 @@ A patience of pairs for the Linux desktop.</translation>
     </message>
     <message>
         <source>Revenir au dernier coup &amp;gagnable</source>
-        <translation>Back to the last &amp;winnable move</translation>
+        <translation>Back to the last &amp;winnable position</translation>
     </message>
     <message>
         <source>Indi&amp;cateur de solution</source>
@@ -759,8 +759,8 @@ A patience of pairs for the Linux desktop.</translation>
     <message>
         <source>Procédure &apos;Rejouer en automate&apos; en cours<byte value="xd"/>
 Appuyez sur &apos;Ok&apos; puis sur &apos;F2&apos; pour interrompre.</source>
-        <translation>Automatic replay in progress<byte value="xd"/>
-Press &apos;Ok&apos; then &apos;F2&apos; to stop it.</translation>
+        <translation>The solution is being replayed.<byte value="xd"/>
+Press OK, then F2 to stop it.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -799,7 +799,7 @@ Press &apos;Ok&apos; then &apos;F2&apos; to stop it.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation>Ok</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -811,8 +811,8 @@ Press &apos;Ok&apos; then &apos;F2&apos; to stop it.</translation>
     <message>
         <source>Menu accessible avec
 clic droit de la souris.</source>
-        <translation>Menu available with
-a right click of the mouse.</translation>
+        <translation>Right-click anywhere
+for the menu.</translation>
     </message>
     <message>
         <source>Réduire le fenêtre</source>
@@ -820,7 +820,7 @@ a right click of the mouse.</translation>
     </message>
     <message>
         <source>Réinitialiser la partie</source>
-        <translation>Reset the game</translation>
+        <translation>Start the game again</translation>
     </message>
     <message>
         <source>Fermer la fenêtre</source>
@@ -828,7 +828,7 @@ a right click of the mouse.</translation>
     </message>
     <message>
         <source>Rejouer solution en automate</source>
-        <translation>Replay the solution automatically</translation>
+        <translation>Replay the solution</translation>
     </message>
     <message>
         <source>Quitter le jeu</source>
@@ -848,8 +848,8 @@ a right click of the mouse.</translation>
     <message>
         <source>Délai d&apos;attente entre chaque carte.
 Valeur par défaut : 2 secondes.</source>
-        <translation>Waiting time between cards.
-Default value: 2 seconds.</translation>
+        <translation>Time to wait before each card.
+Default: 2 seconds.</translation>
     </message>
     <message>
         <source>&amp;Valeur par défaut</source>
@@ -858,8 +858,8 @@ Default value: 2 seconds.</translation>
     <message>
         <source>Pour arrêter le jeu automatique cliquez
 sur l&apos;icone &apos;sourire&apos; ou appuyez sur F2</source>
-        <translation>To stop the automatic play, click
-the &apos;smile&apos; icon or press F2</translation>
+        <translation>To stop the replay, click
+the smiling face or press F2</translation>
     </message>
     <message>
         <source>&amp;Continuer</source>
@@ -874,7 +874,7 @@ the &apos;smile&apos; icon or press F2</translation>
     <name>Uson</name>
     <message>
         <source>impossible de jouer le fichier %1</source>
-        <translation>cannot play the file %1</translation>
+        <translation>cannot play the sound file %1</translation>
     </message>
     <message>
         <source>OK</source>

@@ -128,7 +128,14 @@ window_shot "$open" "$out/english-open.png"
 focus "$open"
 xdotool type "$work/absent.vlm"
 xdotool key Return
-notice=$(wait_window Information 20) || fail "no notice"
+# In English a notice is titled "Vellomar", as the main window is: the other one.
+notice=
+for _ in $(seq 1 200); do
+    notice=$(xdotool search --onlyvisible --name '^Vellomar$' 2>/dev/null | grep -v -x "$MAIN_WIN" | head -n1)
+    [ -n "$notice" ] && break
+    sleep 0.1
+done
+[ -n "$notice" ] || fail "no notice"
 sleep 0.5
 window_shot "$notice" "$out/english-notice.png"
 focus "$notice"

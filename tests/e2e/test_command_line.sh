@@ -5,7 +5,8 @@
 # usage, --version and -v the version, all with status 0; an unknown option is
 # refused with status 2; starting the game prints one line and ends with status 1
 # instead of Qt's plugin report, with Qt's reason in it when it gave one; with
-# --lang en all of it in English. Under Xvfb: a saved game given with a relative
+# --lang en all of it in English, as when the player chose English in the game.
+# Under Xvfb: a saved game given with a relative
 # path opens at start, and a file without a game or a missing one shows the
 # notice of "Ouvrir..." over a new deal.
 # Usage: test_command_line.sh <path-to-vellomar> <scratch-dir>
@@ -85,6 +86,19 @@ run_bare --lang de
 [ "$status" = 2 ] || fail "--lang de gave status $status"
 [ "$(head -n1 <<<"$err")" = "vellomar : --lang prend fr ou en, pas « de »." ] || fail "--lang de printed: $err"
 echo "--lang en: help, refusal and the missing display said in English"
+
+# The language the player chose in the game: --help and the refusals follow it, --lang
+# still wins, and the file is only read.
+printf '[Form1]\nLangue=en\n' >"$game/vellomar.ini"
+run_bare --help
+[[ $out == "Usage: vellomar [options] [game.vlm]"* ]] || fail "--help with English stored printed: $out"
+run_bare --plein-ecran
+[ "$(head -n1 <<<"$err")" = "vellomar: unknown option '--plein-ecran'." ] || fail "English stored, an unknown option printed: $err"
+run_bare --lang fr --help
+[[ $out == "Utilisation : vellomar [options] [partie.vlm]"* ]] || fail "--lang fr --help with English stored printed: $out"
+[ "$(cat "$game/vellomar.ini")" = "$(printf '[Form1]\nLangue=en')" ] || fail "--help changed the settings file"
+rm "$game/vellomar.ini"
+echo "stored English: --help and refusals in English, --lang fr still French"
 echo "no display: status 1 and one line: $err"
 
 start_xvfb

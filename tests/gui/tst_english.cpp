@@ -386,7 +386,7 @@ void TestEnglish::noticesAndQuestionsInEnglish()
     f.OpenGameFile(missing);
     t_.Settle();
     QCOMPARE(Log.filter(QStringLiteral("box ")),
-             QStringList{QStringLiteral("box Information|The file %1 does not exist.").arg(missing.toLower())});
+             QStringList{QStringLiteral("box Vellomar|The file %1 does not exist.").arg(missing.toLower())});
 
     // Questions: their words and their buttons.
     QStringList buttons;

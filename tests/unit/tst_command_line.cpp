@@ -227,12 +227,12 @@ void TestCommandLine::answersInEnglish()
     const QString version = ParseCommandLine({"vellomar", "--lang", "en", "-v"}).text;
     SetGameLanguage(Language::French);
     QVERIFY2(help.startsWith(QStringLiteral("Usage: vellomar [options] [game.vlm]\n"
-                                            "Vellomar, a patience game: remove the cards in pairs of the same value."
-                                            "\n\nOptions:\n  -h, --help       Shows this help and quits.\n")),
+                                            "Vellomar, a patience game: remove the cards in pairs of the same rank."
+                                            "\n\nOptions:\n  -h, --help       Show this help and exit.\n")),
              qPrintable(help));
-    QVERIFY2(help.contains(QStringLiteral("  --lang <fr|en>   Chooses the language for this run")), qPrintable(help));
-    QVERIFY2(help.contains(QStringLiteral("  --solve <file>   Tells whether")), qPrintable(help));
-    QVERIFY2(help.endsWith(QStringLiteral("Arguments:\n  game.vlm         Saved game to open at start, as with File, "
+    QVERIFY2(help.contains(QStringLiteral("  --lang <fr|en>   The language for this run only")), qPrintable(help));
+    QVERIFY2(help.contains(QStringLiteral("  --solve <file>   Tell whether")), qPrintable(help));
+    QVERIFY2(help.endsWith(QStringLiteral("Arguments:\n  game.vlm         A saved game to open at start, as with File, "
                                           "Open...\n")),
              qPrintable(help));
     QCOMPARE(refusal, QStringLiteral("vellomar: unknown option '-x'.\nTry 'vellomar --help' for more information.\n"));
