@@ -24,7 +24,10 @@ rm -rf "$out"
 mkdir -p "$out/cards" "$out/sounds" "$out/icons" "$out/help"
 npx --no-install tsc -p tsconfig.json
 cp "$core/vellomar-core.js" "$core/vellomar-core.wasm" "$out/"
-"$native/tools/export_web_cards" "$out/cards" 2>/dev/null
+# The pictures, and beside the site the same few painted as the desktop paints them, for
+# the test that the two look alike.
+rm -rf "$root/build/web-reference"
+"$native/tools/export_web_cards" "$out/cards" --reference "$root/build/web-reference" 2> >(grep -v XDG_RUNTIME_DIR >&2)
 for wave in rien clic accueil err fin gagne perdu; do cp "$native/bin/$wave.wav" "$out/sounds/"; done
 node tools/catalogue.mjs "$root/translations/vellomar_en.ts" "$out/en.json"
 cp "$root/resources/vellomar.html" "$out/help/vellomar.html"

@@ -6,7 +6,7 @@
 // the browser's storage as the text of vellomar.ini, written by the core.
 import { BytesToLatin1, Latin1ToBytes, LoadCore } from './core.js';
 import type { Answer, Effect, LevelStatistics, LineAnswer, Outcome, Settings, StartAnswer, State, Text, WebGameNative } from './core.js';
-import { HappyFace, SadFace, SetPicture, Table } from './table.js';
+import { HappyFace, InstallPictures, PictureId, SadFace, ShowPicture, Table } from './table.js';
 import { Caption, CurrentLanguage, Percent, SetLanguage, Show, Tr } from './texts.js';
 import type { Language } from './texts.js';
 
@@ -88,6 +88,7 @@ class Page {
     private worker: Worker | null = null;
     private workerBusy = false;
     private workerJob = 0;
+    private face = HappyFace;
 
     constructor(
         private readonly game: WebGameNative,
@@ -305,8 +306,8 @@ class Page {
 
     private SetFace(picture: number): void {
         const face = $('face');
-        const size = 32;
-        SetPicture(face, picture, (size * 71) / 32, (size * 96) / 32);
+        this.face = picture;
+        ShowPicture(face, PictureId(this.Deck(), picture), 32, 32);
         face.dataset.face = picture === SadFace ? 'sad' : 'happy';
         face.setAttribute('aria-description', Show(JSON.parse(this.game.faceDescription(picture)) as Text));
     }
@@ -426,14 +427,19 @@ class Page {
         this.Store();
     }
 
-    private ApplyLook(): void {
+    // The deck of the look, in the letters of the language (J, Q, K in English).
+    private Deck(): string {
         const look = this.settings.Apparence;
         const deck = look === 'Moderne' ? 'moderne' : look === 'Sombre' ? 'sombre' : 'classique';
-        document.body.dataset.look = deck;
-        // The sheet painted nearest above the size the cards are shown at.
-        const ratio = (this.table.CardSize().width / 71) * (window.devicePixelRatio || 1);
-        const sheet = `${deck}${deck !== 'classique' && this.settings.QuatreCouleurs ? '-4' : ''}@${Math.min(3, Math.max(1, Math.ceil(ratio - 0.05)))}x.png`;
-        document.body.style.setProperty('--sheet', `url("cards/${sheet}")`);
+        const four = deck !== 'classique' && this.settings.QuatreCouleurs ? '-4' : '';
+        return `${deck}${four}${CurrentLanguage() === 'en' ? '-en' : ''}`;
+    }
+
+    private ApplyLook(): void {
+        const look = this.settings.Apparence;
+        document.body.dataset.look = look === 'Moderne' ? 'moderne' : look === 'Sombre' ? 'sombre' : 'classique';
+        this.table.SetDeck(this.Deck());
+        this.SetFace(this.face);
         document.body.classList.toggle('four-colours', this.settings.QuatreCouleurs);
         document.body.classList.toggle('animated', look !== 'Classique' && this.settings.Animations);
     }
@@ -638,6 +644,7 @@ class Page {
         this.settings.Langue = code;
         this.game.setLanguage(code);
         this.ApplyLanguage();
+        this.ApplyLook();
         this.BuildMenus();
         this.Followed({ outcomes: [], state: this.state });
         this.Store();
@@ -978,7 +985,8 @@ class Page {
                 .replace('%2', document.documentElement.dataset.built ?? '');
             $('about-ok').textContent = Tr('TForm2', 'Ok');
             $('about-ok').onclick = () => dialog.close();
-            SetPicture($('about-face'), HappyFace, 71, 96);
+            ShowPicture($('about-face'), PictureId(this.Deck(), HappyFace), 32, 32);
+            ShowPicture(document.querySelector('#about .title-picture')!, 'title', 105, 55);
             dialog.onclose = () => resolve();
             dialog.showModal();
         });
@@ -1000,7 +1008,10 @@ async function Main(): Promise<void> {
     const english = fetch('en.json')
         .then((r) => r.json() as Promise<Catalogue>)
         .catch(() => ({}) as Catalogue); // no catalogue: the French sources are shown
+    // The pictures come with the core, both asked for at once.
+    const pictures = fetch('cards/cards.svg').then((r) => r.text());
     const { game, geometry } = await LoadCore();
+    InstallPictures(await pictures);
     await new Page(game, geometry, english).Start();
 }
 

@@ -7,13 +7,12 @@ import type { Geometry, State } from './core.js';
 import { Show } from './texts.js';
 
 const SlotCount = 52;
-const SheetColumns = 13;
-const SheetRows = 5;
 export const HappyFace = 1001;
 export const SadFace = 1002;
 const SpentReserveCard = 400;
 // Below this width a card is too small to tap: the upright phone's layout takes over.
 const SmallestCard = 44;
+const SvgNamespace = 'http://www.w3.org/2000/svg';
 
 export type Mark = 'none' | 'inverted' | 'putback';
 
@@ -31,23 +30,38 @@ interface Place {
     top: number;
 }
 
-// The cell of a picture in the sheets (export_web_cards).
-function Cell(code: number): [number, number] {
-    if (code >= 1 && code <= 52)
-        return [(code - 1) % SheetColumns, Math.floor((code - 1) / SheetColumns)];
-    if (code === SpentReserveCard)
-        return [0, 4];
-    if (code === HappyFace)
-        return [1, 4];
-    if (code === SadFace)
-        return [2, 4];
-    return [3, 4];
+// The pictures are symbols of cards/cards.svg (export_web_cards), put once into the
+// page: each card shows its symbol with <use>, drawn sharp at any size. A symbol is
+// named <deck>_<id>: "classique_13", "moderne-4-en_25", "title".
+export function PictureId(deck: string, code: number): string {
+    const known = (code >= 1 && code <= 52) || code === SpentReserveCard || code === HappyFace || code === SadFace;
+    return `${deck}_${known ? code : 0}`;
 }
 
-export function SetPicture(element: HTMLElement, code: number, width: number, height: number): void {
-    const [column, row] = Cell(code);
-    element.style.backgroundSize = `${width * SheetColumns}px ${height * SheetRows}px`;
-    element.style.backgroundPosition = `${-column * width}px ${-row * height}px`;
+// The element's picture: an <svg> of the picture's own size filled with the symbol.
+export function ShowPicture(element: Element, symbol: string, width = 71, height = 96): void {
+    let use = element.querySelector('use');
+    if (!use) {
+        const svg = document.createElementNS(SvgNamespace, 'svg');
+        svg.setAttribute('aria-hidden', 'true');
+        svg.setAttribute('class', 'picture');
+        use = document.createElementNS(SvgNamespace, 'use');
+        svg.appendChild(use);
+        element.appendChild(svg);
+    }
+    use.parentElement!.setAttribute('viewBox', `0 0 ${width} ${height}`);
+    if (use.getAttribute('href') !== `#${symbol}`)
+        use.setAttribute('href', `#${symbol}`);
+}
+
+// The pictures' document, once, where every <use> of the page finds it. Kept out of
+// sight but not out of the rendering (a gradient under display: none draws nothing).
+export function InstallPictures(svg: string): void {
+    const holder = document.createElement('div');
+    holder.id = 'pictures';
+    holder.setAttribute('aria-hidden', 'true');
+    holder.innerHTML = svg;
+    document.body.appendChild(holder);
 }
 
 export class Table {
@@ -58,6 +72,7 @@ export class Table {
     private cardWidth = 71;
     private cardHeight = 96;
     private focusSlot = 0;
+    private deck = 'classique';
     private front = 100;
     private readonly leaving: ReturnType<typeof setTimeout>[] = [];
     private drag: { slot: number; x: number; y: number; id: number; moved: boolean } | null = null;
@@ -74,6 +89,7 @@ export class Table {
             card.className = 'card';
             card.id = `Image_${slot}`;
             card.dataset.slot = String(slot);
+            card.dataset.code = '0';
             card.setAttribute('role', 'button');
             card.tabIndex = -1;
             card.hidden = true;
@@ -145,7 +161,18 @@ export class Table {
         card.classList.toggle('inverted', mark === 'inverted');
         card.classList.toggle('putback', mark === 'putback');
         card.classList.toggle('spent', code === SpentReserveCard);
-        SetPicture(card, code, this.cardWidth, this.cardHeight);
+        if (code !== 0)
+            ShowPicture(card, PictureId(this.deck, code));
+    }
+
+    // The deck the cards are drawn from: a look's, in the letters of a language.
+    SetDeck(deck: string): void {
+        if (deck === this.deck)
+            return;
+        this.deck = deck;
+        for (let slot = 1; slot <= SlotCount; ++slot)
+            if (this.codes[slot] !== 0)
+                ShowPicture(this.cards[slot], PictureId(deck, this.codes[slot]));
     }
 
     BringToFront(slot: number): void {
@@ -246,15 +273,8 @@ export class Table {
         }
         this.root.style.setProperty('--card-width', `${this.cardWidth}px`);
         this.root.style.setProperty('--card-height', `${this.cardHeight}px`);
-        for (let slot = 1; slot <= SlotCount; ++slot) {
+        for (let slot = 1; slot <= SlotCount; ++slot)
             this.PlaceCard(slot);
-            this.Draw(slot, this.codes[slot], this.MarkOf(slot));
-        }
-    }
-
-    private MarkOf(slot: number): Mark {
-        const card = this.cards[slot];
-        return card.classList.contains('inverted') ? 'inverted' : card.classList.contains('putback') ? 'putback' : 'none';
     }
 
     private PlaceCard(slot: number, dx = 0, dy = 0): void {

@@ -7,7 +7,7 @@ import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync, spawn } from 'node:child_process';
 import { existsSync } from 'node:fs';
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -72,6 +72,14 @@ function Cards(page) {
 }
 
 const Rank = (code) => ((code - 1) % 13) + 1;
+
+// The symbols (of cards/cards.svg) the cards of these slots show.
+function Pictures(page, slots) {
+    return page.evaluate(
+        (list) => list.map((slot) => document.querySelector(`#Image_${slot} use`)?.getAttribute('href')?.slice(1) ?? ''),
+        slots,
+    );
+}
 
 // Two free cards of one rank, not both in the reserve: the pairs the table takes.
 async function FindPairs(page) {
@@ -538,6 +546,63 @@ test('an upright phone shows the whole game with cards large enough to tap', asy
     await context.close();
 });
 
+// The pictures the page shows are the desktop's: each symbol drawn by the browser at
+// twice its size against the same picture painted by the desktop's code (export_web_cards
+// --reference), nearly pixel for pixel; and a French court card is not its English one.
+const references = process.env.VELLOMAR_REFERENCE ?? join(repo, 'build/web-reference');
+test('the cards are the desktop\'s pictures, in every deck', { skip: !existsSync(references) && 'no reference pictures' }, async () => {
+    const context = await browser.newContext();
+    const page = await Open(context);
+    const names = readdirSync(references).filter((f) => f.endsWith('.png'));
+    assert.ok(names.length >= 80, `${names.length} reference pictures`);
+    const compare = (symbol, png) =>
+        page.evaluate(
+            async ({ symbol, png }) => {
+                const load = (url) =>
+                    new Promise((resolve, reject) => {
+                        const image = new Image();
+                        image.onload = () => resolve(image);
+                        image.onerror = () => reject(new Error(`cannot draw ${symbol}`));
+                        image.src = url;
+                    });
+                const reference = await load(`data:image/png;base64,${png}`);
+                const [width, height] = [reference.width, reference.height];
+                const sheet = await (await fetch('cards/cards.svg')).text();
+                const picture = sheet
+                    .replace('<svg ', `<svg width="${width}" height="${height}" viewBox="0 0 ${width / 2} ${height / 2}" `)
+                    .replace(/<\/svg>\s*$/, `<use href="#${symbol}"/></svg>`);
+                const drawn = await load(URL.createObjectURL(new Blob([picture], { type: 'image/svg+xml' })));
+                const pixels = (image) => {
+                    const canvas = new OffscreenCanvas(width, height);
+                    const c = canvas.getContext('2d');
+                    c.drawImage(image, 0, 0, width, height);
+                    return c.getImageData(0, 0, width, height).data;
+                };
+                const a = pixels(reference);
+                const b = pixels(drawn);
+                let sum = 0;
+                let far = 0;
+                for (let i = 0; i < a.length; ++i) {
+                    const d = Math.abs(a[i] - b[i]);
+                    sum += d;
+                    if (d > 96)
+                        ++far;
+                }
+                return { mean: sum / a.length, far: far / a.length };
+            },
+            { symbol, png: readFileSync(join(references, png)).toString('base64') },
+        );
+    for (const name of names) {
+        const symbol = name.replace(/\.png$/, '');
+        const { mean, far } = await compare(symbol, name);
+        assert.ok(mean < 3 && far < 0.01, `${symbol}: mean difference ${mean.toFixed(2)}, ${(far * 100).toFixed(2)}% far off`);
+    }
+    // The letters tell the decks apart: the English king is not the French one.
+    const king = await compare('classique-en_13', 'classique_13.png');
+    assert.ok(king.far > 0.001, `the English king reads as the French one (${JSON.stringify(king)})`);
+    await context.close();
+});
+
 test('English: the menus, the buttons and the cards', async () => {
     const context = await browser.newContext();
     const page = await Open(context, '#donne=1234567&niveau=2');
@@ -548,6 +613,20 @@ test('English: the menus, the buttons and the cards', async () => {
     assert.equal(await page.textContent('#deal-number'), 'Deal no. 1,234,567');
     assert.equal(await page.getAttribute('#Image_1', 'aria-label'), '9 of Hearts');
     assert.equal(await page.getAttribute('#Image_1', 'aria-description'), 'column 1, card 1, covered');
+    // The cards are those of the English deck, in every look: J, Q, K in the corners.
+    assert.deepEqual(await Pictures(page, [1, 3]), ['classique-en_35', 'classique-en_26']);
+    await page.click('#MnuOptions');
+    await page.click('#MnuSombre');
+    await page.click('#MnuOptions');
+    await page.click('#MnuQuatreCouleurs');
+    assert.deepEqual(await Pictures(page, [1]), ['sombre-4-en_35']);
+    await page.click('#MnuOptions');
+    await page.click('#MnuFrancais');
+    assert.deepEqual(await Pictures(page, [1]), ['sombre-4_35']);
+    await page.click('#MnuOptions');
+    await page.click('#MnuEnglish');
+    await page.click('#MnuOptions');
+    await page.click('#MnuClassique');
     // Every menu and box of the page in English: no text the catalogue lacks.
     for (const menu of ['#MnuFichier', '#MnuOptions', '#MnuAide']) {
         await page.click(menu);
