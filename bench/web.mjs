@@ -29,7 +29,7 @@ const groups = [
     ['wasm', (f) => f.endsWith('.wasm')],
     ['script', (f) => f.endsWith('.js')],
     ['page (html, css, json, manifest)', (f) => /\.(html|css|json|webmanifest)$/.test(f)],
-    ['cards (PNG sheets)', (f) => f.includes('/cards/')],
+    ['cards (SVG, every deck)', (f) => f.includes('/cards/')],
     ['icons', (f) => f.includes('/icons/')],
     ['sounds', (f) => f.endsWith('.wav')],
 ];
