@@ -23,11 +23,14 @@ const wait = (ms: number) => new Promise<void>((resolve) => setTimeout(resolve, 
 // The files are fetched with the page, so nothing is asked of the network once it is up.
 class Sounds {
     private context: AudioContext | null = null;
-    private readonly files: Promise<(ArrayBuffer | null)[]>;
+    private files: Promise<(ArrayBuffer | null)[]> = Promise.resolve([]);
     private buffers: Promise<(AudioBuffer | null)[]> | null = null;
     private playing: AudioBufferSourceNode | null = null;
+    private fetched = false;
 
-    constructor() {
+    // Asked for once the first table is drawn: nothing is heard before a gesture anyway.
+    Fetch(): void {
+        this.fetched = true;
         this.files = Promise.all(
             Waves.map((name) =>
                 fetch(`sounds/${name}`)
@@ -41,19 +44,26 @@ class Sounds {
     Unlock(): void {
         if (this.context)
             return;
-        const context = new AudioContext();
-        this.context = context;
+        this.context = new AudioContext();
+    }
+
+    // The files decoded once both are there: the files fetched and audio allowed.
+    private Buffers(context: AudioContext): Promise<(AudioBuffer | null)[]> | null {
+        if (!this.fetched)
+            return null;
         // A missing or damaged file plays no sound, as on the desktop.
-        this.buffers = this.files.then((files) =>
+        this.buffers ??= this.files.then((files) =>
             Promise.all(files.map((f) => (f ? context.decodeAudioData(f.slice(0)).catch(() => null) : null))),
         );
+        return this.buffers;
     }
 
     Play(id: number): void {
         const context = this.context;
-        if (!context || !this.buffers)
+        const loading = context ? this.Buffers(context) : null;
+        if (!context || !loading)
             return;
-        void this.buffers.then((buffers) => {
+        void loading.then((buffers) => {
             const buffer = buffers[id - 1];
             if (!buffer)
                 return;
@@ -114,6 +124,7 @@ class Page {
         }
         this.SetToday();
         const answer = JSON.parse(this.game.start(Latin1ToBytes(stored ?? ''), stored !== null)) as StartAnswer;
+        performance.mark('vellomar-dealt');
         this.settings = answer.settings;
         // The English catalogue is waited for only where it is read.
         if (this.settings.Langue === 'en')
@@ -141,6 +152,7 @@ class Page {
         void this.Play(answer).then(async () => {
             // The table is drawn: the mark the benchmark of the first table reads.
             requestAnimationFrame(() => performance.mark('vellomar-table'));
+            this.sounds.Fetch();
             if (notice)
                 await this.Notice(Show(notice));
             await this.DealFromAddress(address);
@@ -1011,7 +1023,9 @@ async function Main(): Promise<void> {
     // The pictures come with the core, both asked for at once.
     const pictures = fetch('cards/cards.svg').then((r) => r.text());
     const { game, geometry } = await LoadCore();
+    performance.mark('vellomar-core');
     InstallPictures(await pictures);
+    performance.mark('vellomar-pictures');
     await new Page(game, geometry, english).Start();
 }
 
