@@ -5,12 +5,14 @@
 //   export_web_cards <folder> [--reference <folder>]
 // <folder>/cards.svg holds a <symbol> a picture, named <deck>_<id>: the cards 1..52,
 // the spent reserve cell 400, the happy and sad faces 1001 and 1002 and, for the modern
-// decks, the card back 0; and the game's name for the About box, "title". Decks:
+// decks, the card back 0; the game's name for the About box, "title"; the pips of a
+// won game's burst, "burst-<look>_<suit>". Decks:
 // classique (the game's own pictures), moderne and sombre, these two also in four
 // colours ("-4"), each with its English letters too ("-en": J, Q, K on the court
 // cards). The pictures are vectors, sharp at any size; their text is in outlines.
 // --reference writes a few of the same pictures as PNG at twice their size, painted as
 // the desktop paints them, for the page's test that the two look alike.
+#include "art/CardArt.h"
 #include "art/IndexLetters.h"
 #include "art/LookColours.h"
 #include "art/ModernCardArt.h"
@@ -116,6 +118,21 @@ int main(int argc, char **argv)
                 sheet.Add(
                     SymbolId(deck, letters, id), SizeOf(id), [&](QPainter &p) { return Paint(p, deck, letters, id); },
                     letters == IndexLetters::English ? SymbolId(deck, IndexLetters::French, id) : QString());
+    // The pips of a won game's burst over a modern table, in the look's inks, as the
+    // desktop's motion paints them: burst-<look>_<suit 0..3>, one unit tall.
+    for (const bool dark : {false, true}) {
+        const LookColours &c = ModernLookColours(dark);
+        const QColor inks[4] = {c.selectedOutline, c.refusedOutline, c.cardFace, c.selectedOutline.lighter(130)};
+        for (int suit = 0; suit < 4; ++suit)
+            sheet.Add(QStringLiteral("burst-%1_%2").arg(QLatin1String(dark ? "sombre" : "moderne")).arg(suit),
+                      QSize(1, 1), [&](QPainter &p) {
+                          p.setPen(Qt::NoPen);
+                          p.setBrush(inks[suit]);
+                          p.translate(0.5, 0.5);
+                          p.drawPath(CardArt::SuitShape(CardArt::Suit(suit)));
+                          return true;
+                      });
+    }
     sheet.Add(QStringLiteral("title"), PictureSize(TitlePicture),
               [](QPainter &p) { return PaintPictureOn(p, TitlePicture); });
     for (const QString &problem : sheet.Problems())

@@ -22,6 +22,7 @@ export interface Effect {
 export interface Outcome {
     event: string;
     pair: [number, number];
+    pairCodes: [number, number]; // PairRemoved: the two cards that left
     level: number;
     won: boolean;
     byReplay: boolean;

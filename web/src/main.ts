@@ -6,7 +6,8 @@
 // the browser's storage as the text of vellomar.ini, written by the core.
 import { BytesToLatin1, Latin1ToBytes, LoadCore } from './core.js';
 import type { Answer, Effect, LevelStatistics, LineAnswer, Outcome, Settings, StartAnswer, State, Text, WebGameNative } from './core.js';
-import { HappyFace, InstallPictures, PictureId, SadFace, ShowPicture, Table } from './table.js';
+import { InstallPictures, PictureId, ShowPicture } from './pictures.js';
+import { HappyFace, SadFace, Table } from './table.js';
 import { Caption, CurrentLanguage, Percent, SetLanguage, Show, Tr } from './texts.js';
 import type { Language } from './texts.js';
 
@@ -134,6 +135,29 @@ class Page {
         this.Layout(); // and the look, at the sheet the cards are shown at
         window.addEventListener('resize', () => this.Layout());
         window.addEventListener('keydown', (e) => this.Key(e));
+        // A click or a key during a motion is taken at once, the motion at its end first;
+        // one that ends the burst of a win only ends it (its notice comes next).
+        let swallowClick = false;
+        const motionInput = (e: Event) => {
+            const motion = this.table.motion;
+            if (motion.Celebrating()) {
+                motion.Finish();
+                swallowClick = e.type === 'pointerdown';
+                e.preventDefault();
+                e.stopImmediatePropagation();
+            } else if (motion.Busy()) {
+                motion.Land();
+            }
+        };
+        window.addEventListener('pointerdown', motionInput, { capture: true });
+        window.addEventListener('keydown', motionInput, { capture: true });
+        window.addEventListener('click', (e) => {
+            if (swallowClick) {
+                swallowClick = false;
+                e.preventDefault();
+                e.stopImmediatePropagation();
+            }
+        }, { capture: true });
         // The focus ring shows while the keyboard is in use, as on the desktop.
         window.addEventListener('pointerdown', () => {
             this.sounds.Unlock();
@@ -226,10 +250,58 @@ class Page {
     }
 
     private async PlayOutcome(outcome: Outcome): Promise<void> {
-        for (const effect of outcome.effects)
+        let followed = false;
+        for (const effect of outcome.effects) {
+            // A won game has its burst on the table first, with the motion of its last pair.
+            if (effect.kind === 'Notice' && outcome.won && !followed && this.Animated()) {
+                followed = true;
+                this.Follow(outcome);
+                await this.table.motion.Celebrate(this.settings.Apparence === 'Sombre' ? 'sombre' : 'moderne');
+            }
             await this.PlayEffect(effect);
-        if (['Dealt', 'Opened', 'Restored'].includes(outcome.event))
-            this.table.DealMotion();
+        }
+        if (!followed)
+            this.Follow(outcome);
+    }
+
+    private Animated(): boolean {
+        return this.settings.Apparence !== 'Classique' && this.settings.Animations;
+    }
+
+    // The motion follows what the command did, as on the desktop: the board has changed already.
+    private Follow(outcome: Outcome): void {
+        const motion = this.table.motion;
+        const dropped = this.table.dropped;
+        this.table.dropped = null;
+        if (!this.Animated()) {
+            motion.Land();
+            return;
+        }
+        switch (outcome.event) {
+        case 'PairRemoved':
+            motion.Land();
+            motion.Remove(
+                [0, 1].map((i) => {
+                    const slot = outcome.pair[i];
+                    return { slot, code: outcome.pairCodes[i], from: dropped?.slot === slot ? dropped.box : undefined };
+                }),
+            );
+            return;
+        case 'Dealt':
+        case 'Reset':
+        case 'Restarted': {
+            motion.Finish();
+            const shown: number[] = [];
+            for (let slot = 1; slot <= 52; ++slot)
+                if (!this.table.Card(slot)?.hidden)
+                    shown.push(slot);
+            motion.Deal(shown);
+            return;
+        }
+        default:
+            if (outcome.boardChanged)
+                motion.Land();
+        }
     }
 
     private async PlayEffect(e: Effect): Promise<void> {
@@ -249,6 +321,13 @@ class Page {
             return wait(FlashHalfMs);
         case 'PutBack':
             this.table.SetShown(slot, true);
+            if (this.Animated()) {
+                // The card slides back from the pile in the time the flash takes.
+                this.table.Draw(slot, code);
+                this.table.motion.PutBack(slot);
+                await wait(2 * FlashHalfMs);
+                return this.table.motion.Land();
+            }
             this.table.Draw(slot, code, 'putback');
             await wait(2 * FlashHalfMs);
             return this.table.Draw(slot, code);

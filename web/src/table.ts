@@ -4,15 +4,17 @@
 // desktop does), laid out to fit the window, moved by CSS transforms. It shows what
 // the game says and hands every click and drag back to it; it decides nothing.
 import type { Geometry, State } from './core.js';
+import { Motion } from './motion.js';
+import type { Box, MotionTable } from './motion.js';
+import { PictureId, ShowPicture } from './pictures.js';
 import { Show } from './texts.js';
 
 const SlotCount = 52;
 export const HappyFace = 1001;
 export const SadFace = 1002;
-const SpentReserveCard = 400;
+export const SpentReserveCard = 400;
 // Below this width a card is too small to tap: the upright phone's layout takes over.
 const SmallestCard = 44;
-const SvgNamespace = 'http://www.w3.org/2000/svg';
 
 export type Mark = 'none' | 'inverted' | 'putback';
 
@@ -30,93 +32,7 @@ interface Place {
     top: number;
 }
 
-// The pictures are symbols of cards/cards.svg (export_web_cards): each card shows its
-// symbol with <use>, drawn sharp at any size. A symbol is named <deck>_<id>:
-// "classique_13", "moderne-4-en_25", "title".
-export function PictureId(deck: string, code: number): string {
-    const known = (code >= 1 && code <= 52) || code === SpentReserveCard || code === HappyFace || code === SadFace;
-    return `${deck}_${known ? code : 0}`;
-}
-
-// The document holds every deck, hundreds of pictures: put whole into the page it would
-// cost the first table most of its time. Its lines are kept as text, and a picture goes
-// into the page the first time it is shown, with the shapes it uses (a line each, as the
-// tool writes them).
-class PictureSheet {
-    private readonly lines = new Map<string, string>(); // id -> the line defining it
-    private readonly owners = new Map<string, string>(); // a group within a symbol -> the symbol
-    private readonly installed = new Set<string>();
-    private readonly holder: SVGSVGElement;
-
-    constructor(text: string) {
-        for (const line of text.split('\n')) {
-            const id = /^<\w+ id="([^"]+)"/.exec(line)?.[1];
-            if (!id)
-                continue;
-            this.lines.set(id, line);
-            for (const inner of line.matchAll(/<g id="([^"]+)"/g))
-                if (inner[1] !== id)
-                    this.owners.set(inner[1], id);
-        }
-        this.holder = document.createElementNS(SvgNamespace, 'svg');
-        this.holder.id = 'pictures';
-        this.holder.setAttribute('aria-hidden', 'true');
-        document.body.appendChild(this.holder);
-    }
-
-    // The symbol in the page, and all it uses; false when the document has no such picture.
-    Install(id: string): boolean {
-        const wanted: string[] = [];
-        const need = (ref: string) => {
-            const owner = this.owners.get(ref) ?? ref;
-            if (this.installed.has(owner))
-                return;
-            const line = this.lines.get(owner);
-            if (line === undefined)
-                return;
-            this.installed.add(owner);
-            wanted.push(line);
-            for (const use of line.matchAll(/(?:href="#|url\(#)([^")]+)/g))
-                need(use[1]);
-        };
-        need(id);
-        if (wanted.length > 0) {
-            const defs = document.createElementNS(SvgNamespace, 'defs');
-            defs.innerHTML = wanted.join('');
-            this.holder.appendChild(defs);
-        }
-        return this.installed.has(id);
-    }
-}
-
-let sheet: PictureSheet | null = null;
-
-// The pictures' document, read once (before the first table: no card is drawn blank).
-export function InstallPictures(svg: string): void {
-    sheet = new PictureSheet(svg);
-}
-
-// The element's picture: an <svg> of the picture's own size filled with the symbol.
-export function ShowPicture(element: Element, symbol: string, width = 71, height = 96): void {
-    if (!sheet?.Install(symbol))
-        return; // a document without it: nothing drawn, as for a code without a picture
-    let use = element.querySelector('use');
-    if (!use) {
-        const svg = document.createElementNS(SvgNamespace, 'svg');
-        svg.setAttribute('aria-hidden', 'true');
-        svg.setAttribute('class', 'picture');
-        use = document.createElementNS(SvgNamespace, 'use');
-        svg.appendChild(use);
-        element.appendChild(svg);
-    }
-    const box = `0 0 ${width} ${height}`;
-    if (use.parentElement!.getAttribute('viewBox') !== box)
-        use.parentElement!.setAttribute('viewBox', box);
-    if (use.getAttribute('href') !== `#${symbol}`)
-        use.setAttribute('href', `#${symbol}`);
-}
-
-export class Table {
+export class Table implements MotionTable {
     readonly root: HTMLElement;
     private readonly cards: HTMLElement[] = [];
     private readonly codes: number[] = new Array(SlotCount + 1).fill(0);
@@ -126,7 +42,10 @@ export class Table {
     private focusSlot = 0;
     private deck = 'classique';
     private front = 100;
-    private readonly leaving: ReturnType<typeof setTimeout>[] = [];
+    private scale = 1;
+    readonly motion: Motion;
+    // The card a drag let go of, and where: a pair it made leaves from there.
+    dropped: { slot: number; box: Box } | null = null;
     private drag: { slot: number; x: number; y: number; id: number; moved: boolean } | null = null;
     phone = false;
 
@@ -136,6 +55,7 @@ export class Table {
         private readonly input: TableInput,
     ) {
         this.root = root;
+        this.motion = new Motion(this);
         for (let slot = 1; slot <= SlotCount; ++slot) {
             const card = document.createElement('div');
             card.className = 'card';
@@ -168,40 +88,27 @@ export class Table {
     // --- What the game's effects ask ----------------------------------------------
     SetShown(slot: number, shown: boolean): void {
         const card = this.cards[slot];
-        if (!card)
-            return;
-        clearTimeout(this.leaving[slot]);
-        card.classList.remove('leaving');
-        // With motion, a card leaving the table fades away first; nothing waits for it.
-        if (!shown && !card.hidden && document.body.classList.contains('animated')) {
-            card.classList.add('leaving');
-            this.leaving[slot] = setTimeout(() => {
-                card.classList.remove('leaving');
-                card.hidden = true;
-            }, 180);
-            return;
-        }
-        card.hidden = !shown;
+        if (card)
+            card.hidden = !shown;
     }
 
-    // With motion, a new deal comes from the stack in the corner, card after card.
-    DealMotion(): void {
-        if (!document.body.classList.contains('animated'))
-            return;
-        const stack = { left: this.root.clientWidth - this.cardWidth - 8, top: this.root.clientHeight - this.cardHeight - 8 };
-        for (let slot = 1; slot <= SlotCount; ++slot) {
-            const card = this.cards[slot];
-            card.style.transition = 'none';
-            card.style.transform = `translate(${stack.left}px, ${stack.top}px)`;
-        }
-        void this.root.offsetWidth; // the cards at the stack, before they move
-        for (let slot = 1; slot <= SlotCount; ++slot) {
-            const card = this.cards[slot];
-            card.style.transition = '';
-            card.style.transitionDelay = `${slot * 12}ms`;
-            this.PlaceCard(slot);
-            setTimeout(() => (card.style.transitionDelay = ''), slot * 12 + 300);
-        }
+    // --- What the motion asks --------------------------------------------------------------
+    PlaceOf(slot: number): Box {
+        const p = this.places[slot] ?? { left: 0, top: 0 };
+        return { left: Math.round(p.left), top: Math.round(p.top), width: this.cardWidth, height: this.cardHeight };
+    }
+
+    // Under the last column, in the row of the reserve: a corner of the table no card uses.
+    Pile(): Box {
+        return { left: Math.round(this.places[43].left), top: Math.round(this.places[49].top), width: this.cardWidth, height: this.cardHeight };
+    }
+
+    Scale(): number {
+        return this.scale;
+    }
+
+    Deck(): string {
+        return this.deck;
     }
 
     Draw(slot: number, code: number, mark: Mark = 'none'): void {
@@ -284,10 +191,12 @@ export class Table {
         const designHeight = last.top + g.cardHeight - first.top;
         const margin = 8;
         const scale = Math.min((width - 2 * margin) / designWidth, (height - 2 * margin) / designHeight);
+        this.motion.Land(); // the cards on their way were headed for places that move
         this.phone = g.cardWidth * scale < SmallestCard;
         if (!this.phone) {
             this.cardWidth = Math.floor(g.cardWidth * scale);
             this.cardHeight = Math.floor(g.cardHeight * scale);
+            this.scale = scale;
             const left = (width - designWidth * scale) / 2;
             const top = Math.max(margin, (height - designHeight * scale) / 2);
             for (let slot = 1; slot <= SlotCount; ++slot) {
@@ -311,6 +220,7 @@ export class Table {
             step = Math.max(step, Math.round(h * 0.28));
             this.cardWidth = w;
             this.cardHeight = h;
+            this.scale = w / g.cardWidth;
             const total = 5 * step + 2 * h + reserveGap();
             const left = (width - (8 * w + 7 * gap)) / 2;
             const top = Math.max(margin, (height - total) / 2);
@@ -395,6 +305,8 @@ export class Table {
         card.style.pointerEvents = 'none';
         const target = this.SlotAt(e.clientX, e.clientY, d.slot);
         card.style.pointerEvents = '';
+        const at = this.PlaceOf(d.slot);
+        this.dropped = { slot: d.slot, box: { ...at, left: at.left + e.clientX - d.x, top: at.top + e.clientY - d.y } };
         this.PlaceCard(d.slot);
         this.input.drag(d.slot, target);
     }

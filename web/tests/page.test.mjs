@@ -546,6 +546,101 @@ test('an upright phone shows the whole game with cards large enough to tap', asy
     await context.close();
 });
 
+// The motion of the modern looks (web/src/motion.ts) follows the desktop's: the board
+// changes at once, a removed pair slides to the pile in 200 ms, a new deal flies from the
+// stack in under 0.75 s, a click during a motion lands it at once, and a won game ends
+// with a burst before its notice.
+describe('motion in the modern looks', () => {
+    // What moves now: each animation's element and when it ends.
+    const Moving = (page) =>
+        page.evaluate(() =>
+            document.getAnimations().map((a) => ({
+                what: a.effect.target.id || a.effect.target.className,
+                end: a.effect.getComputedTiming().endTime,
+            })),
+        );
+
+    async function OpenModern(context, hash = '#donne=1234567&niveau=2') {
+        const page = await Open(context, hash);
+        await page.click('#MnuOptions');
+        await page.click('#MnuModerne');
+        return page;
+    }
+
+    test('a deal flies from the stack, a pair slides to the pile, a click lands them', async () => {
+        const context = await browser.newContext();
+        const page = await OpenModern(context);
+        await page.keyboard.press('Control+p'); // a new deal, level 1
+        const deal = await Moving(page);
+        assert.equal(deal.filter((m) => /^Image_/.test(m.what)).length, 52);
+        assert.ok(Math.max(...deal.map((m) => m.end)) < 750, `the deal lasts ${Math.max(...deal.map((m) => m.end))} ms`);
+        // A click during the deal is taken at once: every card lands first.
+        await page.click('#deal-number');
+        assert.deepEqual(await Moving(page), []);
+
+        const pair = await FindPair(page);
+        await page.click(`#Image_${pair[0]}`);
+        await page.click(`#Image_${pair[1]}`);
+        // The board has changed already; the pictures of the two cards are on their way.
+        assert.equal(await Shown(page, pair[0]), false);
+        const removal = await Moving(page);
+        assert.deepEqual(removal.map((m) => m.what), ['ghost', 'ghost']);
+        assert.ok(removal.every((m) => m.end === 200));
+        await page.waitForFunction(() => document.querySelectorAll('.ghost').length === 0, null, { timeout: 2000 });
+        // The undo: the cards slide back from the pile, and are there at once for the player.
+        await page.keyboard.press('Control+z');
+        assert.equal(await Shown(page, pair[1]), true);
+        await Settled(page);
+        assert.deepEqual(await Moving(page), []);
+        assert.deepEqual(page.errors, []);
+        await context.close();
+    });
+
+    test('without motion, nothing moves', async () => {
+        const context = await browser.newContext();
+        const page = await OpenModern(context);
+        await page.click('#MnuOptions');
+        await page.click('#MnuAnimations');
+        await page.keyboard.press('Control+p');
+        const pair = await FindPair(page);
+        await page.click(`#Image_${pair[0]}`);
+        await page.click(`#Image_${pair[1]}`);
+        assert.deepEqual(await Moving(page), []);
+        await context.close();
+    });
+
+    test('a won game ends with a burst, then its notice; a click ends the burst at once', async () => {
+        const context = await browser.newContext();
+        // One pair left on the table: the aces of clubs and diamonds at the feet of two columns.
+        const stored = [
+            '[Form1]', 'SauvAuto=1', 'Apparence=Moderne', 'Animations=1',
+            '[sCarteLibre]', 'carte6=1', 'carte12=1',
+            '[sCVisible]', 'carte6=1', 'carte12=1',
+            '[nCardArray]', 'carte6=1', 'carte12=14', '',
+        ].join('\r\n');
+        await context.addInitScript((text) => {
+            if (!sessionStorage.getItem('seeded')) {
+                sessionStorage.setItem('seeded', '1');
+                localStorage.setItem('vellomar.ini', text);
+            }
+        }, stored);
+        const page = await Open(context);
+        await page.click('#Image_6');
+        await page.click('#Image_12');
+        await page.waitForSelector('.burst .pip');
+        assert.equal(await page.locator('.burst .pip').count(), 44);
+        assert.equal(await page.isVisible('#notice[open]'), false, 'the notice waits for the burst');
+        await page.mouse.click(5, 300);
+        await page.waitForSelector('#notice[open]', { timeout: 1000 });
+        assert.equal(await page.locator('.burst').count(), 0);
+        assert.match(await page.textContent('#notice-text'), /Bravo/);
+        // The click that ended the burst did nothing else: the notice is still there to read.
+        assert.equal(await page.isVisible('#notice[open]'), true);
+        await page.click('#notice-ok');
+        await context.close();
+    });
+});
+
 // The pictures the page shows are the desktop's: each symbol drawn by the browser at
 // twice its size against the same picture painted by the desktop's code (export_web_cards
 // --reference), nearly pixel for pixel; and a French court card is not its English one.

@@ -1,0 +1,93 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game's pictures in the page: the symbols of cards/cards.svg (export_web_cards),
+// painted by the desktop's own code, shown with <use> and drawn sharp at any size.
+const SvgNamespace = 'http://www.w3.org/2000/svg';
+const SpentReserveCard = 400;
+const HappyFace = 1001;
+const SadFace = 1002;
+
+// A card's symbol, named <deck>_<id>: "classique_13", "moderne-4-en_25"; the back (0)
+// for a code without a picture. (Others: "title", "burst-<look>_<suit>".)
+export function PictureId(deck: string, code: number): string {
+    const known = (code >= 1 && code <= 52) || code === SpentReserveCard || code === HappyFace || code === SadFace;
+    return `${deck}_${known ? code : 0}`;
+}
+
+// The document holds every deck, hundreds of pictures: put whole into the page it would
+// cost the first table most of its time. Its lines are kept as text, and a picture goes
+// into the page the first time it is shown, with the shapes it uses (a line each, as the
+// tool writes them).
+class PictureSheet {
+    private readonly lines = new Map<string, string>(); // id -> the line defining it
+    private readonly owners = new Map<string, string>(); // a group within a symbol -> the symbol
+    private readonly installed = new Set<string>();
+    private readonly holder: SVGSVGElement;
+
+    constructor(text: string) {
+        for (const line of text.split('\n')) {
+            const id = /^<\w+ id="([^"]+)"/.exec(line)?.[1];
+            if (!id)
+                continue;
+            this.lines.set(id, line);
+            for (const inner of line.matchAll(/<g id="([^"]+)"/g))
+                if (inner[1] !== id)
+                    this.owners.set(inner[1], id);
+        }
+        this.holder = document.createElementNS(SvgNamespace, 'svg');
+        this.holder.id = 'pictures';
+        this.holder.setAttribute('aria-hidden', 'true');
+        document.body.appendChild(this.holder);
+    }
+
+    // The symbol in the page, and all it uses; false when the document has no such picture.
+    Install(id: string): boolean {
+        const wanted: string[] = [];
+        const need = (ref: string) => {
+            const owner = this.owners.get(ref) ?? ref;
+            if (this.installed.has(owner))
+                return;
+            const line = this.lines.get(owner);
+            if (line === undefined)
+                return;
+            this.installed.add(owner);
+            wanted.push(line);
+            for (const use of line.matchAll(/(?:href="#|url\(#)([^")]+)/g))
+                need(use[1]);
+        };
+        need(id);
+        if (wanted.length > 0) {
+            const defs = document.createElementNS(SvgNamespace, 'defs');
+            defs.innerHTML = wanted.join('');
+            this.holder.appendChild(defs);
+        }
+        return this.installed.has(id);
+    }
+}
+
+let sheet: PictureSheet | null = null;
+
+// The pictures' document, read once (before the first table: no card is drawn blank).
+export function InstallPictures(svg: string): void {
+    sheet = new PictureSheet(svg);
+}
+
+// The element's picture: an <svg> of the picture's own size filled with the symbol.
+export function ShowPicture(element: Element, symbol: string, width = 71, height = 96): void {
+    if (!sheet?.Install(symbol))
+        return; // a document without it: nothing drawn, as for a code without a picture
+    let use = element.querySelector('use');
+    if (!use) {
+        const svg = document.createElementNS(SvgNamespace, 'svg');
+        svg.setAttribute('aria-hidden', 'true');
+        svg.setAttribute('class', 'picture');
+        use = document.createElementNS(SvgNamespace, 'use');
+        svg.appendChild(use);
+        element.appendChild(svg);
+    }
+    const box = `0 0 ${width} ${height}`;
+    if (use.parentElement!.getAttribute('viewBox') !== box)
+        use.parentElement!.setAttribute('viewBox', box);
+    if (use.getAttribute('href') !== `#${symbol}`)
+        use.setAttribute('href', `#${symbol}`);
+}
