@@ -159,8 +159,19 @@ interface CoreModule {
 async function LoadModule(): Promise<CoreModule> {
     const url = new URL('../vellomar-core.js', import.meta.url).href;
     const factory = (await import(url)).default as (options: object) => Promise<CoreModule>;
+    // The module the page began compiling as it loaded (boot.ts), when there is one (the
+    // page's thread); otherwise (the solver's worker) the glue fetches and compiles it.
+    const compiled = (globalThis as { vellomarCompiled?: Promise<WebAssembly.Module> }).vellomarCompiled;
     return factory({
         locateFile: (file: string) => new URL('../' + file, import.meta.url).href,
+        ...(compiled && {
+            instantiateWasm: (imports: WebAssembly.Imports, receive: (instance: WebAssembly.Instance) => void) => {
+                void compiled
+                    .then((module) => WebAssembly.instantiate(module, imports))
+                    .then((instance) => receive(instance));
+                return {};
+            },
+        }),
     });
 }
 

@@ -22,6 +22,8 @@ class PictureSheet {
     private readonly lines = new Map<string, string>(); // id -> the line defining it
     private readonly owners = new Map<string, string>(); // a group within a symbol -> the symbol
     private readonly installed = new Set<string>();
+    private pending: string[] = [];
+    private flushing = false;
     private readonly holder: SVGSVGElement;
 
     constructor(text: string) {
@@ -41,8 +43,9 @@ class PictureSheet {
     }
 
     // The symbol in the page, and all it uses; false when the document has no such picture.
+    // The lines wanted by one round of work (a deal: 52 cards) go in together, at the
+    // latest before the next frame is drawn: one parse, one change of style for all.
     Install(id: string): boolean {
-        const wanted: string[] = [];
         const need = (ref: string) => {
             const owner = this.owners.get(ref) ?? ref;
             if (this.installed.has(owner))
@@ -51,17 +54,26 @@ class PictureSheet {
             if (line === undefined)
                 return;
             this.installed.add(owner);
-            wanted.push(line);
+            this.pending.push(line);
             for (const use of line.matchAll(/(?:href="#|url\(#)([^")]+)/g))
                 need(use[1]);
         };
         need(id);
-        if (wanted.length > 0) {
-            const defs = document.createElementNS(SvgNamespace, 'defs');
-            defs.innerHTML = wanted.join('');
-            this.holder.appendChild(defs);
+        if (this.pending.length > 0 && !this.flushing) {
+            this.flushing = true;
+            requestAnimationFrame(() => this.Flush());
         }
         return this.installed.has(id);
+    }
+
+    Flush(): void {
+        this.flushing = false;
+        if (this.pending.length === 0)
+            return;
+        const defs = document.createElementNS(SvgNamespace, 'defs');
+        defs.innerHTML = this.pending.join('');
+        this.pending = [];
+        this.holder.appendChild(defs);
     }
 }
 
