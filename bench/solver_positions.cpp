@@ -6,7 +6,8 @@
 // and each of them again after (number mod 21) pairs, always the first pair the table
 // takes in slot order. Each position is solved again and again for a few milliseconds
 // and its time is the mean of those runs: a browser's clock is too coarse for one run.
-// Natively the time is the thread's CPU time; in WebAssembly, the page's clock.
+// Natively the time is the thread's CPU time; in WebAssembly, the page's clock. Each
+// position is solved once before any is timed.
 //   solver_positions [n, default 200]
 // Prints one line of JSON: {"positions":..., "median":..., "p99":..., "max":...} (ms).
 #include "cards/BoardState.h"
@@ -74,13 +75,23 @@ int main(int argc, char **argv)
     const int count = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
     BoardState board;
     HeadlessTable table;
-    std::vector<double> times;
+    std::vector<SolverPosition> positions;
     for (int number = 1; number <= count; ++number) {
         DealByNumber(board, table, std::uint32_t(number), 2);
-        times.push_back(TimeOf(PositionFromBoard(board)));
+        positions.push_back(PositionFromBoard(board));
         for (int pairs = number % 21; pairs > 0 && !board.Cgagne && FirstPair(board, table); --pairs) { }
-        times.push_back(TimeOf(PositionFromBoard(board)));
+        positions.push_back(PositionFromBoard(board));
     }
+    // Every position once before the clock runs: the program as it runs after a while
+    // (a browser compiles WebAssembly quickly first, then again better once it is hot).
+    long searched = 0;
+    for (const SolverPosition &p : positions)
+        searched += Solve(p).positions;
+    if (searched < 0)
+        return 1;
+    std::vector<double> times;
+    for (const SolverPosition &p : positions)
+        times.push_back(TimeOf(p));
     std::sort(times.begin(), times.end());
     const auto at = [&](double q) { return times[std::min(times.size() - 1, std::size_t(q * double(times.size())))]; };
     std::printf("{\"positions\":%zu,\"median\":%.4f,\"p99\":%.4f,\"max\":%.4f}\n", times.size(), at(0.5), at(0.99),
