@@ -76,6 +76,7 @@ int main(int argc, char **argv)
     BoardState board;
     HeadlessTable table;
     std::vector<SolverPosition> positions;
+    positions.reserve(2 * std::size_t(count));
     for (int number = 1; number <= count; ++number) {
         DealByNumber(board, table, std::uint32_t(number), 2);
         positions.push_back(PositionFromBoard(board));
@@ -90,6 +91,7 @@ int main(int argc, char **argv)
     if (searched < 0)
         return 1;
     std::vector<double> times;
+    times.reserve(positions.size());
     for (const SolverPosition &p : positions)
         times.push_back(TimeOf(p));
     std::sort(times.begin(), times.end());

@@ -75,6 +75,10 @@ for (let i = 0; i < 52; ++i) {
   t.appendChild(d);
 }
 requestAnimationFrame(() => performance.mark('vellomar-table'));
+// ?move: the same elements moving all the time, the floor of the frames' figures.
+if (location.search === '?move')
+  for (const d of t.children)
+    d.animate([{ translate: '0 0' }, { translate: '300px 200px' }], { duration: 700, iterations: Infinity, direction: 'alternate' });
 </script>`,
 );
 const Serve = (folder, port) =>
@@ -205,9 +209,14 @@ for (const [width, height] of [[1920, 1080], [3840, 2160]]) {
             frames.push(...(await page.evaluate(() => FramesFor(300))));
         }
     }
-    frames.sort((a, b) => a - b);
     const f = (v) => `${v.toFixed(1)} ms`;
-    console.log(`| ${width} x ${height} | ${frames.length} | ${f(at(frames, 0.5))} | ${f(at(frames, 0.99))} | ${f(frames[frames.length - 1])} |`);
+    const row = (what, v) => {
+        v.sort((a, b) => a - b);
+        console.log(`| ${what} | ${v.length} | ${f(at(v, 0.5))} | ${f(at(v, 0.99))} | ${f(v[v.length - 1])} |`);
+    };
+    row(`the game, ${width} x ${height}`, frames);
+    await page.goto(`http://localhost:${port + 1}/?move`);
+    row(`a bare page moving 52 plain elements, ${width} x ${height}`, await page.evaluate(() => FramesFor(3000)));
     await context.close();
 }
 await unlimited.close();
