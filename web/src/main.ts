@@ -104,7 +104,7 @@ class Page {
     constructor(
         private readonly game: WebGameNative,
         geometry: import('./core.js').Geometry,
-        private readonly englishLoaded: Promise<Catalogue>,
+        private readonly englishLoaded: () => Promise<Catalogue>,
     ) {
         this.table = new Table($('table'), geometry, {
             click: (slot) => this.Command(() => this.game.click(slot), true),
@@ -129,7 +129,7 @@ class Page {
         this.settings = answer.settings;
         // The English catalogue is waited for only where it is read.
         if (this.settings.Langue === 'en')
-            this.english = await this.englishLoaded;
+            this.english = await this.englishLoaded();
         this.ApplyLanguage();
         this.BuildMenus();
         this.Layout(); // and the look, at the sheet the cards are shown at
@@ -176,12 +176,14 @@ class Page {
         void this.Play(answer).then(async () => {
             // The table is drawn: the mark the benchmark of the first table reads.
             requestAnimationFrame(() => performance.mark('vellomar-table'));
+            // What the first table does not need, once it is drawn (and before the page is ready).
             this.sounds.Fetch();
+            const english = this.englishLoaded();
             if (notice)
                 await this.Notice(Show(notice));
             await this.DealFromAddress(address);
             this.table.FocusTable();
-            await this.sounds.Loaded();
+            await Promise.all([this.sounds.Loaded(), english]);
             document.body.dataset.ready = 'true';
         });
     }
@@ -731,7 +733,7 @@ class Page {
 
     private async ChooseLanguage(code: Language): Promise<void> {
         if (code === 'en')
-            this.english = await this.englishLoaded;
+            this.english = await this.englishLoaded();
         this.settings.Langue = code;
         this.game.setLanguage(code);
         this.ApplyLanguage();
@@ -1096,9 +1098,12 @@ class Page {
 async function Main(): Promise<void> {
     if ('serviceWorker' in navigator)
         navigator.serviceWorker.register('sw.js').catch(() => undefined);
-    const english = fetch('en.json')
-        .then((r) => r.json() as Promise<Catalogue>)
-        .catch(() => ({}) as Catalogue); // no catalogue: the French sources are shown
+    // The English catalogue, asked for once: at the start in English, otherwise after the first table.
+    let catalogue: Promise<Catalogue> | null = null;
+    const english = () =>
+        (catalogue ??= fetch('en.json')
+            .then((r) => r.json() as Promise<Catalogue>)
+            .catch(() => ({}) as Catalogue)); // no catalogue: the French sources are shown
     // The pictures come with the core, both asked for at once.
     const pictures = fetch('cards/cards.svg').then((r) => r.text());
     const { game, geometry } = await LoadCore();
