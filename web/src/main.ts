@@ -179,6 +179,10 @@ class Page {
             // What the first table does not need, once it is drawn (and before the page is ready).
             this.sounds.Fetch();
             const english = this.englishLoaded();
+            // The service worker fetches every file of the site to keep it: not while the
+            // first table is wanted.
+            if ('serviceWorker' in navigator)
+                navigator.serviceWorker.register('sw.js').catch(() => undefined);
             if (notice)
                 await this.Notice(Show(notice));
             await this.DealFromAddress(address);
@@ -1096,8 +1100,6 @@ class Page {
 }
 
 async function Main(): Promise<void> {
-    if ('serviceWorker' in navigator)
-        navigator.serviceWorker.register('sw.js').catch(() => undefined);
     // The English catalogue, asked for once: at the start in English, otherwise after the first table.
     let catalogue: Promise<Catalogue> | null = null;
     const english = () =>
