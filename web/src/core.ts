@@ -161,7 +161,14 @@ async function LoadModule(): Promise<CoreModule> {
     const factory = (await import(url)).default as (options: object) => Promise<CoreModule>;
     // The module the page began compiling as it loaded (boot.ts), when there is one (the
     // page's thread); otherwise (the solver's worker) the glue fetches and compiles it.
-    const compiled = (globalThis as { vellomarCompiled?: Promise<WebAssembly.Module> }).vellomarCompiled;
+    // A server that sends the module under another type than application/wasm makes the
+    // streaming compilation fail: then it is compiled from its bytes, as the glue would.
+    const wasm = new URL('../vellomar-core.wasm', import.meta.url).href;
+    const compiled = (globalThis as { vellomarCompiled?: Promise<WebAssembly.Module> }).vellomarCompiled?.catch(() =>
+        fetch(wasm)
+            .then((r) => r.arrayBuffer())
+            .then((bytes) => WebAssembly.compile(bytes)),
+    );
     return factory({
         locateFile: (file: string) => new URL('../' + file, import.meta.url).href,
         ...(compiled && {

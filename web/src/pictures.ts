@@ -7,11 +7,11 @@ const SpentReserveCard = 400;
 const HappyFace = 1001;
 const SadFace = 1002;
 
-// A card's symbol, named <deck>_<id>: "classique_13", "moderne-4-en_25"; the back (0)
-// for a code without a picture. (Others: "title", "burst-<look>_<suit>".)
+// A card's symbol, named <deck>_<id>: "classique_13", "moderne-4-en_25"; none for a code
+// without a picture. (Others: "title", "burst-<look>_<suit>".)
 export function PictureId(deck: string, code: number): string {
     const known = (code >= 1 && code <= 52) || code === SpentReserveCard || code === HappyFace || code === SadFace;
-    return `${deck}_${known ? code : 0}`;
+    return known ? `${deck}_${code}` : '';
 }
 
 // The document holds every deck, hundreds of pictures: put whole into the page it would
@@ -86,9 +86,12 @@ export function InstallPictures(svg: string): void {
 
 // The element's picture: an <svg> of the picture's own size filled with the symbol.
 export function ShowPicture(element: Element, symbol: string, width = 71, height = 96): void {
-    if (!sheet?.Install(symbol))
-        return; // a document without it: nothing drawn, as for a code without a picture
     let use = element.querySelector('use');
+    if (!sheet?.Install(symbol)) {
+        // No such picture (a code only a damaged file holds): nothing drawn, as on the desktop.
+        use?.removeAttribute('href');
+        return;
+    }
     if (!use) {
         const svg = document.createElementNS(SvgNamespace, 'svg');
         svg.setAttribute('aria-hidden', 'true');

@@ -508,6 +508,20 @@ test('no request after loading, and only the site\'s own files before', async ()
     await context.close();
 });
 
+// Not every server knows the type of a .wasm file: the page still starts when the module
+// comes as plain bytes (the streaming compilation refuses it; it is compiled from them).
+test('the game starts when the server sends its module under another type', async () => {
+    const context = await browser.newContext();
+    await context.route('**/vellomar-core.wasm', async (route) => {
+        const response = await route.fetch();
+        await route.fulfill({ response, headers: { ...response.headers(), 'content-type': 'application/octet-stream' } });
+    });
+    const page = await Open(context, '#donne=1234567&niveau=2');
+    assert.equal((await Cards(page)).filter((c) => c.shown).length, 52);
+    assert.deepEqual(page.errors, []);
+    await context.close();
+});
+
 test('every card has its name and state in the accessibility tree', async () => {
     const context = await browser.newContext();
     const page = await Open(context, '#donne=1234567&niveau=2');
