@@ -91,9 +91,11 @@ web: build-web-core web-tools
 web-run: web
 	node web/tools/serve.mjs build/web 8000
 
-# The browser's figures: the site's bytes and the first drawn table (docs/BENCHMARKS.md).
+# The browser's figures (docs/BENCHMARKS.md): the site's bytes, the first drawn table, the
+# solver in WebAssembly against the same positions native, the frames of the motion.
 bench-web: web
-	node bench/web.mjs build/web
+	cmake --build $(RELEASE_DIR) -j $(JOBS) --target solver_positions
+	node bench/web.mjs build/web $(RELEASE_DIR)/bench/solver_positions $(WEB_CORE_DIR)/bench
 
 # A longer fuzzing session: make fuzz FUZZ_SECONDS=3600
 fuzz: deps

@@ -661,11 +661,16 @@ QFont LetterFont(qreal pixelSize)
     return font;
 }
 
-QString RankLetters(int rank)
+QString RankLetters(int rank, IndexLetters letters)
 {
-    static const char *const letters[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "V", "D", "R"};
-    return (rank >= 1 && rank <= 13) ? QString::fromLatin1(letters[rank - 1]) : QString();
+    static const char *const french[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "V", "D", "R"};
+    static const char *const english[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
+    if (rank < 1 || rank > 13)
+        return QString();
+    return QString::fromLatin1((letters == IndexLetters::English ? english : french)[rank - 1]);
 }
+
+bool LettersDiffer(int id) { return id >= 1 && id <= 52 && (id - 1) % 13 + 1 >= 11; }
 
 void DrawCentredText(QPainter &p, const QString &text, const QFont &font, qreal x, qreal baseline, qreal maxWidth)
 {

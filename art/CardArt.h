@@ -4,6 +4,7 @@
 // Drawing pieces shared by the picture set: the four suit pips as vector shapes,
 // the court figures and the jester. Everything works in logical pixels on a
 // painter the caller has prepared; nothing here keeps state but the pip shapes.
+#include "art/IndexLetters.h"
 #include <QColor>
 #include <QFont>
 #include <QList>
@@ -39,8 +40,11 @@ qreal SaneRatio(qreal ratio);
 
 // The bold face of the indices and captions, pixelSize logical pixels tall.
 QFont LetterFont(qreal pixelSize);
-// "A", "2" … "10", "V", "D", "R" for ranks 1..13; empty for any other.
-QString RankLetters(int rank);
+// "A", "2" … "10", then "V", "D", "R" (French) or "J", "Q", "K" (English) for ranks
+// 1..13; empty for any other.
+QString RankLetters(int rank, IndexLetters letters = IndexLetters::French);
+// Whether a picture of the set reads differently with English letters: the court cards only.
+bool LettersDiffer(int id);
 // Text centred on x with its baseline at y, squeezed sideways when wider than maxWidth
 // (so "10" keeps the height of the other indices).
 void DrawCentredText(QPainter &p, const QString &text, const QFont &font, qreal x, qreal baseline, qreal maxWidth);

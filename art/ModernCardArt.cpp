@@ -64,7 +64,7 @@ void PaintCornerIndex(QPainter &p, const QRectF &body, int rank, Suit suit, Mode
 {
     const QColor ink = Ink(suit, deck);
     p.setPen(ink);
-    DrawCentredText(p, RankLetters(rank), LetterFont(17), body.left() + 8.0, body.top() + 14.5, 12.5);
+    DrawCentredText(p, RankLetters(rank, deck.letters), LetterFont(17), body.left() + 8.0, body.top() + 14.5, 12.5);
     CardArt::PaintPip(p, suit, QPointF(body.left() + 8.0, body.top() + 21.8), 8.5, false, ink);
 }
 
@@ -193,18 +193,9 @@ QImage Blank(QSize size, qreal ratio)
     return image;
 }
 
-QImage Paint(int id, qreal ratio, ModernDeck deck, CardMark mark)
+// A picture of the modern set, one the picture set does not have (the back) included.
+void PaintModern(QPainter &p, int id, ModernDeck deck, CardMark mark)
 {
-    const QSize size = id == BackPicture ? QSize(CardPixelWidth, CardPixelHeight) : PictureSize(id);
-    if (size.isEmpty())
-        return {};
-    const bool modern = id == BackPicture || (id >= 1 && id <= 52) || id == SpentReserveCard || id == HappyFacePicture
-        || id == SadFacePicture;
-    if (!modern) // the jokers and the title have no modern picture: the game's own
-        return PaintPicture(id, ratio);
-    QImage image = Blank(size, ratio);
-    QPainter p(&image);
-    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     if (id >= 1 && id <= 52)
         PaintCard(p, id, deck, mark);
     else if (id == SpentReserveCard)
@@ -213,6 +204,25 @@ QImage Paint(int id, qreal ratio, ModernDeck deck, CardMark mark)
         PaintBack(p, deck);
     else
         PaintFace(p, id == HappyFacePicture, deck);
+}
+
+bool IsModernPicture(int id)
+{
+    return id == BackPicture || (id >= 1 && id <= 52) || id == SpentReserveCard || id == HappyFacePicture
+        || id == SadFacePicture;
+}
+
+QImage Paint(int id, qreal ratio, ModernDeck deck, CardMark mark)
+{
+    const QSize size = id == BackPicture ? QSize(CardPixelWidth, CardPixelHeight) : PictureSize(id);
+    if (size.isEmpty())
+        return {};
+    if (!IsModernPicture(id)) // the jokers and the title have no modern picture: the game's own
+        return PaintPicture(id, ratio);
+    QImage image = Blank(size, ratio);
+    QPainter p(&image);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    PaintModern(p, id, deck, mark);
     p.end();
     return image;
 }
@@ -223,11 +233,12 @@ struct CacheKey {
     int mark;
     bool dark;
     bool fourColours;
+    bool english;
     bool operator==(const CacheKey &) const = default;
 };
 size_t qHash(const CacheKey &k, size_t seed = 0)
 {
-    return qHashMulti(seed, k.id, k.ratio, k.mark, k.dark, k.fourColours);
+    return qHashMulti(seed, k.id, k.ratio, k.mark, k.dark, k.fourColours, k.english);
 }
 
 QHash<CacheKey, QImage> &Cache()
@@ -253,7 +264,8 @@ void NoteRatioUsed(int ratioKey)
 QImage Kept(int id, qreal devicePixelRatio, ModernDeck deck, CardMark mark)
 {
     const qreal ratio = SaneRatio(devicePixelRatio);
-    const CacheKey key{id, qRound(ratio * 1000), int(mark), deck.dark, deck.fourColours};
+    const CacheKey key{id,        qRound(ratio * 1000), int(mark),
+                       deck.dark, deck.fourColours,     deck.letters == IndexLetters::English};
     NoteRatioUsed(key.ratio);
     auto &cache = Cache();
     const auto found = cache.constFind(key);
@@ -276,6 +288,18 @@ QImage ModernPicture(int id, qreal devicePixelRatio, ModernDeck deck, CardMark m
     if (!(id >= 1 && id <= 52))
         mark = CardMark::None;
     return Kept(id, devicePixelRatio, deck, mark);
+}
+
+bool PaintModernPictureOn(QPainter &painter, int id, ModernDeck deck, CardMark mark)
+{
+    if (id == 0)
+        id = BackPicture;
+    if (!IsModernPicture(id))
+        return PaintPictureOn(painter, id, deck.letters); // the jokers and the title: the game's own
+    if (!(id >= 1 && id <= 52))
+        mark = CardMark::None;
+    PaintModern(painter, id, deck, mark);
+    return true;
 }
 
 QImage ModernCardBack(qreal devicePixelRatio, ModernDeck deck)

@@ -9,12 +9,16 @@
 // Sizes and identifiers are those of the picture set (art/PictureSet.h): the card
 // and its shadow fill the 71 x 96 place of a sprite.
 #include "art/CardMark.h"
+#include "art/IndexLetters.h"
 #include <QImage>
 #include <QRectF>
 
+class QPainter;
+
 struct ModernDeck {
-    bool dark = false;        // Sombre: the dark table's cards
-    bool fourColours = false; // clubs green and diamonds blue
+    bool dark = false;                           // Sombre: the dark table's cards
+    bool fourColours = false;                    // clubs green and diamonds blue
+    IndexLetters letters = IndexLetters::French; // the court cards' V D R, or J Q K
     bool operator==(const ModernDeck &) const = default;
 };
 
@@ -26,5 +30,9 @@ QRectF ModernCardBody(bool lifted = false);
 // only), devicePixelRatio set; null when the identifier has no picture. Marks other
 // than None apply to the cards 1..52 only.
 QImage ModernPicture(int id, qreal devicePixelRatio, ModernDeck deck, CardMark mark = CardMark::None);
+// Paints the same picture on a painter the caller has prepared, in logical pixels (a
+// vector copy); id 0 paints the card back. False, painting nothing, when there is no
+// such picture.
+bool PaintModernPictureOn(QPainter &painter, int id, ModernDeck deck, CardMark mark = CardMark::None);
 // The back of a card, for the dealing stack and the pile (71 x 96, kept the same way).
 QImage ModernCardBack(qreal devicePixelRatio, ModernDeck deck);

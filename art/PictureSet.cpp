@@ -47,15 +47,15 @@ void PaintCardBlank(QPainter &p, const QColor &fill, const QColor &border)
 // Rank and small pip in the top-left corner; the caller turns the painter for
 // the opposite corner. Both sit in the top 30 pixels that stay visible when
 // cards overlap in a column.
-void PaintCornerIndex(QPainter &p, int rank, Suit suit)
+void PaintCornerIndex(QPainter &p, int rank, Suit suit, IndexLetters letters)
 {
     const QFont font = LetterFont(13);
     p.setPen(CardArt::SuitInk(suit));
-    DrawCentredText(p, RankLetters(rank), font, 7.6, 13.5, 11.5);
+    DrawCentredText(p, RankLetters(rank, letters), font, 7.6, 13.5, 11.5);
     CardArt::PaintPip(p, suit, QPointF(7.6, 21.0), 9.0);
 }
 
-void PaintCard(QPainter &p, int code)
+void PaintCard(QPainter &p, int code, IndexLetters letters)
 {
     const Suit suit = CardArt::SuitOfCode(code);
     const int rank = (code - 1) % 13 + 1;
@@ -70,11 +70,11 @@ void PaintCard(QPainter &p, int code)
             CardArt::PaintPip(p, suit, at, 12, at.y() > 48.5);
     }
 
-    PaintCornerIndex(p, rank, suit);
+    PaintCornerIndex(p, rank, suit, letters);
     p.save();
     p.translate(CardPixelWidth, CardPixelHeight);
     p.rotate(180);
-    PaintCornerIndex(p, rank, suit);
+    PaintCornerIndex(p, rank, suit, letters);
     p.restore();
 }
 
@@ -174,10 +174,10 @@ void PaintTitle(QPainter &p)
         CardArt::PaintPip(p, suits[i], QPointF(33.5 + 12.7 * i, 41.5), 10);
 }
 
-void Paint(QPainter &p, int id)
+void Paint(QPainter &p, int id, IndexLetters letters)
 {
     if (id >= 1 && id <= 52)
-        PaintCard(p, id);
+        PaintCard(p, id, letters);
     else if (id == RedJoker || id == BlackJoker)
         PaintJoker(p, id == RedJoker);
     else if (id == SpentReserveCard)
@@ -188,7 +188,10 @@ void Paint(QPainter &p, int id)
         PaintTitle(p);
 }
 
+// (picture, ratio x 1000); an English court card is kept under its identifier plus
+// EnglishKey, so the two decks' pictures never meet.
 using CacheKey = QPair<int, int>;
+constexpr int EnglishKey = 100000;
 QHash<CacheKey, QPixmap> &Cache()
 {
     static QHash<CacheKey, QPixmap> cache;
@@ -240,7 +243,7 @@ QSize PictureSize(int id)
 
 bool HasPicture(int id) { return !PictureSize(id).isEmpty(); }
 
-QImage PaintPicture(int id, qreal devicePixelRatio)
+QImage PaintPicture(int id, qreal devicePixelRatio, IndexLetters letters)
 {
     const QSize size = PictureSize(id);
     if (size.isEmpty())
@@ -257,9 +260,17 @@ QImage PaintPicture(int id, qreal devicePixelRatio)
     if (applied > 0 && !qFuzzyCompare(applied, ratio))
         painter.scale(ratio / applied, ratio / applied);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    Paint(painter, id);
+    Paint(painter, id, letters);
     painter.end();
     return image;
+}
+
+bool PaintPictureOn(QPainter &painter, int id, IndexLetters letters)
+{
+    if (!HasPicture(id))
+        return false;
+    Paint(painter, id, letters);
+    return true;
 }
 
 QList<int> PictureIds()
@@ -316,12 +327,13 @@ QImage PaintedInAdvance(int id, qreal ratio)
 
 } // namespace
 
-QPixmap PicturePixmap(int id, qreal devicePixelRatio)
+QPixmap PicturePixmap(int id, qreal devicePixelRatio, IndexLetters letters)
 {
     if (!HasPicture(id))
         return QPixmap();
     const qreal ratio = SaneRatio(devicePixelRatio);
-    const CacheKey key(id, qRound(ratio * 1000));
+    const bool english = letters == IndexLetters::English && CardArt::LettersDiffer(id);
+    const CacheKey key(english ? id + EnglishKey : id, qRound(ratio * 1000));
     auto &cache = Cache();
     NoteRatioUsed(key.second);
     auto found = cache.constFind(key);
@@ -332,9 +344,9 @@ QPixmap PicturePixmap(int id, qreal devicePixelRatio)
         qAddPostRoutine(ClearCache);
         clearAtExit = true;
     }
-    QImage image = PaintedInAdvance(id, ratio);
+    QImage image = english ? QImage() : PaintedInAdvance(id, ratio);
     if (image.isNull())
-        image = PaintPicture(id, ratio);
+        image = PaintPicture(id, ratio, letters);
     QPixmap pixmap = QPixmap::fromImage(image);
     cache.insert(key, pixmap);
     return pixmap;

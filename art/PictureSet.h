@@ -12,21 +12,30 @@
 // Any other identifier (a damaged saved game) has no picture: false, an empty
 // size, a null image or pixmap. A ratio that is not a positive number reads as 1,
 // and ratios are kept within 0.5..8. Painting needs a QGuiApplication (letters).
+#include "art/IndexLetters.h"
 #include "cards/Ucartes.h"
 #include <QImage>
 #include <QPixmap>
 #include <QSize>
 
+class QPainter;
+
 bool HasPicture(int id);
 // Logical size; an empty size when there is no such picture.
 QSize PictureSize(int id);
 // A freshly painted ARGB image with its devicePixelRatio set; a null image when there is no such picture.
-QImage PaintPicture(int id, qreal devicePixelRatio = 1.0);
+// letters: the court cards' corners, V D R or J Q K (the rest of the set is the same in both).
+QImage PaintPicture(int id, qreal devicePixelRatio = 1.0, IndexLetters letters = IndexLetters::French);
+// Paints the picture on a painter the caller has prepared, in logical pixels, with the
+// same code as PaintPicture: for a vector copy of the pictures (the browser's cards).
+// False, painting nothing, when there is no such picture.
+bool PaintPictureOn(QPainter &painter, int id, IndexLetters letters = IndexLetters::French);
 // The same as a pixmap, made once per (id, ratio) and kept. At the ratios the
 // build paints in advance (PaintedInAdvanceRatios) it is read from the program's
 // resources, which is many times faster than painting; it is the same picture,
-// pixel for pixel.
-QPixmap PicturePixmap(int id, qreal devicePixelRatio = 1.0);
+// pixel for pixel. (The build paints the French letters only: an English court card is
+// painted when first asked for.)
+QPixmap PicturePixmap(int id, qreal devicePixelRatio = 1.0, IndexLetters letters = IndexLetters::French);
 
 // The ratios PicturePixmap keeps pictures at, the one last asked for at the end: the
 // last four only, so that a window resized through many scales keeps no more.

@@ -34,7 +34,7 @@ qreal CardSprite::PictureRatio() const { return scale_ * devicePixelRatioF(); }
 void CardSprite::Put(CardCode code, CardMark mark)
 {
     const qreal ratio = PictureRatio();
-    QImage image = deck_ ? ModernPicture(code, ratio, *deck_, mark) : PicturePixmap(code, ratio).toImage();
+    QImage image = deck_ ? ModernPicture(code, ratio, *deck_, mark) : PicturePixmap(code, ratio, letters_).toImage();
     if (image.isNull()) {
         // A code without a picture (only a damaged file holds one): a blank card-sized surface.
         image = QImage(QSize(qRound(CardPixelWidth * ratio), qRound(CardPixelHeight * ratio)),
@@ -57,11 +57,12 @@ void CardSprite::DrawCard(CardCode code) { Put(code, CardMark::None); }
 void CardSprite::DrawCardInverted(CardCode code) { Put(code, CardMark::Selected); }
 void CardSprite::DrawCardMarked(CardCode code, CardMark mark) { Put(code, mark); }
 
-void CardSprite::SetModernDeck(std::optional<ModernDeck> deck)
+void CardSprite::SetDeck(std::optional<ModernDeck> deck, IndexLetters letters)
 {
-    if (deck == deck_)
+    if (deck == deck_ && letters == letters_)
         return;
     deck_ = deck;
+    letters_ = letters;
     if (pictureId_ != 0)
         Put(pictureId_, mark_);
 }

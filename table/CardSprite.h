@@ -60,8 +60,9 @@ public:
     // The card with a mark: inverted in the classic look, an outline in a modern one.
     void DrawCardMarked(CardCode code, CardMark mark);
 
-    // The deck of a modern look, or none for the classic pictures; the picture is painted again.
-    void SetModernDeck(std::optional<ModernDeck> deck);
+    // The deck of a modern look, or none for the classic pictures, and the court cards'
+    // letters of the classic pictures (a modern deck has its own); the picture is painted again.
+    void SetDeck(std::optional<ModernDeck> deck, IndexLetters letters);
     const std::optional<ModernDeck> &Deck() const { return deck_; }
 
     // While the motion carries a picture of the card elsewhere, the sprite paints nothing;
@@ -90,6 +91,7 @@ private:
     int pictureId_ = 0;
     CardMark mark_ = CardMark::None;
     std::optional<ModernDeck> deck_;
+    IndexLetters letters_ = IndexLetters::French;
     bool concealed_ = false;
     bool pressed_ = false;
     bool dragging_ = false;

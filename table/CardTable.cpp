@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vellomar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "table/CardTable.h"
+#include "language/GameLanguage.h"
 #include "table/CardSprite.h"
 #include "table/FaceImage.h"
 #include "table/ScaledTable.h"
@@ -11,12 +12,22 @@
 #include <QCoreApplication>
 #include <QTimer>
 
-std::optional<ModernDeck> ModernDeckOf(const TableLook &look)
+std::optional<ModernDeck> ModernDeckOf(const TableLook &look, IndexLetters letters)
 {
     if (!IsModernLook(look.look))
         return std::nullopt;
-    return ModernDeck{look.look == Look::Dark, look.fourColours};
+    return ModernDeck{look.look == Look::Dark, look.fourColours, letters};
 }
+
+namespace {
+
+// The deck of the language installed: an English player reads J, Q, K in the corners.
+IndexLetters LettersOfLanguage()
+{
+    return GameLanguage() == Language::English ? IndexLetters::English : IndexLetters::French;
+}
+
+} // namespace
 
 CardTable::CardTable(const BoardState &board, Timers &timers, Clock &clock)
     : board_(board), timers_(timers), clock_(clock)
@@ -27,6 +38,7 @@ void CardTable::Build(ScaledTable *area, std::function<void(int slot, bool byMou
 {
     area_ = area;
     pressed_ = std::move(pressed);
+    letters_ = LettersOfLanguage();
     template_ = new CardSprite(area_);
     template_->setObjectName(QStringLiteral("Image_0"));
     area_->Place(template_, QRect(53, 310, CardPixelWidth, CardPixelHeight));
@@ -56,7 +68,7 @@ void CardTable::CreateCardSprites()
             pressed_(s->Tag(), true);
         });
         ConnectDrag(sprite);
-        sprite->SetModernDeck(ModernDeckOf(look_));
+        sprite->SetDeck(ModernDeckOf(look_, letters_), letters_);
         sprite->CopyPictureFrom(*template_);
         sprite->SetTag(spriteCount_);
         sprite->raise();
@@ -209,6 +221,10 @@ void CardTable::Retranslate()
     if (!area_)
         return;
     face_->setAccessibleName(QCoreApplication::translate("CardTable", "Visage"));
+    if (LettersOfLanguage() != letters_) {
+        letters_ = LettersOfLanguage();
+        SetLook(look_);
+    }
     Refresh();
 }
 
@@ -227,7 +243,7 @@ void CardTable::Refresh()
 void CardTable::SetLook(const TableLook &look)
 {
     look_ = look;
-    const std::optional<ModernDeck> deck = ModernDeckOf(look_);
+    const std::optional<ModernDeck> deck = ModernDeckOf(look_, letters_);
     if (motion_) {
         motion_->Finish();
         motion_->SetDeck(deck);
@@ -238,10 +254,10 @@ void CardTable::SetLook(const TableLook &look)
     if (felt_)
         felt_->SetDeck(deck);
     if (template_)
-        template_->SetModernDeck(deck);
+        template_->SetDeck(deck, letters_);
     for (int slot = 1; slot <= spriteCount_; ++slot)
         if (CardSprite *s = Sprite(slot))
-            s->SetModernDeck(deck);
+            s->SetDeck(deck, letters_);
     if (face_)
         face_->SetModernDeck(deck);
 }
@@ -253,7 +269,7 @@ TableMotion *CardTable::EnsureMotion()
     if (!motion_) {
         motion_ = new TableMotion(
             area_, [this](int slot) { return Sprite(slot); }, clock_, TableFelt::PileRect());
-        motion_->SetDeck(ModernDeckOf(look_));
+        motion_->SetDeck(ModernDeckOf(look_, letters_));
         QObject::connect(motion_, &TableMotion::pileChanged, area_, [this] {
             if (felt_)
                 felt_->SetCardsFlyingToPile(motion_->FlyingToPile());

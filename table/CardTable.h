@@ -31,8 +31,8 @@ struct TableLook {
     bool motion = true;
     bool operator==(const TableLook &) const = default;
 };
-// The deck a look paints its cards with; none for the classic pictures.
-std::optional<ModernDeck> ModernDeckOf(const TableLook &look);
+// The deck a look paints its cards with, its court cards lettered so; none for the classic pictures.
+std::optional<ModernDeck> ModernDeckOf(const TableLook &look, IndexLetters letters = IndexLetters::French);
 
 class CardTable final {
 public:
@@ -78,7 +78,8 @@ public:
     // What the screen reader and the keyboard's focus follow of the board, brought
     // up to date once the operation under way has returned to the event loop.
     void ScheduleRefresh();
-    // The names the screen reader hears, again in the language installed: at once.
+    // The names the screen reader hears, again in the language installed, and the cards
+    // with the letters of its deck (J Q K in English): at once.
     void Retranslate();
 
     // The look: the cards, the face and the felt are drawn again at once.
@@ -115,6 +116,7 @@ private:
     std::function<void(int, bool)> pressed_;
     bool refreshPending_ = false;
     TableLook look_;
+    IndexLetters letters_ = IndexLetters::French;
     TableFelt *felt_ = nullptr;
     TableMotion *motion_ = nullptr;
     std::function<bool(int)> canDrag_;

@@ -1,66 +1,97 @@
 // SPDX-FileCopyrightText: 2026 The Vellomar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Exports the table's pictures for the browser, from the game's own painting code:
-// one PNG sheet per deck and ratio, and the modern looks' table colours.
-//   export_web_cards <folder>
-// A sheet has cells of 71 x 96 logical pixels, 13 a row: rows 0 to 3 hold the cards
-// 1..52 in code order, row 4 the spent reserve cell, the happy face, the sad face (in
-// the top left corner of their cells) and, for the modern decks, the card back.
-// Decks: classic (the game's own pictures), modern and dark, each of these two also
-// in four colours. Ratios 1, 2 and 3: <folder>/<deck>@<ratio>x.png, and the game's
-// name for the About box, <folder>/title@<ratio>x.png.
+// every deck in one SVG document, and the modern looks' table colours.
+//   export_web_cards <folder> [--reference <folder>]
+// <folder>/cards.svg holds a <symbol> a picture, named <deck>_<id>: the cards 1..52,
+// the spent reserve cell 400, the happy and sad faces 1001 and 1002 and, for the modern
+// decks, the card back 0; the game's name for the About box, "title"; the pips of a
+// won game's burst, "burst-<look>_<suit>". Decks:
+// classique (the game's own pictures), moderne and sombre, these two also in four
+// colours ("-4"), each with its English letters too ("-en": J, Q, K on the court
+// cards). The pictures are vectors, sharp at any size; their text is in outlines.
+// --reference writes a few of the same pictures as PNG at twice their size, painted as
+// the desktop paints them, for the page's test that the two look alike.
+#include "art/CardArt.h"
+#include "art/IndexLetters.h"
 #include "art/LookColours.h"
 #include "art/ModernCardArt.h"
 #include "art/PictureSet.h"
 #include "cards/Ucartes.h"
+#include "tools/SvgSheet.h"
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <cstdio>
-#include <functional>
+#include <optional>
 
 namespace {
 
-constexpr int Columns = 13;
-constexpr int Rows = 5;
+struct Deck {
+    QString name;
+    std::optional<ModernDeck> modern; // none: the classic pictures
+};
 
-QPoint CellOf(int id)
+QList<Deck> Decks()
 {
-    if (id >= 1 && id <= 52)
-        return {(id - 1) % Columns, (id - 1) / Columns};
-    switch (id) {
-    case SpentReserveCard: return {0, 4};
-    case HappyFacePicture: return {1, 4};
-    case SadFacePicture: return {2, 4};
-    default: return {3, 4}; // the card back
-    }
+    QList<Deck> decks{{QStringLiteral("classique"), std::nullopt}};
+    for (const bool dark : {false, true})
+        for (const bool four : {false, true})
+            decks.append({QString::fromLatin1(dark ? "sombre" : "moderne") + (four ? QStringLiteral("-4") : QString()),
+                          ModernDeck{dark, four}});
+    return decks;
 }
 
-bool WriteSheet(const QString &path, int ratio, const std::function<QImage(int id)> &paint, bool withBack)
+QList<int> PicturesOf(const Deck &deck)
 {
-    QImage sheet(Columns * CardPixelWidth * ratio, Rows * CardPixelHeight * ratio, QImage::Format_ARGB32_Premultiplied);
-    sheet.fill(Qt::transparent);
-    QPainter painter(&sheet);
     QList<int> ids;
     for (int id = 1; id <= 52; ++id)
         ids.append(id);
     ids << SpentReserveCard << HappyFacePicture << SadFacePicture;
-    if (withBack)
-        ids << 0;
-    for (const int id : ids) {
-        QImage picture = paint(id);
-        if (picture.isNull())
-            continue;
-        picture.setDevicePixelRatio(1.0);
-        const QPoint cell = CellOf(id);
-        painter.drawImage(QPoint(cell.x() * CardPixelWidth * ratio, cell.y() * CardPixelHeight * ratio), picture);
-    }
-    painter.end();
-    if (!sheet.save(path, "PNG", 9)) {
-        std::fprintf(stderr, "export_web_cards: cannot write %s\n", qPrintable(path));
+    if (deck.modern)
+        ids << 0; // the card back
+    return ids;
+}
+
+QString SymbolId(const Deck &deck, IndexLetters letters, int id)
+{
+    return deck.name + (letters == IndexLetters::English ? QStringLiteral("-en") : QString()) + QLatin1Char('_')
+        + QString::number(id);
+}
+
+bool Paint(QPainter &painter, const Deck &deck, IndexLetters letters, int id)
+{
+    if (!deck.modern)
+        return PaintPictureOn(painter, id, letters);
+    ModernDeck modern = *deck.modern;
+    modern.letters = letters;
+    return PaintModernPictureOn(painter, id, modern);
+}
+
+QSize SizeOf(int id) { return id == 0 ? QSize(CardPixelWidth, CardPixelHeight) : PictureSize(id); }
+
+// The desktop's own picture at twice its size: what the vector copy must look like.
+bool WriteReferences(const QString &folder)
+{
+    if (!QDir().mkpath(folder))
         return false;
-    }
+    for (const Deck &deck : Decks())
+        for (const IndexLetters letters : {IndexLetters::French, IndexLetters::English})
+            for (const int id : {1, 10, 12, 13, 23, 37, 52, int(SpentReserveCard), int(HappyFacePicture)}) {
+                const qreal ratio = 2.0;
+                QImage image(SizeOf(id) * ratio, QImage::Format_ARGB32_Premultiplied);
+                image.fill(Qt::transparent);
+                QPainter painter(&image);
+                painter.scale(ratio, ratio);
+                painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
+                                       | QPainter::SmoothPixmapTransform);
+                Paint(painter, deck, letters, id);
+                painter.end();
+                if (!image.save(folder + QLatin1Char('/') + SymbolId(deck, letters, id) + QStringLiteral(".png")))
+                    return false;
+            }
     return true;
 }
 
@@ -70,40 +101,54 @@ QString Colour(const QColor &c) { return QLatin1Char('"') + c.name() + QLatin1Ch
 
 int main(int argc, char **argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: export_web_cards <folder>\n");
+    if (argc != 2 && !(argc == 4 && QByteArray(argv[2]) == "--reference")) {
+        std::fprintf(stderr, "usage: export_web_cards <folder> [--reference <folder>]\n");
         return 2;
     }
     // Painting needs no screen, only the fonts.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QString folder = QString::fromLocal8Bit(argv[1]);
-    for (const int ratio : {1, 2, 3}) {
-        const QString suffix = QStringLiteral("@%1x.png").arg(ratio);
-        if (!WriteSheet(
-                folder + QStringLiteral("/classique") + suffix, ratio,
-                [ratio](int id) { return id == 0 ? QImage() : PaintPicture(id, ratio); }, false))
-            return 1;
-        for (const bool dark : {false, true})
-            for (const bool four : {false, true}) {
-                const ModernDeck deck{dark, four};
-                const QString name =
-                    QString::fromLatin1(dark ? "sombre" : "moderne") + (four ? QStringLiteral("-4") : QString());
-                if (!WriteSheet(
-                        folder + QLatin1Char('/') + name + suffix, ratio,
-                        [ratio, deck](int id) {
-                            return id == 0 ? ModernCardBack(ratio, deck) : ModernPicture(id, ratio, deck);
-                        },
-                        true))
-                    return 1;
-            }
+    SvgSheet sheet;
+    // Deck after deck, each English card just after its French one: the court cards begin
+    // alike, and the rest are the same pictures.
+    for (const Deck &deck : Decks())
+        for (const int id : PicturesOf(deck))
+            for (const IndexLetters letters : {IndexLetters::French, IndexLetters::English})
+                sheet.Add(
+                    SymbolId(deck, letters, id), SizeOf(id), [&](QPainter &p) { return Paint(p, deck, letters, id); },
+                    letters == IndexLetters::English ? SymbolId(deck, IndexLetters::French, id) : QString());
+    // The pips of a won game's burst over a modern table, in the look's inks, as the
+    // desktop's motion paints them: burst-<look>_<suit 0..3>, one unit tall.
+    for (const bool dark : {false, true}) {
+        const LookColours &c = ModernLookColours(dark);
+        const QColor inks[4] = {c.selectedOutline, c.refusedOutline, c.cardFace, c.selectedOutline.lighter(130)};
+        for (int suit = 0; suit < 4; ++suit)
+            sheet.Add(QStringLiteral("burst-%1_%2").arg(QLatin1String(dark ? "sombre" : "moderne")).arg(suit),
+                      QSize(1, 1), [&](QPainter &p) {
+                          p.setPen(Qt::NoPen);
+                          p.setBrush(inks[suit]);
+                          p.translate(0.5, 0.5);
+                          p.drawPath(CardArt::SuitShape(CardArt::Suit(suit)));
+                          return true;
+                      });
     }
-    // The game's name, for the About box.
-    for (const int ratio : {1, 2, 3})
-        if (!PaintPicture(TitlePicture, ratio).save(folder + QStringLiteral("/title@%1x.png").arg(ratio), "PNG", 9)) {
-            std::fprintf(stderr, "export_web_cards: cannot write the title\n");
-            return 1;
-        }
+    sheet.Add(QStringLiteral("title"), PictureSize(TitlePicture),
+              [](QPainter &p) { return PaintPictureOn(p, TitlePicture); });
+    for (const QString &problem : sheet.Problems())
+        std::fprintf(stderr, "export_web_cards: %s\n", qPrintable(problem));
+    if (!sheet.Problems().isEmpty())
+        return 1;
+    QFile cards(folder + QStringLiteral("/cards.svg"));
+    if (!cards.open(QIODevice::WriteOnly) || cards.write(sheet.Document()) < 0) {
+        std::fprintf(stderr, "export_web_cards: cannot write %s\n", qPrintable(cards.fileName()));
+        return 1;
+    }
+    cards.close();
+    if (argc == 4 && !WriteReferences(QString::fromLocal8Bit(argv[3]))) {
+        std::fprintf(stderr, "export_web_cards: cannot write the reference pictures\n");
+        return 1;
+    }
     // The modern tables' colours, for the page's style.
     QFile colours(folder + QStringLiteral("/looks.json"));
     if (!colours.open(QIODevice::WriteOnly)) {

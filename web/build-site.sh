@@ -24,18 +24,24 @@ rm -rf "$out"
 mkdir -p "$out/cards" "$out/sounds" "$out/icons" "$out/help"
 npx --no-install tsc -p tsconfig.json
 cp "$core/vellomar-core.js" "$core/vellomar-core.wasm" "$out/"
-"$native/tools/export_web_cards" "$out/cards" 2>/dev/null
+# The pictures, and beside the site the same few painted as the desktop paints them, for
+# the test that the two look alike.
+rm -rf "$root/build/web-reference"
+"$native/tools/export_web_cards" "$out/cards" --reference "$root/build/web-reference" 2> >(grep -v XDG_RUNTIME_DIR >&2)
 for wave in rien clic accueil err fin gagne perdu; do cp "$native/bin/$wave.wav" "$out/sounds/"; done
 node tools/catalogue.mjs "$root/translations/vellomar_en.ts" "$out/en.json"
 cp "$root/resources/vellomar.html" "$out/help/vellomar.html"
 cp "$root/resources/vellomar_en.html" "$out/help/vellomar_en.html"
-for size in 192 512; do
-  rsvg-convert --width $size --height $size --output "$out/icons/icon-$size.png" "$root/resources/org.vellomar.Vellomar.svg"
-done
+# The icon in 256 colours: a third of its bytes, and no difference to be seen at its size.
+Icon() {
+  rsvg-convert --width "$1" --height "$1" --output "$2" "$root/resources/org.vellomar.Vellomar.svg"
+  pngquant --force --speed 1 --strip --skip-if-larger --output "$2" "$2" || [ $? -eq 98 ]
+}
+for size in 192 512; do Icon $size "$out/icons/icon-$size.png"; done
 cp static/style.css static/manifest.webmanifest "$out/"
 # The tab's icon within the page: the browser asks for it again at every change of the
 # address (a new deal), and a request after loading is one too many.
-rsvg-convert --width 32 --height 32 --output "$out/icons/icon-32.png" "$root/resources/org.vellomar.Vellomar.svg"
+Icon 32 "$out/icons/icon-32.png"
 icon="data:image/png;base64,$(base64 -w0 "$out/icons/icon-32.png")"
 rm "$out/icons/icon-32.png"
 sed -e "s/@BUILT@/$(date -u +%F)/" -e "s|@ICON@|$icon|" static/index.html >"$out/index.html"

@@ -5,6 +5,8 @@
 // screen reader, and French comes back exactly as it was. The key "Langue": stored,
 // read back, French for an unknown value, and --lang for one run without writing
 // it. With no key, French whatever the locale, Qt's file dialogs included.
+#include "art/ModernCardArt.h"
+#include "art/PictureSet.h"
 #include "cards/Ucartes.h"
 #include "language/GameLanguage.h"
 #include "language/Translated.h"
@@ -230,6 +232,8 @@ private slots:
     void noticesAndQuestionsInEnglish();
     void cardsNamedInEnglish_data();
     void cardsNamedInEnglish();
+    void cardsLetteredInTheLanguage_data();
+    void cardsLetteredInTheLanguage();
     void helpFollowsTheLanguage();
     void languageKey_data();
     void languageKey();
@@ -451,6 +455,52 @@ void TestEnglish::cardsNamedInEnglish()
     QCOMPARE(Translated(CardName(CardCode(code))), english);
     SetGameLanguage(Language::French);
     QCOMPARE(Translated(CardName(CardCode(code))), french);
+}
+
+// The table's court cards read J, Q, K once English is chosen, at once and in every look,
+// and V, D, R again in French; a number card is the same in both.
+void TestEnglish::cardsLetteredInTheLanguage_data()
+{
+    QTest::addColumn<int>("look");
+    QTest::newRow("classique") << int(Look::Classic);
+    QTest::newRow("moderne") << int(Look::Modern);
+    QTest::newRow("sombre") << int(Look::Dark);
+}
+
+void TestEnglish::cardsLetteredInTheLanguage()
+{
+    QFETCH(int, look);
+    Open();
+    TForm1 &f = t_.w->form1;
+    f.SetLook(Look(look));
+    t_.Settle();
+    int court = 0, number = 0;
+    for (int slot = 1; slot <= SlotCount && (!court || !number); ++slot) {
+        const int code = f.Sprite(slot)->PictureId();
+        if (code >= 1 && code <= 52 && !f.Sprite(slot)->isHidden())
+            ((code - 1) % 13 >= 10 ? court : number) = slot;
+    }
+    QVERIFY(court && number);
+    const auto expected = [&](int slot, IndexLetters letters) {
+        const CardSprite *sprite = f.Sprite(slot);
+        const std::optional<ModernDeck> deck = ModernDeckOf(f.TableLookNow(), letters);
+        const QImage image = deck ? ModernPicture(sprite->PictureId(), sprite->PictureRatio(), *deck)
+                                  : PicturePixmap(sprite->PictureId(), sprite->PictureRatio(), letters).toImage();
+        return image.convertToFormat(sprite->Picture().format());
+    };
+    const QImage frenchCourt = f.Sprite(court)->Picture();
+    const QImage frenchNumber = f.Sprite(number)->Picture();
+    QCOMPARE(frenchCourt, expected(court, IndexLetters::French));
+
+    f.MnuEnglish->trigger();
+    QCoreApplication::processEvents();
+    QCOMPARE(f.Sprite(court)->Picture(), expected(court, IndexLetters::English));
+    QVERIFY(f.Sprite(court)->Picture() != frenchCourt);
+    QCOMPARE(f.Sprite(number)->Picture(), frenchNumber);
+
+    f.MnuFrancais->trigger();
+    QCoreApplication::processEvents();
+    QCOMPARE(f.Sprite(court)->Picture(), frenchCourt);
 }
 
 // The help window speaks the language installed; the main window gives it the help

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Vellomar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "art/ModernCardArt.h"
 #include "art/PictureSet.h"
 #include "cards/Ucartes.h"
 #include <QFile>
@@ -42,6 +43,8 @@ private slots:
     void spentReserveIsGreenWithBlackOutline();
     void redOnlyOnRedCards();
     void everyCardLooksDifferent();
+    void englishLettersOnCourtCardsOnly_data();
+    void englishLettersOnCourtCardsOnly();
     void facesHaveTheirColours();
     void pixmapsAreKeptPerRatio();
     void onlyTheLastRatiosAreKept();
@@ -215,6 +218,41 @@ void TestPictures::everyCardLooksDifferent()
     for (int a = 0; a < images.size(); ++a)
         for (int b = a + 1; b < images.size(); ++b)
             QVERIFY2(images[a] != images[b], qPrintable(QStringLiteral("%1 == %2").arg(a + 1).arg(b + 1)));
+}
+
+// In English the court cards read J, Q, K in their corners, in the classic deck and in
+// both modern ones; every other picture is the French one, and the French pictures are
+// the same whatever was painted before (the kept pixmaps of the two never meet).
+void TestPictures::englishLettersOnCourtCardsOnly_data()
+{
+    QTest::addColumn<QString>("deck");
+    QTest::addColumn<qreal>("ratio");
+    for (const char *deck : {"classique", "moderne", "sombre-4"})
+        for (const qreal ratio : {1.0, 2.0, 1.5})
+            QTest::addRow("%s at %g", deck, ratio) << QString::fromLatin1(deck) << ratio;
+}
+
+void TestPictures::englishLettersOnCourtCardsOnly()
+{
+    QFETCH(QString, deck);
+    QFETCH(qreal, ratio);
+    const auto picture = [&](int id, IndexLetters letters) {
+        if (deck == QLatin1String("classique"))
+            return PicturePixmap(id, ratio, letters).toImage();
+        const ModernDeck modern{deck.startsWith(QLatin1String("sombre")), deck.endsWith(QLatin1String("-4")), letters};
+        return ModernPicture(id, ratio, modern);
+    };
+    QList<int> ids = {SpentReserveCard, HappyFacePicture, SadFacePicture};
+    for (int code = 1; code <= 52; ++code)
+        ids << code;
+    for (const int id : ids) {
+        const QImage french = picture(id, IndexLetters::French);
+        const QImage english = picture(id, IndexLetters::English);
+        const bool court = id >= 1 && id <= 52 && (id - 1) % 13 >= 10;
+        QVERIFY2((french != english) == court, qPrintable(QStringLiteral("picture %1").arg(id)));
+        if (deck == QLatin1String("classique"))
+            QCOMPARE(french, PaintPicture(id, ratio).convertToFormat(french.format()));
+    }
 }
 
 // The happy face is yellow, the sad one orange: told apart by their green.

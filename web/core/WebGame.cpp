@@ -86,6 +86,7 @@ void WriteOutcome(JsonWriter &json, const Outcome &outcome)
     json.BeginObject();
     json.Key("event").String(EventName(outcome.event));
     json.Key("pair").BeginArray().Value(outcome.pair.first).Value(outcome.pair.second).EndArray();
+    json.Key("pairCodes").BeginArray().Value(outcome.pairCodes[0]).Value(outcome.pairCodes[1]).EndArray();
     json.Key("level").Value(outcome.level);
     json.Key("won").Bool(outcome.won);
     json.Key("byReplay").Bool(outcome.byReplay);

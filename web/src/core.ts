@@ -22,6 +22,7 @@ export interface Effect {
 export interface Outcome {
     event: string;
     pair: [number, number];
+    pairCodes: [number, number]; // PairRemoved: the two cards that left
     level: number;
     won: boolean;
     byReplay: boolean;
@@ -158,8 +159,26 @@ interface CoreModule {
 async function LoadModule(): Promise<CoreModule> {
     const url = new URL('../vellomar-core.js', import.meta.url).href;
     const factory = (await import(url)).default as (options: object) => Promise<CoreModule>;
+    // The module the page began compiling as it loaded (boot.ts), when there is one (the
+    // page's thread); otherwise (the solver's worker) the glue fetches and compiles it.
+    // A server that sends the module under another type than application/wasm makes the
+    // streaming compilation fail: then it is compiled from its bytes, as the glue would.
+    const wasm = new URL('../vellomar-core.wasm', import.meta.url).href;
+    const compiled = (globalThis as { vellomarCompiled?: Promise<WebAssembly.Module> }).vellomarCompiled?.catch(() =>
+        fetch(wasm)
+            .then((r) => r.arrayBuffer())
+            .then((bytes) => WebAssembly.compile(bytes)),
+    );
     return factory({
         locateFile: (file: string) => new URL('../' + file, import.meta.url).href,
+        ...(compiled && {
+            instantiateWasm: (imports: WebAssembly.Imports, receive: (instance: WebAssembly.Instance) => void) => {
+                void compiled
+                    .then((module) => WebAssembly.instantiate(module, imports))
+                    .then((instance) => receive(instance));
+                return {};
+            },
+        }),
     });
 }
 

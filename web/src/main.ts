@@ -6,7 +6,8 @@
 // the browser's storage as the text of vellomar.ini, written by the core.
 import { BytesToLatin1, Latin1ToBytes, LoadCore } from './core.js';
 import type { Answer, Effect, LevelStatistics, LineAnswer, Outcome, Settings, StartAnswer, State, Text, WebGameNative } from './core.js';
-import { HappyFace, SadFace, SetPicture, Table } from './table.js';
+import { InstallPictures, PictureId, ShowPicture } from './pictures.js';
+import { HappyFace, SadFace, Table } from './table.js';
 import { Caption, CurrentLanguage, Percent, SetLanguage, Show, Tr } from './texts.js';
 import type { Language } from './texts.js';
 
@@ -23,11 +24,14 @@ const wait = (ms: number) => new Promise<void>((resolve) => setTimeout(resolve, 
 // The files are fetched with the page, so nothing is asked of the network once it is up.
 class Sounds {
     private context: AudioContext | null = null;
-    private readonly files: Promise<(ArrayBuffer | null)[]>;
+    private files: Promise<(ArrayBuffer | null)[]> = Promise.resolve([]);
     private buffers: Promise<(AudioBuffer | null)[]> | null = null;
     private playing: AudioBufferSourceNode | null = null;
+    private fetched = false;
 
-    constructor() {
+    // Asked for once the first table is drawn: nothing is heard before a gesture anyway.
+    Fetch(): void {
+        this.fetched = true;
         this.files = Promise.all(
             Waves.map((name) =>
                 fetch(`sounds/${name}`)
@@ -41,19 +45,26 @@ class Sounds {
     Unlock(): void {
         if (this.context)
             return;
-        const context = new AudioContext();
-        this.context = context;
+        this.context = new AudioContext();
+    }
+
+    // The files decoded once both are there: the files fetched and audio allowed.
+    private Buffers(context: AudioContext): Promise<(AudioBuffer | null)[]> | null {
+        if (!this.fetched)
+            return null;
         // A missing or damaged file plays no sound, as on the desktop.
-        this.buffers = this.files.then((files) =>
+        this.buffers ??= this.files.then((files) =>
             Promise.all(files.map((f) => (f ? context.decodeAudioData(f.slice(0)).catch(() => null) : null))),
         );
+        return this.buffers;
     }
 
     Play(id: number): void {
         const context = this.context;
-        if (!context || !this.buffers)
+        const loading = context ? this.Buffers(context) : null;
+        if (!context || !loading)
             return;
-        void this.buffers.then((buffers) => {
+        void loading.then((buffers) => {
             const buffer = buffers[id - 1];
             if (!buffer)
                 return;
@@ -88,11 +99,12 @@ class Page {
     private worker: Worker | null = null;
     private workerBusy = false;
     private workerJob = 0;
+    private face = HappyFace;
 
     constructor(
         private readonly game: WebGameNative,
         geometry: import('./core.js').Geometry,
-        private readonly englishLoaded: Promise<Catalogue>,
+        private readonly englishLoaded: () => Promise<Catalogue>,
     ) {
         this.table = new Table($('table'), geometry, {
             click: (slot) => this.Command(() => this.game.click(slot), true),
@@ -113,15 +125,39 @@ class Page {
         }
         this.SetToday();
         const answer = JSON.parse(this.game.start(Latin1ToBytes(stored ?? ''), stored !== null)) as StartAnswer;
+        performance.mark('vellomar-dealt');
         this.settings = answer.settings;
         // The English catalogue is waited for only where it is read.
         if (this.settings.Langue === 'en')
-            this.english = await this.englishLoaded;
+            this.english = await this.englishLoaded();
         this.ApplyLanguage();
         this.BuildMenus();
         this.Layout(); // and the look, at the sheet the cards are shown at
         window.addEventListener('resize', () => this.Layout());
         window.addEventListener('keydown', (e) => this.Key(e));
+        // A click or a key during a motion is taken at once, the motion at its end first;
+        // one that ends the burst of a win only ends it (its notice comes next).
+        let swallowClick = false;
+        const motionInput = (e: Event) => {
+            const motion = this.table.motion;
+            if (motion.Celebrating()) {
+                motion.Finish();
+                swallowClick = e.type === 'pointerdown';
+                e.preventDefault();
+                e.stopImmediatePropagation();
+            } else if (motion.Busy()) {
+                motion.Land();
+            }
+        };
+        window.addEventListener('pointerdown', motionInput, { capture: true });
+        window.addEventListener('keydown', motionInput, { capture: true });
+        window.addEventListener('click', (e) => {
+            if (swallowClick) {
+                swallowClick = false;
+                e.preventDefault();
+                e.stopImmediatePropagation();
+            }
+        }, { capture: true });
         // The focus ring shows while the keyboard is in use, as on the desktop.
         window.addEventListener('pointerdown', () => {
             this.sounds.Unlock();
@@ -140,11 +176,18 @@ class Page {
         void this.Play(answer).then(async () => {
             // The table is drawn: the mark the benchmark of the first table reads.
             requestAnimationFrame(() => performance.mark('vellomar-table'));
+            // What the first table does not need, once it is drawn (and before the page is ready).
+            this.sounds.Fetch();
+            const english = this.englishLoaded();
+            // The service worker fetches every file of the site to keep it: not while the
+            // first table is wanted.
+            if ('serviceWorker' in navigator)
+                navigator.serviceWorker.register('sw.js').catch(() => undefined);
             if (notice)
                 await this.Notice(Show(notice));
             await this.DealFromAddress(address);
             this.table.FocusTable();
-            await this.sounds.Loaded();
+            await Promise.all([this.sounds.Loaded(), english]);
             document.body.dataset.ready = 'true';
         });
     }
@@ -213,10 +256,58 @@ class Page {
     }
 
     private async PlayOutcome(outcome: Outcome): Promise<void> {
-        for (const effect of outcome.effects)
+        let followed = false;
+        for (const effect of outcome.effects) {
+            // A won game has its burst on the table first, with the motion of its last pair.
+            if (effect.kind === 'Notice' && outcome.won && !followed && this.Animated()) {
+                followed = true;
+                this.Follow(outcome);
+                await this.table.motion.Celebrate(this.settings.Apparence === 'Sombre' ? 'sombre' : 'moderne');
+            }
             await this.PlayEffect(effect);
-        if (['Dealt', 'Opened', 'Restored'].includes(outcome.event))
-            this.table.DealMotion();
+        }
+        if (!followed)
+            this.Follow(outcome);
+    }
+
+    private Animated(): boolean {
+        return this.settings.Apparence !== 'Classique' && this.settings.Animations;
+    }
+
+    // The motion follows what the command did, as on the desktop: the board has changed already.
+    private Follow(outcome: Outcome): void {
+        const motion = this.table.motion;
+        const dropped = this.table.dropped;
+        this.table.dropped = null;
+        if (!this.Animated()) {
+            motion.Land();
+            return;
+        }
+        switch (outcome.event) {
+        case 'PairRemoved':
+            motion.Land();
+            motion.Remove(
+                [0, 1].map((i) => {
+                    const slot = outcome.pair[i];
+                    return { slot, code: outcome.pairCodes[i], from: dropped?.slot === slot ? dropped.box : undefined };
+                }),
+            );
+            return;
+        case 'Dealt':
+        case 'Reset':
+        case 'Restarted': {
+            motion.Finish();
+            const shown: number[] = [];
+            for (let slot = 1; slot <= 52; ++slot)
+                if (!this.table.Card(slot)?.hidden)
+                    shown.push(slot);
+            motion.Deal(shown);
+            return;
+        }
+        default:
+            if (outcome.boardChanged)
+                motion.Land();
+        }
     }
 
     private async PlayEffect(e: Effect): Promise<void> {
@@ -236,6 +327,13 @@ class Page {
             return wait(FlashHalfMs);
         case 'PutBack':
             this.table.SetShown(slot, true);
+            if (this.Animated()) {
+                // The card slides back from the pile in the time the flash takes.
+                this.table.Draw(slot, code);
+                this.table.motion.PutBack(slot);
+                await wait(2 * FlashHalfMs);
+                return this.table.motion.Land();
+            }
             this.table.Draw(slot, code, 'putback');
             await wait(2 * FlashHalfMs);
             return this.table.Draw(slot, code);
@@ -305,8 +403,8 @@ class Page {
 
     private SetFace(picture: number): void {
         const face = $('face');
-        const size = 32;
-        SetPicture(face, picture, (size * 71) / 32, (size * 96) / 32);
+        this.face = picture;
+        ShowPicture(face, PictureId(this.Deck(), picture), 32, 32);
         face.dataset.face = picture === SadFace ? 'sad' : 'happy';
         face.setAttribute('aria-description', Show(JSON.parse(this.game.faceDescription(picture)) as Text));
     }
@@ -426,14 +524,19 @@ class Page {
         this.Store();
     }
 
-    private ApplyLook(): void {
+    // The deck of the look, in the letters of the language (J, Q, K in English).
+    private Deck(): string {
         const look = this.settings.Apparence;
         const deck = look === 'Moderne' ? 'moderne' : look === 'Sombre' ? 'sombre' : 'classique';
-        document.body.dataset.look = deck;
-        // The sheet painted nearest above the size the cards are shown at.
-        const ratio = (this.table.CardSize().width / 71) * (window.devicePixelRatio || 1);
-        const sheet = `${deck}${deck !== 'classique' && this.settings.QuatreCouleurs ? '-4' : ''}@${Math.min(3, Math.max(1, Math.ceil(ratio - 0.05)))}x.png`;
-        document.body.style.setProperty('--sheet', `url("cards/${sheet}")`);
+        const four = deck !== 'classique' && this.settings.QuatreCouleurs ? '-4' : '';
+        return `${deck}${four}${CurrentLanguage() === 'en' ? '-en' : ''}`;
+    }
+
+    private ApplyLook(): void {
+        const look = this.settings.Apparence;
+        document.body.dataset.look = look === 'Moderne' ? 'moderne' : look === 'Sombre' ? 'sombre' : 'classique';
+        this.table.SetDeck(this.Deck());
+        this.SetFace(this.face);
         document.body.classList.toggle('four-colours', this.settings.QuatreCouleurs);
         document.body.classList.toggle('animated', look !== 'Classique' && this.settings.Animations);
     }
@@ -634,10 +737,11 @@ class Page {
 
     private async ChooseLanguage(code: Language): Promise<void> {
         if (code === 'en')
-            this.english = await this.englishLoaded;
+            this.english = await this.englishLoaded();
         this.settings.Langue = code;
         this.game.setLanguage(code);
         this.ApplyLanguage();
+        this.ApplyLook();
         this.BuildMenus();
         this.Followed({ outcomes: [], state: this.state });
         this.Store();
@@ -978,7 +1082,8 @@ class Page {
                 .replace('%2', document.documentElement.dataset.built ?? '');
             $('about-ok').textContent = Tr('TForm2', 'Ok');
             $('about-ok').onclick = () => dialog.close();
-            SetPicture($('about-face'), HappyFace, 71, 96);
+            ShowPicture($('about-face'), PictureId(this.Deck(), HappyFace), 32, 32);
+            ShowPicture(document.querySelector('#about .title-picture')!, 'title', 105, 55);
             dialog.onclose = () => resolve();
             dialog.showModal();
         });
@@ -995,12 +1100,18 @@ class Page {
 }
 
 async function Main(): Promise<void> {
-    if ('serviceWorker' in navigator)
-        navigator.serviceWorker.register('sw.js').catch(() => undefined);
-    const english = fetch('en.json')
-        .then((r) => r.json() as Promise<Catalogue>)
-        .catch(() => ({}) as Catalogue); // no catalogue: the French sources are shown
+    // The English catalogue, asked for once: at the start in English, otherwise after the first table.
+    let catalogue: Promise<Catalogue> | null = null;
+    const english = () =>
+        (catalogue ??= fetch('en.json')
+            .then((r) => r.json() as Promise<Catalogue>)
+            .catch(() => ({}) as Catalogue)); // no catalogue: the French sources are shown
+    // The pictures come with the core, both asked for at once.
+    const pictures = fetch('cards/cards.svg').then((r) => r.text());
     const { game, geometry } = await LoadCore();
+    performance.mark('vellomar-core');
+    InstallPictures(await pictures);
+    performance.mark('vellomar-pictures');
     await new Page(game, geometry, english).Start();
 }
 

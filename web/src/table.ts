@@ -4,14 +4,15 @@
 // desktop does), laid out to fit the window, moved by CSS transforms. It shows what
 // the game says and hands every click and drag back to it; it decides nothing.
 import type { Geometry, State } from './core.js';
+import { Motion } from './motion.js';
+import type { Box, MotionTable } from './motion.js';
+import { PictureId, ShowPicture } from './pictures.js';
 import { Show } from './texts.js';
 
 const SlotCount = 52;
-const SheetColumns = 13;
-const SheetRows = 5;
 export const HappyFace = 1001;
 export const SadFace = 1002;
-const SpentReserveCard = 400;
+export const SpentReserveCard = 400;
 // Below this width a card is too small to tap: the upright phone's layout takes over.
 const SmallestCard = 44;
 
@@ -31,26 +32,7 @@ interface Place {
     top: number;
 }
 
-// The cell of a picture in the sheets (export_web_cards).
-function Cell(code: number): [number, number] {
-    if (code >= 1 && code <= 52)
-        return [(code - 1) % SheetColumns, Math.floor((code - 1) / SheetColumns)];
-    if (code === SpentReserveCard)
-        return [0, 4];
-    if (code === HappyFace)
-        return [1, 4];
-    if (code === SadFace)
-        return [2, 4];
-    return [3, 4];
-}
-
-export function SetPicture(element: HTMLElement, code: number, width: number, height: number): void {
-    const [column, row] = Cell(code);
-    element.style.backgroundSize = `${width * SheetColumns}px ${height * SheetRows}px`;
-    element.style.backgroundPosition = `${-column * width}px ${-row * height}px`;
-}
-
-export class Table {
+export class Table implements MotionTable {
     readonly root: HTMLElement;
     private readonly cards: HTMLElement[] = [];
     private readonly codes: number[] = new Array(SlotCount + 1).fill(0);
@@ -58,8 +40,12 @@ export class Table {
     private cardWidth = 71;
     private cardHeight = 96;
     private focusSlot = 0;
+    private deck = 'classique';
     private front = 100;
-    private readonly leaving: ReturnType<typeof setTimeout>[] = [];
+    private scale = 1;
+    readonly motion: Motion;
+    // The card a drag let go of, and where: a pair it made leaves from there.
+    dropped: { slot: number; box: Box } | null = null;
     private drag: { slot: number; x: number; y: number; id: number; moved: boolean } | null = null;
     phone = false;
 
@@ -69,11 +55,13 @@ export class Table {
         private readonly input: TableInput,
     ) {
         this.root = root;
+        this.motion = new Motion(this);
         for (let slot = 1; slot <= SlotCount; ++slot) {
             const card = document.createElement('div');
             card.className = 'card';
             card.id = `Image_${slot}`;
             card.dataset.slot = String(slot);
+            card.dataset.code = '0';
             card.setAttribute('role', 'button');
             card.tabIndex = -1;
             card.hidden = true;
@@ -100,40 +88,27 @@ export class Table {
     // --- What the game's effects ask ----------------------------------------------
     SetShown(slot: number, shown: boolean): void {
         const card = this.cards[slot];
-        if (!card)
-            return;
-        clearTimeout(this.leaving[slot]);
-        card.classList.remove('leaving');
-        // With motion, a card leaving the table fades away first; nothing waits for it.
-        if (!shown && !card.hidden && document.body.classList.contains('animated')) {
-            card.classList.add('leaving');
-            this.leaving[slot] = setTimeout(() => {
-                card.classList.remove('leaving');
-                card.hidden = true;
-            }, 180);
-            return;
-        }
-        card.hidden = !shown;
+        if (card)
+            card.hidden = !shown;
     }
 
-    // With motion, a new deal comes from the stack in the corner, card after card.
-    DealMotion(): void {
-        if (!document.body.classList.contains('animated'))
-            return;
-        const stack = { left: this.root.clientWidth - this.cardWidth - 8, top: this.root.clientHeight - this.cardHeight - 8 };
-        for (let slot = 1; slot <= SlotCount; ++slot) {
-            const card = this.cards[slot];
-            card.style.transition = 'none';
-            card.style.transform = `translate(${stack.left}px, ${stack.top}px)`;
-        }
-        void this.root.offsetWidth; // the cards at the stack, before they move
-        for (let slot = 1; slot <= SlotCount; ++slot) {
-            const card = this.cards[slot];
-            card.style.transition = '';
-            card.style.transitionDelay = `${slot * 12}ms`;
-            this.PlaceCard(slot);
-            setTimeout(() => (card.style.transitionDelay = ''), slot * 12 + 300);
-        }
+    // --- What the motion asks --------------------------------------------------------------
+    PlaceOf(slot: number): Box {
+        const p = this.places[slot] ?? { left: 0, top: 0 };
+        return { left: Math.round(p.left), top: Math.round(p.top), width: this.cardWidth, height: this.cardHeight };
+    }
+
+    // Under the last column, in the row of the reserve: a corner of the table no card uses.
+    Pile(): Box {
+        return { left: Math.round(this.places[43].left), top: Math.round(this.places[49].top), width: this.cardWidth, height: this.cardHeight };
+    }
+
+    Scale(): number {
+        return this.scale;
+    }
+
+    Deck(): string {
+        return this.deck;
     }
 
     Draw(slot: number, code: number, mark: Mark = 'none'): void {
@@ -145,7 +120,18 @@ export class Table {
         card.classList.toggle('inverted', mark === 'inverted');
         card.classList.toggle('putback', mark === 'putback');
         card.classList.toggle('spent', code === SpentReserveCard);
-        SetPicture(card, code, this.cardWidth, this.cardHeight);
+        if (code !== 0)
+            ShowPicture(card, PictureId(this.deck, code));
+    }
+
+    // The deck the cards are drawn from: a look's, in the letters of a language.
+    SetDeck(deck: string): void {
+        if (deck === this.deck)
+            return;
+        this.deck = deck;
+        for (let slot = 1; slot <= SlotCount; ++slot)
+            if (this.codes[slot] !== 0)
+                ShowPicture(this.cards[slot], PictureId(deck, this.codes[slot]));
     }
 
     BringToFront(slot: number): void {
@@ -205,10 +191,12 @@ export class Table {
         const designHeight = last.top + g.cardHeight - first.top;
         const margin = 8;
         const scale = Math.min((width - 2 * margin) / designWidth, (height - 2 * margin) / designHeight);
+        this.motion.Land(); // the cards on their way were headed for places that move
         this.phone = g.cardWidth * scale < SmallestCard;
         if (!this.phone) {
             this.cardWidth = Math.floor(g.cardWidth * scale);
             this.cardHeight = Math.floor(g.cardHeight * scale);
+            this.scale = scale;
             const left = (width - designWidth * scale) / 2;
             const top = Math.max(margin, (height - designHeight * scale) / 2);
             for (let slot = 1; slot <= SlotCount; ++slot) {
@@ -232,6 +220,7 @@ export class Table {
             step = Math.max(step, Math.round(h * 0.28));
             this.cardWidth = w;
             this.cardHeight = h;
+            this.scale = w / g.cardWidth;
             const total = 5 * step + 2 * h + reserveGap();
             const left = (width - (8 * w + 7 * gap)) / 2;
             const top = Math.max(margin, (height - total) / 2);
@@ -246,15 +235,8 @@ export class Table {
         }
         this.root.style.setProperty('--card-width', `${this.cardWidth}px`);
         this.root.style.setProperty('--card-height', `${this.cardHeight}px`);
-        for (let slot = 1; slot <= SlotCount; ++slot) {
+        for (let slot = 1; slot <= SlotCount; ++slot)
             this.PlaceCard(slot);
-            this.Draw(slot, this.codes[slot], this.MarkOf(slot));
-        }
-    }
-
-    private MarkOf(slot: number): Mark {
-        const card = this.cards[slot];
-        return card.classList.contains('inverted') ? 'inverted' : card.classList.contains('putback') ? 'putback' : 'none';
     }
 
     private PlaceCard(slot: number, dx = 0, dy = 0): void {
@@ -323,6 +305,8 @@ export class Table {
         card.style.pointerEvents = 'none';
         const target = this.SlotAt(e.clientX, e.clientY, d.slot);
         card.style.pointerEvents = '';
+        const at = this.PlaceOf(d.slot);
+        this.dropped = { slot: d.slot, box: { ...at, left: at.left + e.clientX - d.x, top: at.top + e.clientY - d.y } };
         this.PlaceCard(d.slot);
         this.input.drag(d.slot, target);
     }

@@ -7,7 +7,7 @@ import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync, spawn } from 'node:child_process';
 import { existsSync } from 'node:fs';
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -72,6 +72,14 @@ function Cards(page) {
 }
 
 const Rank = (code) => ((code - 1) % 13) + 1;
+
+// The symbols (of cards/cards.svg) the cards of these slots show.
+function Pictures(page, slots) {
+    return page.evaluate(
+        (list) => list.map((slot) => document.querySelector(`#Image_${slot} use`)?.getAttribute('href')?.slice(1) ?? ''),
+        slots,
+    );
+}
 
 // Two free cards of one rank, not both in the reserve: the pairs the table takes.
 async function FindPairs(page) {
@@ -500,6 +508,20 @@ test('no request after loading, and only the site\'s own files before', async ()
     await context.close();
 });
 
+// Not every server knows the type of a .wasm file: the page still starts when the module
+// comes as plain bytes (the streaming compilation refuses it; it is compiled from them).
+test('the game starts when the server sends its module under another type', async () => {
+    const context = await browser.newContext();
+    await context.route('**/vellomar-core.wasm', async (route) => {
+        const response = await route.fetch();
+        await route.fulfill({ response, headers: { ...response.headers(), 'content-type': 'application/octet-stream' } });
+    });
+    const page = await Open(context, '#donne=1234567&niveau=2');
+    assert.equal((await Cards(page)).filter((c) => c.shown).length, 52);
+    assert.deepEqual(page.errors, []);
+    await context.close();
+});
+
 test('every card has its name and state in the accessibility tree', async () => {
     const context = await browser.newContext();
     const page = await Open(context, '#donne=1234567&niveau=2');
@@ -538,6 +560,158 @@ test('an upright phone shows the whole game with cards large enough to tap', asy
     await context.close();
 });
 
+// The motion of the modern looks (web/src/motion.ts) follows the desktop's: the board
+// changes at once, a removed pair slides to the pile in 200 ms, a new deal flies from the
+// stack in under 0.75 s, a click during a motion lands it at once, and a won game ends
+// with a burst before its notice.
+describe('motion in the modern looks', () => {
+    // What moves now: each animation's element and when it ends.
+    const Moving = (page) =>
+        page.evaluate(() =>
+            document.getAnimations().map((a) => ({
+                what: a.effect.target.id || a.effect.target.className,
+                end: a.effect.getComputedTiming().endTime,
+            })),
+        );
+
+    async function OpenModern(context, hash = '#donne=1234567&niveau=2') {
+        const page = await Open(context, hash);
+        await page.click('#MnuOptions');
+        await page.click('#MnuModerne');
+        return page;
+    }
+
+    test('a deal flies from the stack, a pair slides to the pile, a click lands them', async () => {
+        const context = await browser.newContext();
+        const page = await OpenModern(context);
+        await page.keyboard.press('Control+p'); // a new deal, level 1
+        const deal = await Moving(page);
+        assert.equal(deal.filter((m) => /^Image_/.test(m.what)).length, 52);
+        assert.ok(Math.max(...deal.map((m) => m.end)) < 750, `the deal lasts ${Math.max(...deal.map((m) => m.end))} ms`);
+        // A click during the deal is taken at once: every card lands first.
+        await page.click('#deal-number');
+        assert.deepEqual(await Moving(page), []);
+
+        const pair = await FindPair(page);
+        await page.click(`#Image_${pair[0]}`);
+        await page.click(`#Image_${pair[1]}`);
+        // The board has changed already; the pictures of the two cards are on their way.
+        assert.equal(await Shown(page, pair[0]), false);
+        const removal = await Moving(page);
+        assert.deepEqual(removal.map((m) => m.what), ['ghost', 'ghost']);
+        assert.ok(removal.every((m) => m.end === 200));
+        await page.waitForFunction(() => document.querySelectorAll('.ghost').length === 0, null, { timeout: 2000 });
+        // The undo: the cards slide back from the pile, and are there at once for the player.
+        await page.keyboard.press('Control+z');
+        assert.equal(await Shown(page, pair[1]), true);
+        await Settled(page);
+        assert.deepEqual(await Moving(page), []);
+        assert.deepEqual(page.errors, []);
+        await context.close();
+    });
+
+    test('without motion, nothing moves', async () => {
+        const context = await browser.newContext();
+        const page = await OpenModern(context);
+        await page.click('#MnuOptions');
+        await page.click('#MnuAnimations');
+        await page.keyboard.press('Control+p');
+        const pair = await FindPair(page);
+        await page.click(`#Image_${pair[0]}`);
+        await page.click(`#Image_${pair[1]}`);
+        assert.deepEqual(await Moving(page), []);
+        await context.close();
+    });
+
+    test('a won game ends with a burst, then its notice; a click ends the burst at once', async () => {
+        const context = await browser.newContext();
+        // One pair left on the table: the aces of clubs and diamonds at the feet of two columns.
+        const stored = [
+            '[Form1]', 'SauvAuto=1', 'Apparence=Moderne', 'Animations=1',
+            '[sCarteLibre]', 'carte6=1', 'carte12=1',
+            '[sCVisible]', 'carte6=1', 'carte12=1',
+            '[nCardArray]', 'carte6=1', 'carte12=14', '',
+        ].join('\r\n');
+        await context.addInitScript((text) => {
+            if (!sessionStorage.getItem('seeded')) {
+                sessionStorage.setItem('seeded', '1');
+                localStorage.setItem('vellomar.ini', text);
+            }
+        }, stored);
+        const page = await Open(context);
+        await page.click('#Image_6');
+        await page.click('#Image_12');
+        await page.waitForSelector('.burst .pip');
+        assert.equal(await page.locator('.burst .pip').count(), 44);
+        assert.equal(await page.isVisible('#notice[open]'), false, 'the notice waits for the burst');
+        await page.mouse.click(5, 300);
+        await page.waitForSelector('#notice[open]', { timeout: 1000 });
+        assert.equal(await page.locator('.burst').count(), 0);
+        assert.match(await page.textContent('#notice-text'), /Bravo/);
+        // The click that ended the burst did nothing else: the notice is still there to read.
+        assert.equal(await page.isVisible('#notice[open]'), true);
+        await page.click('#notice-ok');
+        await context.close();
+    });
+});
+
+// The pictures the page shows are the desktop's: each symbol drawn by the browser at
+// twice its size against the same picture painted by the desktop's code (export_web_cards
+// --reference), nearly pixel for pixel; and a French court card is not its English one.
+const references = process.env.VELLOMAR_REFERENCE ?? join(repo, 'build/web-reference');
+test('the cards are the desktop\'s pictures, in every deck', { skip: !existsSync(references) && 'no reference pictures' }, async () => {
+    const context = await browser.newContext();
+    const page = await Open(context);
+    const names = readdirSync(references).filter((f) => f.endsWith('.png'));
+    assert.ok(names.length >= 80, `${names.length} reference pictures`);
+    const compare = (symbol, png) =>
+        page.evaluate(
+            async ({ symbol, png }) => {
+                const load = (url) =>
+                    new Promise((resolve, reject) => {
+                        const image = new Image();
+                        image.onload = () => resolve(image);
+                        image.onerror = () => reject(new Error(`cannot draw ${symbol}`));
+                        image.src = url;
+                    });
+                const reference = await load(`data:image/png;base64,${png}`);
+                const [width, height] = [reference.width, reference.height];
+                const sheet = await (await fetch('cards/cards.svg')).text();
+                const picture = sheet
+                    .replace('<svg ', `<svg width="${width}" height="${height}" viewBox="0 0 ${width / 2} ${height / 2}" `)
+                    .replace(/<\/svg>\s*$/, `<use href="#${symbol}"/></svg>`);
+                const drawn = await load(URL.createObjectURL(new Blob([picture], { type: 'image/svg+xml' })));
+                const pixels = (image) => {
+                    const canvas = new OffscreenCanvas(width, height);
+                    const c = canvas.getContext('2d');
+                    c.drawImage(image, 0, 0, width, height);
+                    return c.getImageData(0, 0, width, height).data;
+                };
+                const a = pixels(reference);
+                const b = pixels(drawn);
+                let sum = 0;
+                let far = 0;
+                for (let i = 0; i < a.length; ++i) {
+                    const d = Math.abs(a[i] - b[i]);
+                    sum += d;
+                    if (d > 96)
+                        ++far;
+                }
+                return { mean: sum / a.length, far: far / a.length };
+            },
+            { symbol, png: readFileSync(join(references, png)).toString('base64') },
+        );
+    for (const name of names) {
+        const symbol = name.replace(/\.png$/, '');
+        const { mean, far } = await compare(symbol, name);
+        assert.ok(mean < 3 && far < 0.01, `${symbol}: mean difference ${mean.toFixed(2)}, ${(far * 100).toFixed(2)}% far off`);
+    }
+    // The letters tell the decks apart: the English king is not the French one.
+    const king = await compare('classique-en_13', 'classique_13.png');
+    assert.ok(king.far > 0.001, `the English king reads as the French one (${JSON.stringify(king)})`);
+    await context.close();
+});
+
 test('English: the menus, the buttons and the cards', async () => {
     const context = await browser.newContext();
     const page = await Open(context, '#donne=1234567&niveau=2');
@@ -548,6 +722,20 @@ test('English: the menus, the buttons and the cards', async () => {
     assert.equal(await page.textContent('#deal-number'), 'Deal no. 1,234,567');
     assert.equal(await page.getAttribute('#Image_1', 'aria-label'), '9 of Hearts');
     assert.equal(await page.getAttribute('#Image_1', 'aria-description'), 'column 1, card 1, covered');
+    // The cards are those of the English deck, in every look: J, Q, K in the corners.
+    assert.deepEqual(await Pictures(page, [1, 3]), ['classique-en_35', 'classique-en_26']);
+    await page.click('#MnuOptions');
+    await page.click('#MnuSombre');
+    await page.click('#MnuOptions');
+    await page.click('#MnuQuatreCouleurs');
+    assert.deepEqual(await Pictures(page, [1]), ['sombre-4-en_35']);
+    await page.click('#MnuOptions');
+    await page.click('#MnuFrancais');
+    assert.deepEqual(await Pictures(page, [1]), ['sombre-4_35']);
+    await page.click('#MnuOptions');
+    await page.click('#MnuEnglish');
+    await page.click('#MnuOptions');
+    await page.click('#MnuClassique');
     // Every menu and box of the page in English: no text the catalogue lacks.
     for (const menu of ['#MnuFichier', '#MnuOptions', '#MnuAide']) {
         await page.click(menu);
