@@ -111,6 +111,10 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "frame_watch: cannot watch window 0x%x (error %d)\n", window, error->error_code);
         return 1;
     }
+    // A new damage object first reports the whole window: not a frame. The check above
+    // waited for the server, so that report has come; it is dropped.
+    while (xcb_generic_event_t *e = xcb_poll_for_event(c))
+        std::free(e);
 
     std::vector<xcb_generic_event_t *> events;
     std::vector<long> received; // when each was heard, in ms after the key
