@@ -27,8 +27,10 @@ const QRectF Stack(659, 276, CardWidth, CardHeight);
 
 QRectF Place(int slot)
 {
-    if (slot < 48)
-        return QRectF(50 + 87 * (slot / 6), 10 + 30 * (slot % 6), CardWidth, CardHeight);
+    if (slot < 48) {
+        const int column = slot / 6, row = slot % 6;
+        return QRectF(50 + 87 * column, 10 + 30 * row, CardWidth, CardHeight);
+    }
     return QRectF(224 + 87 * (slot - 48), 276, CardWidth, CardHeight);
 }
 
@@ -98,7 +100,7 @@ private:
         for (int i = 0; i < 52; ++i) {
             Card &c = cards_[i];
             update(c.drawn); // the table before the deal goes at once
-            c = Card{Stack, Place(i), now + i * StepMs, FlightMs, false, c.drawn};
+            c = Card{Stack, Place(i), now + qint64(i) * StepMs, FlightMs, false, c.drawn};
         }
         pairOut_ = false;
         Start();

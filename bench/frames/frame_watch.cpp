@@ -4,8 +4,9 @@
 // window that has the keyboard, then listens to the server's damage on a window for
 // a while and prints every frame drawn there. A frame is a burst of drawing: the
 // rectangles of one flush of a program reach the window one right after the other,
-// and the server tells of them together, so damage heard less than `--burst` ms
-// (default 3) after the one before belongs to the same frame. Times are those at
+// though a busy server may take them in two goes, so damage heard less than `--burst`
+// ms (default 6, under half a 60 Hz frame) after the one before belongs to the same
+// frame. Times are those at
 // which the damage is heard, in milliseconds after the key was sent: the server's
 // own time stamps lag while it is busy, and say nothing finer than when it last woke.
 // Output: "key <the system's monotonic clock at the key, ms>", then one line per
@@ -85,7 +86,7 @@ int main(int argc, char **argv)
     const auto window = xcb_window_t(std::strtoul(argv[1], nullptr, 0));
     const double seconds = std::atof(argv[2]);
     const std::string key = argc > 3 ? argv[3] : "";
-    int burst = 3;
+    int burst = 6;
     for (int i = 4; i + 1 < argc; ++i)
         if (std::strcmp(argv[i], "--burst") == 0)
             burst = std::atoi(argv[i + 1]);
