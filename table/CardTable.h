@@ -78,8 +78,15 @@ public:
     // What the screen reader and the keyboard's focus follow of the board, brought
     // up to date once the operation under way has returned to the event loop.
     void ScheduleRefresh();
-    // The names the screen reader hears, again in the language installed: at once.
+    // The names the screen reader hears and the cards' pictures, again in the language
+    // installed: at once.
     void Retranslate();
+    // The pictures changed without a change of look (the cards' letters follow the
+    // language): each sprite and the face paint theirs again from the picture set, at
+    // their scale. (A change of look or of the four colours does the same through
+    // SetLook, a change of scale at the next paint.) The motion paints from the picture
+    // set at each frame and keeps no picture of its own.
+    void RedrawPictures();
 
     // The look: the cards, the face and the felt are drawn again at once.
     void SetLook(const TableLook &look);
