@@ -69,7 +69,8 @@ build-web-core: deps
 
 bench: deps
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELLOMAR_TESTS=OFF -DVELLOMAR_BENCH=ON
-	cmake --build build/bench -j $(JOBS) --target bench_deals bench_game bench_table bench_motion bench_solver bench_files bench_bare_window vellomar
+	cmake --build build/bench -j $(JOBS) --target bench_deals bench_game bench_table bench_motion bench_solver bench_files \
+	  bench_bare_window bench_bare_motion bench_frame_watch vellomar
 	build/bench/bench/bench_deals
 	build/bench/bench/bench_game
 	build/bench/bench/bench_table
@@ -77,6 +78,7 @@ bench: deps
 	build/bench/bench/bench_solver
 	build/bench/bench/bench_files
 	bench/startup.sh build/bench/bin/vellomar build/bench/bench/bench_bare_window
+	bench/frames.sh build/bench/bin/vellomar build/bench/bench/bench_bare_motion build/bench/bench/bench_frame_watch
 
 # The game in a web browser: the site in build/web/ (static files for any web server),
 # and served on http://localhost:8000/ by web-run. The cards and the sounds come from

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/FirstFrameMarker.h"
 #include "app/FontWarmUp.h"
+#include "app/FrameTimes.h"
 #include "app/GameIcon.h"
 #include "app/LazyIconStyle.h"
 #include "app/OpenApplication.h"
@@ -104,6 +105,7 @@ int main(int argc, char **argv)
         seams.language = command.language;
         TForm1 form1(seams);
         MarkFirstFrameOf(&form1);
+        RecordFrameTimesOf(&form1);
         SetGameIconAfterFirstFrameOf(&form1);
         TForm2 form2(&form1);
         TForm3 form3(form1.Board(), settings);

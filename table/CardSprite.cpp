@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "table/CardSprite.h"
 #include "art/PictureSet.h"
+#include "table/RegionPainting.h"
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -33,6 +34,12 @@ qreal CardSprite::PictureRatio() const { return scale_ * devicePixelRatioF(); }
 
 void CardSprite::Put(CardCode code, CardMark mark)
 {
+    MakePicture(code, mark);
+    update();
+}
+
+void CardSprite::MakePicture(CardCode code, CardMark mark)
+{
     const qreal ratio = PictureRatio();
     QImage image = deck_ ? ModernPicture(code, ratio, *deck_, mark) : PicturePixmap(code, ratio, letters_).toImage();
     if (image.isNull()) {
@@ -49,7 +56,6 @@ void CardSprite::Put(CardCode code, CardMark mark)
     picture_ = image;
     pictureId_ = code;
     mark_ = code != 0 ? mark : CardMark::None;
-    update();
 }
 
 void CardSprite::LoadCardPicture(CardCode code) { Put(code, CardMark::None); }
@@ -63,6 +69,11 @@ void CardSprite::SetDeck(std::optional<ModernDeck> deck, IndexLetters letters)
         return;
     deck_ = deck;
     letters_ = letters;
+    Redraw();
+}
+
+void CardSprite::Redraw()
+{
     if (pictureId_ != 0)
         Put(pictureId_, mark_);
 }
@@ -75,17 +86,19 @@ void CardSprite::SetConcealed(bool concealed)
     update();
 }
 
-void CardSprite::paintEvent(QPaintEvent *)
+void CardSprite::paintEvent(QPaintEvent *event)
 {
     if (picture_.isNull())
         return;
-    // Moved to a screen of another pixel ratio, or the table scaled: paint the picture again, sharp there.
+    // Moved to a screen of another pixel ratio, or the table scaled: paint the picture
+    // again, sharp there (this paint shows it: no other is asked for).
     if (pictureId_ != 0 && !qFuzzyCompare(picture_.devicePixelRatio(), PictureRatio()))
-        Put(pictureId_, mark_);
+        MakePicture(pictureId_, mark_);
     if (concealed_)
         return;
     QPainter p(this);
-    p.drawImage(QRect(QPoint(0, 0), size()), picture_);
+    const QRect whole(QPoint(0, 0), size());
+    PaintRectangles(p, event->region(), [&](const QRect &) { p.drawImage(whole, picture_); });
 }
 
 void CardSprite::mousePressEvent(QMouseEvent *event)

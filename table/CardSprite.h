@@ -64,6 +64,9 @@ public:
     // letters of the classic pictures (a modern deck has its own); the picture is painted again.
     void SetDeck(std::optional<ModernDeck> deck, IndexLetters letters);
     const std::optional<ModernDeck> &Deck() const { return deck_; }
+    // The pictures changed (the language of the cards' letters): the card is painted again,
+    // from the picture set as it is now.
+    void Redraw();
 
     // While the motion carries a picture of the card elsewhere, the sprite paints nothing;
     // it is still there, and still takes clicks.
@@ -85,7 +88,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    // The picture made at the sprite's ratio, then shown.
     void Put(CardCode code, CardMark mark);
+    void MakePicture(CardCode code, CardMark mark);
 
     QImage picture_;
     int pictureId_ = 0;

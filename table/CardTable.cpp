@@ -4,6 +4,7 @@
 #include "language/GameLanguage.h"
 #include "table/CardSprite.h"
 #include "table/FaceImage.h"
+#include "table/FocusRing.h"
 #include "table/ScaledTable.h"
 #include "table/TableAccessibility.h"
 #include "table/TableFelt.h"
@@ -112,10 +113,17 @@ void CardTable::PlaceSprite(int slot, int left, int top, int width, int height)
 
 void CardTable::BringToFront(int slot)
 {
-    if (CardSprite *s = Sprite(slot))
+    // In front of the other cards, but under the motion, which stays over them all:
+    // raising it again would paint the whole table.
+    CardSprite *s = Sprite(slot);
+    if (s && motion_)
+        s->stackUnder(motion_);
+    else if (s)
         s->raise();
     if (keyboard_)
         keyboard_->RaiseRing();
+    if (motion_ && keyboard_ && keyboard_->Ring()->isVisible())
+        keyboard_->Ring()->stackUnder(motion_);
 }
 
 void CardTable::LoadCardPicture(int slot, CardCode code)
@@ -221,6 +229,7 @@ void CardTable::Retranslate()
     if (!area_)
         return;
     face_->setAccessibleName(QCoreApplication::translate("CardTable", "Visage"));
+    // The cards' letters follow the language: their decks change with it.
     if (LettersOfLanguage() != letters_) {
         letters_ = LettersOfLanguage();
         SetLook(look_);
@@ -260,6 +269,10 @@ void CardTable::SetLook(const TableLook &look)
             s->SetDeck(deck, letters_);
     if (face_)
         face_->SetModernDeck(deck);
+    // Made with the look that moves, while the whole table is painted anew anyway: made
+    // at the first motion, it would cover the table then and have it painted whole.
+    if (deck && look_.motion && area_)
+        EnsureMotion();
 }
 
 bool CardTable::MotionOn() const { return IsModernLook(look_.look) && look_.motion && area_ && area_->isVisible(); }

@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Vellomar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "table/FocusRing.h"
+#include "table/RegionPainting.h"
 #include "table/ScaledTable.h"
+#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 
@@ -14,7 +16,7 @@ FocusRing::FocusRing(QWidget *parent) : QWidget(parent)
     hide();
 }
 
-void FocusRing::paintEvent(QPaintEvent *)
+void FocusRing::paintEvent(QPaintEvent *event)
 {
     // A bright band with a dark edge on each side reads on the green and on a white card alike.
     const auto *table = qobject_cast<const ScaledTable *>(parentWidget());
@@ -27,9 +29,11 @@ void FocusRing::paintEvent(QPaintEvent *)
     const QRectF inner = outer.adjusted(band + edge, band + edge, -band - edge, -band - edge);
     const QRectF middle = outer.adjusted((band + edge) / 2, (band + edge) / 2, -(band + edge) / 2, -(band + edge) / 2);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(20, 20, 20), edge));
-    p.drawRoundedRect(outer, 6 * unit, 6 * unit);
-    p.drawRoundedRect(inner, 3 * unit, 3 * unit);
-    p.setPen(QPen(QColor(255, 210, 0), band));
-    p.drawRoundedRect(middle, 5 * unit, 5 * unit);
+    PaintRectangles(p, event->region(), [&](const QRect &) {
+        p.setPen(QPen(QColor(20, 20, 20), edge));
+        p.drawRoundedRect(outer, 6 * unit, 6 * unit);
+        p.drawRoundedRect(inner, 3 * unit, 3 * unit);
+        p.setPen(QPen(QColor(255, 210, 0), band));
+        p.drawRoundedRect(middle, 5 * unit, 5 * unit);
+    });
 }

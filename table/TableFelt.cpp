@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "table/TableFelt.h"
 #include "art/LookColours.h"
+#include "table/RegionPainting.h"
 #include "table/ScaledTable.h"
 #include "view/TableLayout.h"
 #include <QEvent>
@@ -50,6 +51,7 @@ void TableFelt::SetDeck(std::optional<ModernDeck> deck)
     const bool wasOn = deck_.has_value();
     deck_ = deck;
     felt_ = QImage();
+    pile_ = QImage();
     if (deck_ && !wasOn) {
         table_->installEventFilter(this);
         table_->setAutoFillBackground(false);
@@ -137,11 +139,11 @@ bool TableFelt::eventFilter(QObject *watched, QEvent *event)
 
 void TableFelt::Paint(QPaintEvent *event)
 {
-    const LookColours &colours = ModernLookColours(deck_->dark);
     const qreal dpr = table_->devicePixelRatioF();
     const QSize pixels = table_->size() * dpr;
     if (felt_.size() != pixels) {
         // Painted once for each size: a frame of the motion only copies the part it needs.
+        const LookColours &colours = ModernLookColours(deck_->dark);
         felt_ = QImage(pixels, QImage::Format_RGB32);
         felt_.setDevicePixelRatio(dpr);
         QPainter f(&felt_);
@@ -151,21 +153,34 @@ void TableFelt::Paint(QPaintEvent *event)
         light.setColorAt(0, colours.feltCentre);
         light.setColorAt(1, colours.feltEdge);
         f.fillRect(area, light);
+        pile_ = QImage();
     }
-    QPainter p(table_);
-    for (const QRect &r : event->region())
-        p.drawImage(r, felt_, QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr));
-
     const TableScale &s = table_->Scale();
     const qreal ratio = s.scale * dpr;
-    const QImage place = ModernPicture(SpentReserveCard, ratio, *deck_);
-    for (int c = 1; c <= ColumnCount; ++c) {
-        const QRect at = Mapped(s, ColumnPlace(c));
-        if ((emptyColumns_ & (1u << c)) && event->region().intersects(at))
-            p.drawImage(at, place);
-    }
-    if (event->region().intersects(PileArea()))
+    const QRect pileArea = PileArea();
+    const QRegion &region = event->region();
+    if (region.intersects(pileArea) && (pile_.isNull() || pileDrawn_ != pileCount_)) {
+        // The pile on its felt, kept until a card joins or leaves it: cards fly over it
+        // frame after frame, and each of those frames then only copies it.
+        pile_ = felt_.copy(QRect(QPointF(pileArea.topLeft() * dpr).toPoint(), pileArea.size() * dpr));
+        pile_.setDevicePixelRatio(dpr);
+        QPainter p(&pile_);
+        p.translate(-pileArea.topLeft());
         PaintPile(p, ratio);
+        pileDrawn_ = pileCount_;
+    }
+    const QImage place = ModernPicture(SpentReserveCard, ratio, *deck_);
+    QPainter p(table_);
+    PaintRectangles(p, region, [&](const QRect &r) {
+        p.drawImage(r, felt_, QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr));
+        for (int c = 1; c <= ColumnCount; ++c) {
+            const QRect at = Mapped(s, ColumnPlace(c));
+            if ((emptyColumns_ & (1u << c)) && r.intersects(at))
+                p.drawImage(at, place);
+        }
+        if (r.intersects(pileArea))
+            p.drawImage(pileArea, pile_);
+    });
 }
 
 void TableFelt::PaintPile(QPainter &p, qreal ratio) const

@@ -50,6 +50,8 @@ private:
     const BoardState &board_;
     std::optional<ModernDeck> deck_;
     QImage felt_; // the felt at the table's size, made again when that changes
+    QImage pile_; // the pile on its felt, for pileDrawn_ cards; made again when either changes
+    int pileDrawn_ = -1;
     unsigned emptyColumns_ = 0;
     int pileCount_ = 0;
     int flying_ = 0;

@@ -5,6 +5,7 @@
 #include "art/LookColours.h"
 #include "art/PictureSet.h"
 #include "table/CardSprite.h"
+#include "table/RegionPainting.h"
 #include "table/ScaledTable.h"
 #include <QApplication>
 #include <QKeyEvent>
@@ -404,21 +405,46 @@ bool TableMotion::eventFilter(QObject *watched, QEvent *event)
     }
 }
 
-void TableMotion::paintEvent(QPaintEvent *)
+void TableMotion::paintEvent(QPaintEvent *event)
 {
-    QPainter p(this);
-    const qreal ratio = table_->Scale().scale * devicePixelRatioF();
     if (deck_) {
-        if (stackShown_)
-            p.drawImage(StackPixels(), ModernCardBack(ratio, *deck_));
+        const qreal ratio = table_->Scale().scale * devicePixelRatioF();
+        for (Flight &f : flights_)
+            if (f.drawn.isValid() && f.opacity > 0.0 && event->region().intersects(f.drawn))
+                f.picture = FramePicture(f, ratio);
+    }
+    QPainter p(this);
+    PaintRectangles(p, event->region(), [&](const QRect &r) { PaintIn(p, r); });
+}
+
+QImage TableMotion::FramePicture(const Flight &f, qreal ratio) const
+{
+    QImage picture = ModernPicture(f.code, ratio, *deck_);
+    const qreal dpr = devicePixelRatioF();
+    const QSize pixels = (QSizeF(f.drawn.size()) * dpr).toSize();
+    if (picture.isNull() || pixels == picture.size())
+        return picture;
+    // Shrinking on its way to the pile: smoothed once for the frame, at the size it is
+    // drawn, then copied into each rectangle like any other picture.
+    QImage resized(pixels, QImage::Format_ARGB32_Premultiplied);
+    resized.setDevicePixelRatio(dpr);
+    resized.fill(Qt::transparent);
+    QPainter p(&resized);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRect(QPoint(0, 0), f.drawn.size()), picture);
+    return resized;
+}
+
+void TableMotion::PaintIn(QPainter &p, const QRect &area) const
+{
+    if (deck_) {
+        if (stackShown_ && StackPixels().intersects(area))
+            p.drawImage(StackPixels(), ModernCardBack(table_->Scale().scale * devicePixelRatioF(), *deck_));
         for (const Flight &f : flights_) {
-            if (!f.drawn.isValid() || f.opacity <= 0.0)
+            if (!f.drawn.isValid() || f.opacity <= 0.0 || f.picture.isNull() || !f.drawn.intersects(area))
                 continue;
-            const QImage picture = ModernPicture(f.code, ratio, *deck_);
             p.setOpacity(f.opacity);
-            const bool resized = QSizeF(f.drawn.size()) != picture.deviceIndependentSize();
-            p.setRenderHint(QPainter::SmoothPixmapTransform, resized);
-            p.drawImage(f.drawn, picture);
+            p.drawImage(f.drawn, f.picture);
         }
         p.setOpacity(1.0);
     }
@@ -427,10 +453,11 @@ void TableMotion::paintEvent(QPaintEvent *)
         const QColor inks[4] = {colours.selectedOutline, colours.refusedOutline, colours.cardFace,
                                 colours.selectedOutline.lighter(130)};
         const TableScale &s = table_->Scale();
+        p.save();
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
         for (const Pip &pip : pips_) {
-            if (pip.opacity <= 0.0)
+            if (pip.opacity <= 0.0 || !pip.drawn.intersects(area))
                 continue;
             p.save();
             p.setOpacity(pip.opacity);
@@ -441,7 +468,8 @@ void TableMotion::paintEvent(QPaintEvent *)
             p.drawPath(CardArt::SuitShape(CardArt::Suit(pip.suit)));
             p.restore();
         }
+        p.restore();
     }
-    if (dragged_ && !dragPicture_.isNull())
+    if (dragged_ && !dragPicture_.isNull() && dragDrawn_.intersects(area))
         p.drawImage(dragDrawn_, dragPicture_);
 }

@@ -19,6 +19,7 @@
 #include <vector>
 
 class CardSprite;
+class QPainter;
 class ScaledTable;
 
 class TableMotion : public QWidget {
@@ -95,6 +96,7 @@ private:
         bool toPile = false;
         QRect drawn;         // where it was last drawn, in pixels
         qreal opacity = 1.0; // as last drawn
+        QImage picture;      // as last painted, at the size drawn
     };
     struct Pip {
         QPointF from, velocity; // design pixels, design pixels per millisecond
@@ -115,6 +117,10 @@ private:
     void LandFlight(const Flight &f);
     void EndCelebration(bool later);
     void MovePips(std::int64_t now);
+    // A card's picture for a frame, at the size it is drawn.
+    QImage FramePicture(const Flight &f, qreal ratio) const;
+    // What lies in one rectangle of a frame, the painter clipped to it.
+    void PaintIn(QPainter &p, const QRect &area) const;
 
     ScaledTable *table_;
     std::function<CardSprite *(int)> sprite_;

@@ -14,6 +14,7 @@
 #include "support/TableWindows.h"
 #include "table/CardSprite.h"
 #include "table/TableFelt.h"
+#include "table/TableKeyboard.h"
 #include "table/TableMotion.h"
 #include "windows/TForm1.h"
 #include "windows/TForm3.h"
@@ -79,6 +80,8 @@ private slots:
     void motionRunsOnTheClock();
     void pairRemovedDuringMotion();
     void clickDuringMotionIsTaken();
+    void keyDuringMotionIsTaken_data();
+    void keyDuringMotionIsTaken();
     void nothingMovesWithoutMotion_data();
     void nothingMovesWithoutMotion();
     void undoSlidesThePairBack();
@@ -293,6 +296,66 @@ void TestLooks::clickDuringMotionIsTaken()
     QCOMPARE(f.Sprite(first)->Mark(), CardMark::Selected);
     QVERIFY(!f.Motion()->Busy());
     QCOMPARE(ConcealedSprites(f), 0);
+}
+
+void TestLooks::keyDuringMotionIsTaken_data()
+{
+    QTest::addColumn<QString>("motion");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("an arrow during a deal") << "deal" << int(Qt::Key_Right) << int(Qt::NoModifier);
+    QTest::newRow("Space during a deal") << "deal" << int(Qt::Key_Space) << int(Qt::NoModifier);
+    QTest::newRow("Ctrl+N during a deal") << "deal" << int(Qt::Key_N) << int(Qt::ControlModifier);
+    QTest::newRow("Ctrl+Z during a pair") << "pair" << int(Qt::Key_Z) << int(Qt::ControlModifier);
+}
+
+void TestLooks::keyDuringMotionIsTaken()
+{
+    QFETCH(QString, motion);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    Start(AcesPairBoard(), Look::Modern);
+    TForm1 &f = Form();
+    f.TableArea()->setFocus();
+    QTRY_VERIFY(f.TableArea()->hasFocus());
+    if (motion == QLatin1String("deal")) {
+        f.DealLevel2();
+        t_.clock.now += 5 * TableMotion::DealStepMs;
+        f.Motion()->Tick();
+        QVERIFY(ConcealedSprites(f) > 0);
+    } else {
+        Click(f, 6);
+        Click(f, 12);
+        QCOMPARE(f.Motion()->FlyingToPile(), 2);
+    }
+    const BoardState before = f.Board();
+    const int focus = f.Keyboard()->FocusSlot();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    // The key is taken at once, the motion at its end first.
+    switch (key) {
+    case Qt::Key_Right:
+        QVERIFY(f.Keyboard()->FocusSlot() != focus);
+        QCOMPARE(ConcealedSprites(f), 0);
+        QVERIFY(!f.Motion()->Busy());
+        break;
+    case Qt::Key_Space:
+        QCOMPARE(f.Board().SelectionActive, Flag(1));
+        QCOMPARE(f.Board().FirstSelectedSlot, focus);
+        QCOMPARE(ConcealedSprites(f), 0);
+        QVERIFY(!f.Motion()->Busy());
+        break;
+    case Qt::Key_N:
+        // A new deal on its way, the last one landed before it.
+        QVERIFY(f.Board().nCardArray != before.nCardArray);
+        QCOMPARE(f.Motion()->CardsInFlight(), SlotCount);
+        break;
+    default:
+        QVERIFY(f.SpriteVisible(6) && f.SpriteVisible(12));
+        QCOMPARE(f.Board().nCardArray[6], before.UndoCopy.nCardArray[6]);
+        QCOMPARE(f.Motion()->FlyingToPile(), 0);
+        QCOMPARE(f.Felt()->PileCount(), 0);
+        break;
+    }
 }
 
 void TestLooks::nothingMovesWithoutMotion_data()
