@@ -225,11 +225,11 @@
     </message>
     <message>
         <source>Le numéro d&apos;une donne ne s&apos;écrit qu&apos;avec des chiffres.</source>
-        <translation>A deal&apos;s number is written with digits only.</translation>
+        <translation>Deal numbers contain only digits.</translation>
     </message>
     <message>
         <source>Le numéro d&apos;une donne va de 1 à 4 294 967 295.</source>
-        <translation>A deal&apos;s number goes from 1 to 4 294 967 295.</translation>
+        <translation>Deal numbers range from 1 to 4,294,967,295.</translation>
     </message>
     <message>
         <source>Donne n° %1</source>
