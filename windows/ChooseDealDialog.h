@@ -4,8 +4,8 @@
 // "Choisir une donne...": a deal asked for by its number and its level. The number
 // is checked as it is confirmed (game/DealNumberInput.h: digits only, 1 to
 // 4 294 967 295, at most MaxDealNumberLength characters with its spaces); a wrong
-// one is said under the field, and the dialog stays open on it. Nothing typed or
-// pasted is cut short.
+// one is said under the field, whole (the dialog grows to hold it), and the dialog
+// stays open on it. Nothing typed or pasted is cut short.
 #include <QDialog>
 #include <cstdint>
 
@@ -34,5 +34,6 @@ public slots:
     void accept() override;
 
 private:
+    void FitHeight();
     std::uint32_t number_ = 0;
 };
