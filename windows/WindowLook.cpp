@@ -4,6 +4,7 @@
 #include "art/LookColours.h"
 #include "table/ScaledTable.h"
 #include "view/TableScale.h"
+#include "windows/LookStyle.h"
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
@@ -68,6 +69,7 @@ WindowLook::WindowLook(QMainWindow *window, ScaledTable *table, const QList<QPus
 {
     for (QPushButton *b : buttons)
         buttons_ << b;
+    LookStyle::Installed();
 }
 
 WindowLook::~WindowLook()
