@@ -454,7 +454,11 @@ void TestLooks::windowsInTheLook()
     f.MnuClassique->trigger();
     QCOMPARE(QApplication::palette(), desktop);
     QCOMPARE(listing->palette().color(QPalette::WindowText), QColor(Qt::blue));
-    QVERIFY(f.menuBar()->sizeHint().height() <= designHeight);
+    // Classique's menu bar grows as well, and is as it was at the design size.
+    QCOMPARE(f.menuBar()->font().pixelSize(), 22);
+    f.resize(DesignWindowWidth, DesignWindowHeight);
+    QTRY_VERIFY(!f.menuBar()->testAttribute(Qt::WA_SetFont));
+    QVERIFY(f.menuBar()->styleSheet().isEmpty());
 }
 
 void TestLooks::checkMarksShow_data()
