@@ -197,9 +197,19 @@ void WindowLook::MeasureMenuBar()
     const QString css = MenuBarCss(1);
     if (bar->styleSheet() != css)
         bar->setStyleSheet(css);
-    bar->setFont(QFont());
+    bar->setFont(MenuBarFont(1));
     designBarHeight_ = bar->sizeHint().height();
     menuScale_ = 1;
+}
+
+QFont WindowLook::MenuBarFont(qreal scale) const
+{
+    // A bar with a style sheet resolves a font of its own against the application's,
+    // not the window's: the modern looks give it the window's. Classique's bar at the
+    // design size has the window's, as it always had.
+    if (scale == 1 && !IsModernLook(look_))
+        return QFont();
+    return ScaledFont(window_->font(), scale);
 }
 
 void WindowLook::DressMenuBar()
@@ -212,8 +222,7 @@ void WindowLook::DressMenuBar()
         bar->setStyleSheet(css);
     if (scale != menuScale_) {
         menuScale_ = scale;
-        // At the design size the window's own font, as it always was.
-        bar->setFont(scale == 1 ? QFont() : ScaledFont(window_->font(), scale));
+        bar->setFont(MenuBarFont(scale));
     }
     table_->SetChromeGrowth(std::max(0, bar->sizeHint().height() - designBarHeight_));
 }

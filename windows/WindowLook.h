@@ -43,6 +43,7 @@ private:
     void DressButtons();
     void Undress(QPushButton *button);
     QString MenuBarCss(qreal scale) const;
+    QFont MenuBarFont(qreal scale) const;
     qreal ChromeScaleNow() const;
     void MeasureMenuBar();
     void DressMenuBar();
