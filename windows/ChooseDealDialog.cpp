@@ -4,6 +4,8 @@
 #include "art/LookColours.h"
 #include "game/DealNumberInput.h"
 #include "language/Translated.h"
+#include "table/ScaledTable.h"
+#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,6 +15,8 @@
 #include <QVBoxLayout>
 
 namespace {
+
+constexpr int DesignWidth = 300;
 
 // A number's groups of digits stay on one line: the spaces between them do not break.
 QString NumbersKeptWhole(QString text)
@@ -74,8 +78,14 @@ ChooseDealDialog::ChooseDealDialog(QWidget *parent) : QDialog(parent)
     layout->addWidget(Problem);
     layout->addLayout(buttons);
     setLayout(layout);
-    setMinimumWidth(300);
+    setMinimumWidth(DesignWidth);
     NumberField->setFocus();
+}
+
+void ChooseDealDialog::SetChromeScale(double scale)
+{
+    setFont(scale == 1 ? QFont() : ScaledFont(QApplication::font(this), scale));
+    setMinimumWidth(qRound(DesignWidth * scale));
 }
 
 int ChooseDealDialog::Level() const { return Level1->isChecked() ? 1 : 2; }

@@ -26,6 +26,37 @@ bool IsFusion(const QStyle *style)
 
 LookStyle::LookStyle(QStyle *base) : QProxyStyle(base), overFusion_(IsFusion(base)) { }
 
+namespace {
+
+// What grows with the menus' and dialogs' texts.
+bool GrowsWithTheText(QStyle::PixelMetric metric)
+{
+    switch (metric) {
+    case QStyle::PM_IndicatorWidth:
+    case QStyle::PM_IndicatorHeight:
+    case QStyle::PM_ExclusiveIndicatorWidth:
+    case QStyle::PM_ExclusiveIndicatorHeight:
+    case QStyle::PM_CheckBoxLabelSpacing:
+    case QStyle::PM_RadioButtonLabelSpacing:
+    case QStyle::PM_MessageBoxIconSize:
+    case QStyle::PM_MenuBarItemSpacing:
+    case QStyle::PM_MenuBarHMargin:
+    case QStyle::PM_MenuBarVMargin:
+    case QStyle::PM_MenuHMargin:
+    case QStyle::PM_MenuVMargin:
+    case QStyle::PM_ButtonMargin:
+    case QStyle::PM_LayoutLeftMargin:
+    case QStyle::PM_LayoutTopMargin:
+    case QStyle::PM_LayoutRightMargin:
+    case QStyle::PM_LayoutBottomMargin:
+    case QStyle::PM_LayoutHorizontalSpacing:
+    case QStyle::PM_LayoutVerticalSpacing: return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
 LookStyle *LookStyle::Installed()
 {
     if (auto *style = qobject_cast<LookStyle *>(QApplication::style()))
@@ -34,6 +65,35 @@ LookStyle *LookStyle::Installed()
     auto *style = new LookStyle(QApplication::style());
     QApplication::setStyle(style);
     return style;
+}
+
+int LookStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const
+{
+    const int value = QProxyStyle::pixelMetric(metric, option, widget);
+    return scale_ != 1 && value > 0 && GrowsWithTheText(metric) ? qRound(value * scale_) : value;
+}
+
+QSize LookStyle::sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &size,
+                                  const QWidget *widget) const
+{
+    QSize styled = QProxyStyle::sizeFromContents(type, option, size, widget);
+    if (scale_ == 1)
+        return styled;
+    // The room a menu bar's item leaves around its caption (a style sheet's padding grows by itself).
+    if (type == CT_MenuBarItem && (!widget || widget->styleSheet().isEmpty())) {
+        const QSize room = styled - size;
+        return size + QSize(qRound(room.width() * scale_), qRound(room.height() * scale_));
+    }
+    // Fusion draws a menu's column of marks as wide as 0.79 of the item's height, but
+    // counts at most 21 pixels for it: with a larger text the caption would be cut.
+    const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option);
+    if (overFusion_ && type == CT_MenuItem && item && item->menuItemType != QStyleOptionMenuItem::Separator) {
+        const int column = int(styled.height() * 0.79);
+        const int counted = std::max(item->maxIconWidth, 21);
+        if (column > counted)
+            styled.rwidth() += column - counted;
+    }
+    return styled;
 }
 
 void LookStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
@@ -70,11 +130,11 @@ void LookStyle::drawControl(ControlElement element, const QStyleOption *option, 
         QProxyStyle::drawControl(element, option, painter, widget);
         return;
     }
-    // The item without its mark, then the mark in the column of the marks.
+    // The item as one not chosen (Fusion draws no mark for it), then the mark in the
+    // column of the marks.
     QStyleOptionMenuItem plain = *item;
-    plain.checkType = QStyleOptionMenuItem::NotCheckable;
     plain.checked = false;
-    plain.state &= ~(State_On | State_Off | State_Sunken);
+    plain.state &= ~(State_On | State_Sunken);
     QProxyStyle::drawControl(element, &plain, painter, widget);
 
     const bool enabled = item->state & State_Enabled;

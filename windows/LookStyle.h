@@ -9,7 +9,10 @@
 //   lost on Sombre's dark grey and faint on a light one);
 // - the choices of a menu's set (the looks, the languages) each with a ring, filled
 //   for the one chosen: Fusion draws nothing for the others.
-// Over any other style, nothing changes.
+// Over any other style, nothing changes there. Over any style, the sizes the style
+// gives the marks, the menus' margins, the notices' icons and the dialogs' margins
+// and spacing grow with the scale of what surrounds the table, as their texts do
+// (windows/DialogScale.h); at the design size they are the style's own.
 #include <QProxyStyle>
 
 class LookStyle : public QProxyStyle {
@@ -18,6 +21,14 @@ public:
     // The application's style, put over the one it had the first time.
     static LookStyle *Installed();
 
+    // The scale of the menus, dialogs and notices (ChromeScale); 1 at the design size.
+    void SetChromeScale(double scale) { scale_ = scale; }
+    double ChromeScale() const { return scale_; }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption *option = nullptr,
+                    const QWidget *widget = nullptr) const override;
+    QSize sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &size,
+                           const QWidget *widget = nullptr) const override;
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget = nullptr) const override;
     void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
@@ -26,4 +37,5 @@ public:
 private:
     explicit LookStyle(QStyle *base);
     bool overFusion_;
+    double scale_ = 1.0;
 };

@@ -80,6 +80,7 @@ WindowLook::~WindowLook()
     // The application outlives the window (and the tests make many): its palette goes back.
     if (desktopPalette_)
         QApplication::setPalette(*desktopPalette_);
+    LookStyle::Installed()->SetChromeScale(1);
 }
 
 void WindowLook::MarkAccentText(QLabel *label) { label->setProperty(AccentProperty, true); }
@@ -197,6 +198,7 @@ void WindowLook::MeasureMenuBar()
     const QString css = MenuBarCss(1);
     if (bar->styleSheet() != css)
         bar->setStyleSheet(css);
+    LookStyle::Installed()->SetChromeScale(1);
     bar->setFont(MenuBarFont(1));
     designBarHeight_ = bar->sizeHint().height();
     menuScale_ = 1;
@@ -222,6 +224,8 @@ void WindowLook::DressMenuBar()
         bar->setStyleSheet(css);
     if (scale != menuScale_) {
         menuScale_ = scale;
+        // The style's margins and marks first: the bar measures itself with them.
+        LookStyle::Installed()->SetChromeScale(scale);
         bar->setFont(MenuBarFont(scale));
     }
     table_->SetChromeGrowth(std::max(0, bar->sizeHint().height() - designBarHeight_));

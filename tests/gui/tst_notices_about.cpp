@@ -25,6 +25,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -340,7 +341,8 @@ void TestNoticesAbout::dialogsFollowTheTable()
     f.MnuSon->setChecked(false);
     const QFont menuFont = f.MnuFichier->font();
     const QFont dealFont = ChooseDealDialog().font();
-    for (const double scale : {2.0, 1.0}) {
+    const int radio = QApplication::style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth);
+    for (const double scale : {3.8, 1.0}) {
         f.SetOuterBounds(QRect(0, 0, qRound(800 * scale), qRound(570 * scale)));
         QTRY_COMPARE(ChromeScale(SizeOf(f.size())) > 1, scale > 1);
         QCoreApplication::processEvents();
@@ -348,6 +350,28 @@ void TestNoticesAbout::dialogsFollowTheTable()
         QVERIFY(qAbs(FontSize(f.MnuFichier->font()) - FontSize(menuFont) * now) <= 1);
         QVERIFY(qAbs(FontSize(f.MnuLangue->font()) - FontSize(menuFont) * now) <= 1);
         QVERIFY(qAbs(f.menuBar()->font().pixelSize() - 11 * now) <= 1);
+        // Each caption drawn whole (not cut short with an ellipsis) beside its mark.
+        QMenu *looks = f.MnuApparence;
+        looks->popup(f.mapToGlobal(QPoint(10, 10)));
+        QVERIFY(QTest::qWaitForWindowExposed(looks));
+        const QImage picture = looks->grab().toImage();
+        for (QAction *a : looks->actions()) {
+            const QRect row = looks->actionGeometry(a);
+            const QColor ground = picture.pixelColor(row.right() - 2, row.center().y());
+            int first = -1, last = -1;
+            for (int x = row.left() + int(row.height() * 0.79) + 6; x < row.right() - 2; ++x)
+                for (int y = row.top(); y <= row.bottom(); ++y)
+                    if (qAbs(picture.pixelColor(x, y).lightness() - ground.lightness()) > 80) {
+                        first = first < 0 ? x : first;
+                        last = x;
+                    }
+            const int caption = QFontMetrics(looks->font()).horizontalAdvance(QString(a->text()).remove(u'&'));
+            QVERIFY2(last - first + 1 >= caption - 2,
+                     qPrintable(QStringLiteral("%1: %2 of %3").arg(a->text()).arg(last - first + 1).arg(caption)));
+        }
+        looks->hide();
+        // The marks of the dialogs grow with their texts.
+        QCOMPARE(QApplication::style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth), qRound(radio * now));
         QSize aboutSize;
         int aboutText = 0;
         answerer_->Expect([&](QWidget *w) {
