@@ -23,7 +23,6 @@ public:
 
     // The scale of the menus, dialogs and notices (ChromeScale); 1 at the design size.
     void SetChromeScale(double scale) { scale_ = scale; }
-    double ChromeScale() const { return scale_; }
 
     int pixelMetric(PixelMetric metric, const QStyleOption *option = nullptr,
                     const QWidget *widget = nullptr) const override;
