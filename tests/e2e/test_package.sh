@@ -44,8 +44,10 @@ grep -qx " Version: $version" "$scratch/info.txt" || fail "the package's version
 dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's|^\./||' | grep -v '^$' | sort >"$scratch/control_files.txt"
 [ "$(tr '\n' ' ' <"$scratch/control_files.txt")" = "control md5sums triggers " ] ||
     fail "the control area holds: $(tr '\n' ' ' <"$scratch/control_files.txt")"
+# (Its comment lines, the licence's, are no triggers: deb-triggers(5).)
 diff <(printf 'activate-noawait %s\n' /usr/share/applications /usr/share/icons/hicolor /usr/share/mime/packages) \
-    <(dpkg-deb --ctrl-tarfile "$deb" | tar -xO ./triggers) || fail "the triggers are not those of the menu, icon and MIME caches"
+    <(dpkg-deb --ctrl-tarfile "$deb" | tar -xO ./triggers | grep -v '^#') ||
+    fail "the triggers are not those of the menu, icon and MIME caches"
 
 # lintian: no error; its other remarks are shown.
 if command -v lintian >/dev/null; then
