@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vellomar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "art/LookColours.h"
+#include "base/ColourContrast.h"
 
 namespace {
 
@@ -15,12 +16,17 @@ LookColours Moderne()
     c.cardEdge = QColor(0, 0, 0, 60);
     c.backFill = QColor(150, 46, 52);
     c.backLine = QColor(255, 230, 200, 90);
+    c.redInk = QColor(206, 30, 38);
+    c.blackInk = QColor(30, 32, 38);
+    c.fourColourClubs = QColor(22, 128, 62);
+    c.fourColourDiamonds = QColor(28, 96, 196);
     c.selectedOutline = QColor(232, 176, 24);
     c.refusedOutline = QColor(226, 48, 42);
     c.tableText = QColor(236, 246, 238);
-    c.buttonFill = QColor(255, 255, 255, 38);
-    c.buttonHover = QColor(255, 255, 255, 62);
-    c.buttonPressed = QColor(0, 0, 0, 50);
+    // The felt's own deep green under the captions: a lighter glass would not read.
+    c.buttonFill = QColor(20, 70, 47, 110);
+    c.buttonHover = QColor(20, 70, 47, 60);
+    c.buttonPressed = QColor(0, 0, 0, 90);
     c.buttonBorder = QColor(255, 255, 255, 90);
     c.buttonText = QColor(248, 252, 249);
     c.buttonDisabledText = QColor(255, 255, 255, 110);
@@ -42,7 +48,7 @@ LookColours Moderne()
     c.dark = QColor(140, 148, 140);
     c.shadow = QColor(90, 96, 90);
     c.link = QColor(30, 110, 70);
-    c.placeholderText = QColor(120, 128, 122);
+    c.placeholderText = QColor(104, 112, 106);
     c.disabledText = QColor(150, 156, 150);
     c.accentText = QColor(28, 96, 64);
     return c;
@@ -59,6 +65,10 @@ LookColours Sombre()
     c.cardEdge = QColor(0, 0, 0, 110);
     c.backFill = QColor(58, 74, 96);
     c.backLine = QColor(200, 215, 235, 80);
+    c.redInk = QColor(206, 30, 38);
+    c.blackInk = QColor(30, 32, 38);
+    c.fourColourClubs = QColor(16, 112, 54); // the card's face is greyer here
+    c.fourColourDiamonds = QColor(28, 96, 196);
     c.selectedOutline = QColor(238, 186, 40);
     c.refusedOutline = QColor(240, 70, 60);
     c.tableText = QColor(200, 208, 216);
@@ -78,7 +88,7 @@ LookColours Sombre()
     c.text = QColor(222, 226, 230);
     c.button = QColor(48, 54, 62);
     c.buttonTextInWindow = QColor(222, 226, 230);
-    c.highlight = QColor(64, 150, 108);
+    c.highlight = QColor(46, 122, 86);
     c.highlightedText = QColor(255, 255, 255);
     c.light = QColor(70, 78, 88);
     c.midlight = QColor(58, 65, 74);
@@ -99,4 +109,17 @@ const LookColours &ModernLookColours(bool dark)
     static const LookColours moderne = Moderne();
     static const LookColours sombre = Sombre();
     return dark ? sombre : moderne;
+}
+
+const ClassicColours &ClassicLookColours()
+{
+    static const ClassicColours classic{QColor(0, 128, 0), QColor(Qt::white), QColor(Qt::blue)};
+    return classic;
+}
+
+QColor ErrorTextColour(const QColor &window)
+{
+    const Rgb ground{window.red(), window.green(), window.blue()};
+    const Rgb red = ReadableOn(ground, {Rgb{160, 0, 0}, Rgb{255, 128, 118}});
+    return QColor(red.red, red.green, red.blue);
 }

@@ -14,9 +14,14 @@ struct LookColours {
     QColor placeLine, placeFill;
     // The cards: face, edge, the back of the dealing stack and the pile.
     QColor cardFace, cardEdge, backFill, backLine;
+    // The cards' indices and pips: red and black suits, and the clubs and diamonds
+    // of the four-colour deck.
+    QColor redInk, blackInk, fourColourClubs, fourColourDiamonds;
     // The marks: the selected card's gold and the refused pair's red.
     QColor selectedOutline, refusedOutline;
-    // The table's text (solution line) and buttons.
+    // The table's text (solution line) and buttons. Every text reads at least
+    // MinimumTextContrast (base/ColourContrast.h) on its ground, the buttons' over the
+    // lightest of the felt; disabled captions are meant to read less.
     QColor tableText;
     QColor buttonFill, buttonHover, buttonPressed, buttonBorder, buttonText, buttonDisabledText;
     // The menu bar over the table.
@@ -30,3 +35,15 @@ struct LookColours {
 
 // Moderne (dark false) or Sombre (dark true).
 const LookColours &ModernLookColours(bool dark);
+
+// The few colours the classic look sets itself; the rest is the desktop's.
+struct ClassicColours {
+    QColor table;      // the green table
+    QColor tableText;  // the solution line and the deal's number on it
+    QColor accentText; // the captions of the solution window, the delay dialog and the About box
+};
+const ClassicColours &ClassicLookColours();
+
+// The colour of a message saying what is wrong, for a window of that colour: the
+// game's dark red, or a light one where the dark red would not read (a dark window).
+QColor ErrorTextColour(const QColor &window);

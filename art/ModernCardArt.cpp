@@ -30,16 +30,18 @@ constexpr qreal BodyHeight = 90.5;
 constexpr qreal Lift = 2.0;
 constexpr qreal Radius = 6.0;
 
-// The ink of a suit: red and near-black, or with the four colours clubs green and diamonds blue.
+// The ink of a suit: red and near-black, or with the four colours clubs green and
+// diamonds blue; from the look's palette, where each reads on the card's face.
 QColor Ink(Suit suit, ModernDeck deck)
 {
+    const LookColours &colours = ModernLookColours(deck.dark);
     switch (suit) {
-    case Suit::Hearts: return QColor(206, 30, 38);
-    case Suit::Diamonds: return deck.fourColours ? QColor(28, 96, 196) : QColor(206, 30, 38);
-    case Suit::Clubs: return deck.fourColours ? QColor(22, 128, 62) : QColor(30, 32, 38);
-    case Suit::Spades: return QColor(30, 32, 38);
+    case Suit::Hearts: return colours.redInk;
+    case Suit::Diamonds: return deck.fourColours ? colours.fourColourDiamonds : colours.redInk;
+    case Suit::Clubs: return deck.fourColours ? colours.fourColourClubs : colours.blackInk;
+    case Suit::Spades: return colours.blackInk;
     }
-    return QColor(30, 32, 38);
+    return colours.blackInk;
 }
 
 // A soft shadow: rounded layers, each a little larger and fainter, dropped under the body.

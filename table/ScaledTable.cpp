@@ -47,13 +47,7 @@ void ScaledTable::Apply(Design &d) const
     if (auto *face = qobject_cast<FaceImage *>(w))
         face->SetScale(scale_.scale);
     // Only a scaled table touches the fonts: at scale 1 each child keeps the font it was made with.
-    QFont font = d.font;
-    if (scale_.scale != 1.0) {
-        if (font.pixelSize() > 0)
-            font.setPixelSize(std::max(1, int(std::lround(font.pixelSize() * scale_.scale))));
-        else
-            font.setPointSizeF(std::max(1.0, font.pointSizeF() * scale_.scale));
-    }
+    const QFont font = ScaledFont(d.font, scale_.scale);
     if (w->font() != font)
         w->setFont(font);
 }
@@ -71,6 +65,21 @@ void ScaledTable::SetChrome(const QSize &chrome)
         return;
     designArea_ = design;
     setMinimumSize(QSizeOf(MinimumTableArea(SizeOf(designArea_))));
+}
+
+void ScaledTable::SetChromeGrowth(int height)
+{
+    if (height == chromeGrowth_)
+        return;
+    chromeGrowth_ = height;
+    Refit();
+}
+
+QPoint ScaledTable::AreaAtDesign() const
+{
+    const QWidget *w = window();
+    const QPoint inFrame = mapTo(w, QPoint(0, 0)) + (w->geometry().topLeft() - w->frameGeometry().topLeft());
+    return inFrame - QPoint(0, chromeGrowth_);
 }
 
 void ScaledTable::resizeEvent(QResizeEvent *event)
@@ -91,7 +100,7 @@ void ScaledTable::Refit()
 {
     // What the window puts around the table (frame, menu bar) does not grow with it.
     if (window() != this)
-        SetChrome(window()->frameGeometry().size() - size());
+        SetChrome(window()->frameGeometry().size() - size() - QSize(0, chromeGrowth_));
     const TableScale fitted = FitTable(SizeOf(size()), SizeOf(designArea_));
     if (fitted == scale_)
         return;
@@ -104,4 +113,16 @@ QRect Mapped(const TableScale &scale, const QRect &design)
 {
     const Rect r = scale.Map(Rect{design.x(), design.y(), design.width(), design.height()});
     return QRect(r.left, r.top, r.width, r.height);
+}
+
+QFont ScaledFont(const QFont &font, double scale)
+{
+    if (scale == 1.0)
+        return font;
+    QFont scaled = font;
+    if (font.pixelSize() > 0)
+        scaled.setPixelSize(std::max(1, int(std::lround(font.pixelSize() * scale))));
+    else
+        scaled.setPointSizeF(std::max(1.0, font.pointSizeF() * scale));
+    return scaled;
 }

@@ -29,6 +29,11 @@ public:
     // (a window manager frames it after it shows), guessed before the first.
     QSize DesignArea() const { return designArea_; }
     void SetChrome(const QSize &chrome);
+    // What the window puts above the table beyond its design size: the menu bar grown
+    // with the window. Left out of what is measured, so the design area stays the design's.
+    void SetChromeGrowth(int height);
+    // Where the table's area lies in the window's frame at the design size.
+    QPoint AreaAtDesign() const;
 
 signals:
     void scaleChanged();
@@ -51,9 +56,12 @@ private:
     QHash<const QWidget *, Design> designs_;
     TableScale scale_;
     QSize designArea_;
+    int chromeGrowth_ = 0;
 };
 
 // The table's scale on Qt's rectangles and sizes.
 QRect Mapped(const TableScale &scale, const QRect &design);
 inline Size SizeOf(const QSize &size) { return Size{size.width(), size.height()}; }
 inline QSize QSizeOf(const Size &size) { return QSize(size.width, size.height); }
+// A font grown (or shrunk) with a scale; the font itself at 1. Never below one pixel or point.
+QFont ScaledFont(const QFont &font, double scale);

@@ -36,3 +36,11 @@ Size MinimumTableArea(const Size &design)
 {
     return Size{int(std::ceil(design.width * MinimumTableScale)), int(std::ceil(design.height * MinimumTableScale))};
 }
+
+double ChromeScale(const Size &window)
+{
+    if (IsEmpty(window))
+        return 1.0;
+    return std::max(1.0,
+                    std::min(double(window.width) / DesignWindowWidth, double(window.height) / DesignWindowHeight));
+}

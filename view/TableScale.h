@@ -31,3 +31,7 @@ Size DesignTableArea(const Size &chrome);
 TableScale FitTable(const Size &area, const Size &design);
 // The smallest area the table takes: the design at the minimum scale.
 Size MinimumTableArea(const Size &design);
+// The scale of what is around the table (the menus, the dialogs and the notices) for a
+// main window of that size (inside its frame): the window against the design window,
+// never below 1, where their texts would grow too small to read.
+double ChromeScale(const Size &window);

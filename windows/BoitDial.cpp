@@ -1,6 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Vellomar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/BoitDial.h"
+#include "table/ScaledTable.h"
+#include "view/NoticePlace.h"
+#include "windows/DialogScale.h"
 #include <QCoreApplication>
 #include <QDialog>
 #include <QGuiApplication>
@@ -17,15 +20,19 @@ QPointer<QWidget> anchor;
 
 void SetNoticeAnchor(QWidget *mainWindow) { anchor = mainWindow; }
 
+namespace {
+
+Rect RectOf(const QRect &r) { return {r.left(), r.top(), r.width(), r.height()}; }
+Point PointOf(const QPoint &p) { return {p.x(), p.y()}; }
+
+} // namespace
+
 QPoint NoticePosition(const QRect &mainFrame, const QSize &boxSize, const QRect &screen)
 {
-    int x = mainFrame.left() + 300;
-    int y = mainFrame.top() + 200;
-    if (x < 0)
-        x = screen.left() + (screen.width() - boxSize.width()) / 2;
-    if (y < 0)
-        y = screen.top() + (screen.height() - boxSize.height()) / 2;
-    return {x, y};
+    // The table at its design size, right in the frame's corner.
+    const NoticeTable table{RectOf(mainFrame), PointOf(mainFrame.topLeft()), Point{}, TableScale{}};
+    const Point at = NoticePlace(table, SizeOf(boxSize), RectOf(screen));
+    return {at.x, at.y};
 }
 
 PlacedMessageBox::PlacedMessageBox(Icon icon, const QString &title, const QString &text, QWidget *parent,
@@ -45,8 +52,16 @@ PlacedMessageBox::Placement NoticePlacement(QWidget *mainWindow)
 {
     return [window = QPointer<QWidget>(mainWindow)](const QSize &frameSize) {
         QScreen *screen = window ? window->screen() : QGuiApplication::primaryScreen();
+        const QRect screenArea = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
         const QRect frame = window ? window->frameGeometry() : QRect();
-        return NoticePosition(frame, frameSize, screen ? screen->geometry() : QRect(0, 0, 1024, 768));
+        const auto *table = window ? window->findChild<ScaledTable *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+        if (!table)
+            return NoticePosition(frame, frameSize, screenArea);
+        // On the table as at the design size, wherever the table is drawn now.
+        const NoticeTable on{RectOf(frame), PointOf(table->mapToGlobal(QPoint(0, 0))), PointOf(table->AreaAtDesign()),
+                             table->Scale()};
+        const Point at = NoticePlace(on, SizeOf(frameSize), RectOf(screenArea));
+        return QPoint(at.x, at.y);
     };
 }
 
@@ -65,6 +80,8 @@ void OpenModal(QDialog *dialog, std::function<void(int result)> finished)
     // Modal to the whole game, as exec() made it, but shown without a loop of its
     // own (QDialog::open() would make it modal to its parent window alone).
     dialog->setWindowModality(Qt::ApplicationModal);
+    // As large as the menus around the table.
+    ScaleDialog(dialog, ChromeScaleOf(anchor));
     auto connection = std::make_shared<QMetaObject::Connection>();
     *connection =
         QObject::connect(dialog, &QDialog::finished, dialog, [connection, finished = std::move(finished)](int result) {

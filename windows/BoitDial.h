@@ -18,15 +18,17 @@ class QWidget;
 void SetNoticeAnchor(QWidget *mainWindow);
 
 // Top left of a box of boxSize: the main window's left + 300 and top + 200; an
-// offset below zero is replaced by centring on the screen along that axis.
+// offset below zero is replaced by centring on the screen along that axis. (At
+// the design size; NoticePlacement follows the table at any size: view/NoticePlace.h.)
 QPoint NoticePosition(const QRect &mainFrame, const QSize &boxSize, const QRect &screen);
 
 // "Information" box with the text and one "OK" button (Enter and Escape close it);
 // `closed` once the player closed it. Returns at once.
 void ShowNotice(const QString &text, std::function<void()> closed = {});
 
-// Opens a modal window without a loop of its own; `finished` gets its result once
-// it closes (QDialog::Accepted, Rejected, or the button's role for a message box).
+// Opens a modal window without a loop of its own, at the scale of the main window's
+// menus (windows/DialogScale.h); `finished` gets its result once it closes
+// (QDialog::Accepted, Rejected, or the button's role for a message box).
 void OpenModal(QDialog *dialog, std::function<void(int result)> finished);
 
 // A message box that places itself once shown: it takes its final size only
@@ -44,7 +46,8 @@ private:
     Placement place_;
 };
 
-// Placed as a notice against that window (NoticePosition on its screen).
+// Placed as a notice against that window: on its table as at the design size
+// (view/NoticePlace.h), on its screen.
 PlacedMessageBox::Placement NoticePlacement(QWidget *mainWindow);
 // Centred on the primary screen's available area.
 PlacedMessageBox::Placement ScreenCentrePlacement();

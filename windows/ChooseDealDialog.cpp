@@ -1,8 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Vellomar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/ChooseDealDialog.h"
+#include "art/LookColours.h"
 #include "game/DealNumberInput.h"
 #include "language/Translated.h"
+#include "table/ScaledTable.h"
+#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,7 +14,22 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-// Modal and made for each use: the language cannot change while it is open.
+namespace {
+
+constexpr int DesignWidth = 300;
+
+// A number's groups of digits stay on one line: the spaces between them do not break.
+QString NumbersKeptWhole(QString text)
+{
+    for (qsizetype i = 1; i + 1 < text.size(); ++i)
+        if (text.at(i) == u' ' && text.at(i - 1).isDigit() && text.at(i + 1).isDigit())
+            text[i] = QChar(QChar::Nbsp);
+    return text;
+}
+
+} // namespace
+
+// Modal and made for each use: the language and the look cannot change while it is open.
 ChooseDealDialog::ChooseDealDialog(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("ChoisirDonne"));
@@ -33,7 +51,7 @@ ChooseDealDialog::ChooseDealDialog(QWidget *parent) : QDialog(parent)
     Problem->setObjectName(QStringLiteral("Probleme"));
     Problem->setWordWrap(true);
     QPalette pal = Problem->palette();
-    pal.setColor(QPalette::WindowText, QColor(160, 0, 0));
+    pal.setColor(QPalette::WindowText, ErrorTextColour(pal.color(QPalette::Window)));
     Problem->setPalette(pal);
     Problem->hide();
 
@@ -60,8 +78,14 @@ ChooseDealDialog::ChooseDealDialog(QWidget *parent) : QDialog(parent)
     layout->addWidget(Problem);
     layout->addLayout(buttons);
     setLayout(layout);
-    setMinimumWidth(300);
+    setMinimumWidth(DesignWidth);
     NumberField->setFocus();
+}
+
+void ChooseDealDialog::SetChromeScale(double scale)
+{
+    setFont(scale == 1 ? QFont() : ScaledFont(QApplication::font(this), scale));
+    setMinimumWidth(qRound(DesignWidth * scale));
 }
 
 int ChooseDealDialog::Level() const { return Level1->isChecked() ? 1 : 2; }
@@ -70,9 +94,11 @@ void ChooseDealDialog::accept()
 {
     const DealNumberReading reading = ParseDealNumber(NumberField->text().toStdString());
     if (reading.problem != DealNumberProblem::None) {
-        Problem->setText(Translated(DealNumberProblemText(reading.problem)));
+        const QString problem = Translated(DealNumberProblemText(reading.problem));
+        Problem->setText(NumbersKeptWhole(problem));
         Problem->show();
-        NumberField->setAccessibleDescription(Problem->text());
+        FitHeight();
+        NumberField->setAccessibleDescription(problem);
         NumberField->setFocus();
         NumberField->selectAll();
         return;
@@ -80,4 +106,15 @@ void ChooseDealDialog::accept()
     number_ = reading.number;
     Problem->hide();
     QDialog::accept();
+}
+
+void ChooseDealDialog::FitHeight()
+{
+    // A window does not grow by itself when a wrapped text comes in: the lines
+    // the message takes at this width are made room for.
+    QLayout *box = layout();
+    box->activate();
+    const int needed = box->hasHeightForWidth() ? box->totalHeightForWidth(width()) : box->totalSizeHint().height();
+    if (height() < needed)
+        resize(width(), needed);
 }

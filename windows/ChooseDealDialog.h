@@ -4,8 +4,9 @@
 // "Choisir une donne...": a deal asked for by its number and its level. The number
 // is checked as it is confirmed (game/DealNumberInput.h: digits only, 1 to
 // 4 294 967 295, at most MaxDealNumberLength characters with its spaces); a wrong
-// one is said under the field, and the dialog stays open on it. Nothing typed or
-// pasted is cut short.
+// one is said under the field, whole (the dialog grows to hold it), and the dialog
+// stays open on it. Nothing typed or pasted is cut short.
+#include "windows/DialogScale.h"
 #include <QDialog>
 #include <cstdint>
 
@@ -14,10 +15,13 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-class ChooseDealDialog : public QDialog {
+class ChooseDealDialog : public QDialog, public ScaledDialog {
     Q_OBJECT
 public:
     explicit ChooseDealDialog(QWidget *parent = nullptr);
+
+    // The application's font and the dialog's width grown by the scale.
+    void SetChromeScale(double scale) override;
 
     // Once accepted: the deal asked for.
     std::uint32_t Number() const { return number_; }
@@ -34,5 +38,6 @@ public slots:
     void accept() override;
 
 private:
+    void FitHeight();
     std::uint32_t number_ = 0;
 };

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's controls: its buttons, the face and the labels on the table,
 // its menus with their items (named as the game knows them), and the window-wide keys.
+#include "art/LookColours.h"
 #include "game/DealNumberInput.h"
 #include "language/Translated.h"
 #include "persistence/SettingsSession.h"
@@ -27,17 +28,13 @@
 #include <QPushButton>
 #include <QShortcut>
 
-namespace {
-const QColor TableGreen(0, 128, 0);
-} // namespace
-
 void TForm1::BuildControls()
 {
     table_ = new ScaledTable(this);
     table_->setObjectName(QStringLiteral("Table"));
     texts_.AccessibleName(table_, QT_TR_NOOP("Table de jeu"));
     QPalette pal = table_->palette();
-    pal.setColor(QPalette::Window, TableGreen);
+    pal.setColor(QPalette::Window, ClassicLookColours().table);
     table_->setPalette(pal);
     table_->setAutoFillBackground(true);
     setCentralWidget(table_);
@@ -88,7 +85,7 @@ void TForm1::BuildControls()
     texts_.AccessibleName(NumeroDonne, QT_TR_NOOP("Numéro de la donne"));
     NumeroDonne->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QPalette numberPalette = NumeroDonne->palette();
-    numberPalette.setColor(QPalette::WindowText, Qt::white);
+    numberPalette.setColor(QPalette::WindowText, ClassicLookColours().tableText);
     NumeroDonne->setPalette(numberPalette);
     table_->Place(NumeroDonne, QRect(560, 456, 220, 20));
     NumeroDonne->hide();

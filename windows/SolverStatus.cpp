@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vellomar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/SolverStatus.h"
+#include "art/LookColours.h"
 #include "language/Translated.h"
 #include <QLabel>
 #include <QLoggingCategory>
@@ -23,7 +24,7 @@ SolverStatus::SolverStatus(QWidget *tableArea, const Game &game) : QObject(table
     line_->setAccessibleName(tr("Indicateur de solution"));
     line_->setGeometry(LineGeometry);
     QPalette pal = line_->palette();
-    pal.setColor(QPalette::WindowText, Qt::white);
+    pal.setColor(QPalette::WindowText, ClassicLookColours().tableText);
     line_->setPalette(pal);
     QFont font = line_->font();
     font.setBold(true);

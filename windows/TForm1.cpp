@@ -13,6 +13,7 @@
 #include "windows/ChooseDealDialog.h"
 #include "windows/GameFileCommands.h"
 #include "windows/GameFont.h"
+#include "windows/MenuAccessibility.h"
 #include "windows/OutcomePlayer.h"
 #include "windows/ReplayPacer.h"
 #include "windows/SolverStatus.h"
@@ -39,6 +40,7 @@ TForm1::TForm1(const TableSeams &seams, QWidget *parent)
     setWindowTitle(QStringLiteral("Vellomar"));
     setFont(GameFont());
     InstallTableAccessibility();
+    InstallMenuAccessibility();
     fileCommands_ =
         new GameFileCommands(game_, this,
                              {[this](Outcome outcome) { Run(std::move(outcome)); }, [this] { ShowCurrentGameFile(); },

@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Vellomar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/TForm3.h"
+#include "art/LookColours.h"
 #include "language/Translated.h"
 #include "persistence/SettingsFile.h"
 #include "persistence/SettingsSession.h"
 #include "solution/SolutionListing.h"
+#include "windows/ColumnsLabel.h"
 #include "windows/GameFont.h"
 #include "windows/WindowLook.h"
 #include "windows/WriteErrorBox.h"
@@ -16,6 +18,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -66,17 +69,18 @@ TForm3::TForm3(const BoardState &board, std::unique_ptr<SettingsSession> own, Se
     Panel1->setAlignment(Qt::AlignCenter);
     Panel1->setFont(GameFont(13, true));
     QPalette panelPalette = Panel1->palette();
-    panelPalette.setColor(QPalette::WindowText, Qt::blue);
+    panelPalette.setColor(QPalette::WindowText, ClassicLookColours().accentText);
     Panel1->setPalette(panelPalette);
     WindowLook::MarkAccentText(Panel1);
 
-    Label1 = new QLabel(content_);
+    // Its pairs in columns, whatever the length of the cards' names in either language.
+    Label1 = new ColumnsLabel(content_);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setTextFormat(Qt::PlainText);
     Label1->setAttribute(Qt::WA_TranslucentBackground);
     Label1->setAutoFillBackground(false);
     QPalette labelPalette = Label1->palette();
-    labelPalette.setColor(QPalette::WindowText, Qt::blue);
+    labelPalette.setColor(QPalette::WindowText, ClassicLookColours().accentText);
     Label1->setPalette(labelPalette);
     WindowLook::MarkAccentText(Label1);
     Label1->move(ListingPlace);
@@ -174,6 +178,9 @@ void TForm3::FormShow()
 {
     listingBuilt_ = true;
     SetListing(Translated(BuildSolutionListing(*board_)));
+    // A new listing is read from its first pair, wherever the last one was left.
+    ScrollBox->verticalScrollBar()->setValue(0);
+    ScrollBox->horizontalScrollBar()->setValue(0);
 }
 
 void TForm3::Retranslate()

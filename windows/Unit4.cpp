@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vellomar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/Unit4.h"
+#include "art/LookColours.h"
 #include "persistence/SettingsFile.h"
 #include "persistence/SettingsSession.h"
 #include "solution/ReplayDelay.h"
@@ -106,27 +107,23 @@ TTemporise::TTemporise(std::unique_ptr<SettingsSession> own, SettingsSession *sh
       placement_(this, WindowPlacement::Kept::Place)
 {
     setObjectName(QStringLiteral("Temporise"));
-    setFont(GameFont());
 
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label1->setFont(GameFont(11, true));
     QPalette bluePalette = Label1->palette();
-    bluePalette.setColor(QPalette::WindowText, Qt::blue);
+    bluePalette.setColor(QPalette::WindowText, ClassicLookColours().accentText);
     Label1->setPalette(bluePalette);
     WindowLook::MarkAccentText(Label1);
 
     Edit1 = new QLineEdit(QStringLiteral("2"), this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setReadOnly(true);
-    Edit1->setGeometry(78, 46, 31, 21);
 
     UpDown1 = new TUpDown(this);
     UpDown1->setObjectName(QStringLiteral("UpDown1"));
     UpDown1->SetRange(MinReplayDelay, MaxReplayDelay);
     UpDown1->SetPosition(DefaultReplayDelay);
-    UpDown1->setGeometry(109, 46, 16, 21);
     connect(UpDown1, &TUpDown::positionChanged, this,
             [this](int position) { Edit1->setText(QString::number(position)); });
 
@@ -140,13 +137,11 @@ TTemporise::TTemporise(std::unique_ptr<SettingsSession> own, SettingsSession *sh
 
     Button1 = new QPushButton(this);
     Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(76, 123, 75, 25);
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
 
     Button3 = new QPushButton(this);
     Button3->setObjectName(QStringLiteral("Button3"));
-    Button3->setGeometry(167, 123, 75, 25);
     // Esc and the close box reject the dialog as well.
     connect(Button3, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -155,8 +150,7 @@ TTemporise::TTemporise(std::unique_ptr<SettingsSession> own, SettingsSession *sh
     setTabOrder(UpDown1, Button2);
     setTabOrder(Button2, Button3);
 
-    Retranslate();
-    setFixedSize(ClientSize);
+    Retranslate();      // its texts, then its layout at the design size
     move(DefaultPlace); // a top-level window's position is that of its frame
     LoadSettings();
 }
@@ -165,15 +159,40 @@ void TTemporise::Retranslate()
 {
     setWindowTitle(tr("Délai entre chaque carte"));
     Label1->setText(tr("Délai d'attente entre chaque carte.\nValeur par défaut : 2 secondes."));
-    PlaceCentredLabel(Label1, QRect(58, 7, 200, 26));
     Button2->setText(tr("&Valeur par défaut"));
-    // The designed width was made for a narrower font: the button grows to the right
-    // rather than cut its caption.
-    Button2->setGeometry(145, 45, std::max(94, Button2->sizeHint().width()), 25);
     Label2->setText(tr("Pour arrêter le jeu automatique cliquez\nsur l'icone 'sourire' ou appuyez sur F2"));
-    PlaceCentredLabel(Label2, QRect(68, 82, 180, 26));
     Button1->setText(tr("&Continuer"));
     Button3->setText(tr("&Annuler"));
+    Relayout();
+}
+
+void TTemporise::SetChromeScale(double scale)
+{
+    if (scale == scale_)
+        return;
+    scale_ = scale;
+    Relayout();
+}
+
+void TTemporise::Relayout()
+{
+    const auto at = [this](int left, int top, int width, int height) {
+        return QRect(qRound(left * scale_), qRound(top * scale_), qRound(width * scale_), qRound(height * scale_));
+    };
+    setFont(GameFont(qRound(11 * scale_)));
+    Label1->setFont(GameFont(qRound(11 * scale_), true));
+    PlaceCentredLabel(Label1, at(58, 7, 200, 26));
+    Edit1->setGeometry(at(78, 46, 31, 21));
+    UpDown1->setGeometry(at(109, 46, 16, 21));
+    // The designed width was made for a narrower font: the button grows to the right
+    // rather than cut its caption.
+    const QRect button2 = at(145, 45, 94, 25);
+    Button2->setGeometry(button2.x(), button2.y(), std::max(button2.width(), Button2->sizeHint().width()),
+                         button2.height());
+    PlaceCentredLabel(Label2, at(68, 82, 180, 26));
+    Button1->setGeometry(at(76, 123, 75, 25));
+    Button3->setGeometry(at(167, 123, 75, 25));
+    setFixedSize(at(0, 0, ClientSize.width(), ClientSize.height()).size());
 }
 
 void TTemporise::changeEvent(QEvent *event)

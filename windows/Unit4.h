@@ -3,6 +3,7 @@
 #pragma once
 // The delay dialog of the automatic replay: the seconds between two cards, 1 to 9.
 #include "persistence/SettingsFile.h"
+#include "windows/DialogScale.h"
 #include "windows/WindowPlacement.h"
 #include <QDialog>
 #include <memory>
@@ -41,7 +42,7 @@ private:
     int position_ = 0;
 };
 
-class TTemporise : public QDialog {
+class TTemporise : public QDialog, public ScaledDialog {
     Q_OBJECT
 public:
     // It keeps its place and delay in the game's settings (the main window's session).
@@ -65,6 +66,8 @@ public:
     // Its place: stored, or where it opens (beside the table) and what it stores when never shown.
     WindowPlacement &Placement() { return placement_; }
     void setVisible(bool visible) override;
+    // Its design, every place and font grown by the scale.
+    void SetChromeScale(double scale) override;
 
     QLabel *Label1 = nullptr;
     QLineEdit *Edit1 = nullptr;
@@ -81,6 +84,7 @@ private:
     void Button2Click();
     // Every text in the language installed, the labels and the button sized to it.
     void Retranslate();
+    void Relayout();
 
     TTemporise(std::unique_ptr<SettingsSession> own, SettingsSession *shared, QWidget *parent);
     // The place and delay the settings keep now.
@@ -90,4 +94,5 @@ private:
     SettingsSession *settings_; // until SaveSettings leaves it
     int settingsMember_ = -1;
     WindowPlacement placement_;
+    double scale_ = 1.0;
 };

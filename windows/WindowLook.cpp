@@ -4,9 +4,11 @@
 #include "art/LookColours.h"
 #include "table/ScaledTable.h"
 #include "view/TableScale.h"
+#include "windows/LookStyle.h"
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <algorithm>
@@ -16,6 +18,7 @@ namespace {
 
 const char *const AccentProperty = "vellomarAccentText";
 const char *const ClassicInkProperty = "vellomarClassicInk";
+const char *const ScaledMenuProperty = "vellomarScaledMenu";
 
 QString Css(const QColor &c)
 {
@@ -68,6 +71,8 @@ WindowLook::WindowLook(QMainWindow *window, ScaledTable *table, const QList<QPus
 {
     for (QPushButton *b : buttons)
         buttons_ << b;
+    LookStyle::Installed();
+    MeasureMenuBar();
 }
 
 WindowLook::~WindowLook()
@@ -75,6 +80,7 @@ WindowLook::~WindowLook()
     // The application outlives the window (and the tests make many): its palette goes back.
     if (desktopPalette_)
         QApplication::setPalette(*desktopPalette_);
+    LookStyle::Installed()->SetChromeScale(1);
 }
 
 void WindowLook::MarkAccentText(QLabel *label) { label->setProperty(AccentProperty, true); }
@@ -92,21 +98,26 @@ void WindowLook::Apply(Look look)
     }
     if (solutionLine_)
         SetTextColour(solutionLine_,
-                      IsModernLook(look) ? ModernLookColours(look == Look::Dark).tableText : QColor(Qt::white));
-    menuScale_ = 0;
+                      IsModernLook(look) ? ModernLookColours(look == Look::Dark).tableText
+                                         : ClassicLookColours().tableText);
+    MeasureMenuBar();
     DressButtons();
     DressMenuBar();
+    DressMenus();
     DressAccentTexts();
 }
 
-void WindowLook::Refresh() { DressAccentTexts(); }
+void WindowLook::Refresh()
+{
+    DressAccentTexts();
+    DressMenus();
+}
 
 void WindowLook::Resized()
 {
-    if (!IsModernLook(look_))
-        return;
     DressButtons();
     DressMenuBar();
+    DressMenus();
 }
 
 void WindowLook::Undress(QPushButton *b)
@@ -157,41 +168,82 @@ void WindowLook::DressButtons()
     }
 }
 
-void WindowLook::DressMenuBar()
+QString WindowLook::MenuBarCss(qreal scale) const
 {
-    QMenuBar *bar = window_->menuBar();
-    if (!IsModernLook(look_)) {
-        if (!bar->styleSheet().isEmpty()) {
-            bar->setStyleSheet(QString());
-            bar->setFont(QFont());
-        }
-        return;
-    }
-    // Grows with the window as the table does, from the window's size alone (not the
-    // table's scale, which depends on the menu bar's own height), and never shrinks.
-    const QSize outer = window_->size();
-    const qreal scale =
-        std::max(1.0, std::min(qreal(outer.width()) / DesignWindowWidth, qreal(outer.height()) / DesignWindowHeight));
+    if (!IsModernLook(look_))
+        return {};
     const LookColours &c = ModernLookColours(look_ == Look::Dark);
     const int pad = int(std::lround(3 * scale));
-    const QString css = QStringLiteral("QMenuBar { background-color: %1; color: %2; }"
-                                       " QMenuBar::item { background: transparent; padding: %3px %4px; }"
-                                       " QMenuBar::item:selected { background-color: %5; }"
-                                       " QMenuBar::item:disabled { color: %6; }")
-                            .arg(Css(c.menuBar), Css(c.menuBarText))
-                            .arg(pad)
-                            .arg(2 * pad + 2)
-                            .arg(Css(c.menuBarHighlight), Css(c.buttonDisabledText));
+    return QStringLiteral("QMenuBar { background-color: %1; color: %2; }"
+                          " QMenuBar::item { background: transparent; padding: %3px %4px; }"
+                          " QMenuBar::item:selected { background-color: %5; }"
+                          " QMenuBar::item:disabled { color: %6; }")
+        .arg(Css(c.menuBar), Css(c.menuBarText))
+        .arg(pad)
+        .arg(2 * pad + 2)
+        .arg(Css(c.menuBarHighlight), Css(c.buttonDisabledText));
+}
+
+qreal WindowLook::ChromeScaleNow() const
+{
+    // From the window's size alone (not the table's scale, which depends on the menu
+    // bar's own height), and never below 1.
+    return ChromeScale(SizeOf(window_->size()));
+}
+
+void WindowLook::MeasureMenuBar()
+{
+    // Its height at the design size in this look: what it takes beyond is left out of the table's design.
+    QMenuBar *bar = window_->menuBar();
+    const QString css = MenuBarCss(1);
+    if (bar->styleSheet() != css)
+        bar->setStyleSheet(css);
+    LookStyle::Installed()->SetChromeScale(1);
+    bar->setFont(MenuBarFont(1));
+    designBarHeight_ = bar->sizeHint().height();
+    menuScale_ = 1;
+}
+
+QFont WindowLook::MenuBarFont(qreal scale) const
+{
+    // A bar with a style sheet resolves a font of its own against the application's,
+    // not the window's: the modern looks give it the window's. Classique's bar at the
+    // design size has the window's, as it always had.
+    if (scale == 1 && !IsModernLook(look_))
+        return QFont();
+    return ScaledFont(window_->font(), scale);
+}
+
+void WindowLook::DressMenuBar()
+{
+    // The menu bar grows with the window as the table does, in every look.
+    QMenuBar *bar = window_->menuBar();
+    const qreal scale = ChromeScaleNow();
+    const QString css = MenuBarCss(scale);
     if (bar->styleSheet() != css)
         bar->setStyleSheet(css);
     if (scale != menuScale_) {
         menuScale_ = scale;
-        QFont font = window_->font();
-        if (font.pixelSize() > 0)
-            font.setPixelSize(std::max(1, int(std::lround(font.pixelSize() * scale))));
-        else
-            font.setPointSizeF(font.pointSizeF() * scale);
-        bar->setFont(font);
+        // The style's margins and marks first: the bar measures itself with them.
+        LookStyle::Installed()->SetChromeScale(scale);
+        bar->setFont(MenuBarFont(scale));
+    }
+    table_->SetChromeGrowth(std::max(0, bar->sizeHint().height() - designBarHeight_));
+}
+
+void WindowLook::DressMenus()
+{
+    // The menus that drop from the bar, their submenus and the solution window's:
+    // the application's font at the same scale.
+    const qreal scale = ChromeScaleNow();
+    for (QWidget *w : QApplication::allWidgets()) {
+        auto *menu = qobject_cast<QMenu *>(w);
+        if (!menu || (scale == 1 && !menu->property(ScaledMenuProperty).toBool()))
+            continue;
+        menu->setProperty(ScaledMenuProperty, scale != 1);
+        const QFont font = scale == 1 ? QFont() : ScaledFont(QApplication::font(menu), scale);
+        if (menu->font() != font || scale == 1)
+            menu->setFont(font);
     }
 }
 

@@ -3,8 +3,10 @@
 #pragma once
 // Dresses the windows in the table's look: in Moderne and Sombre, the palette of
 // every window and dialog, the table's buttons and solution line, and a menu bar
-// that matches the felt and grows with the window. Classique gives back exactly
-// what was there: the desktop's palette and the controls as they were made.
+// that matches the felt. Classique gives back exactly what was there: the
+// desktop's palette and the controls as they were made. In every look the menu
+// bar and its menus grow with the window as the table does (never below their
+// design size), and check boxes and radio buttons show (windows/LookStyle.h).
 #include "view/Look.h"
 #include <QColor>
 #include <QFont>
@@ -31,7 +33,7 @@ public:
     Look Current() const { return look_; }
     // Windows made since (the other windows, made after the main one): their captions follow the look.
     void Refresh();
-    // The window or its table changed size: the menu bar and the buttons follow.
+    // The window or its table changed size: the menu bar, the menus and the buttons follow.
     void Resized();
 
     // A caption drawn in the game's blue, which a modern look draws in its own accent.
@@ -40,7 +42,12 @@ public:
 private:
     void DressButtons();
     void Undress(QPushButton *button);
+    QString MenuBarCss(qreal scale) const;
+    QFont MenuBarFont(qreal scale) const;
+    qreal ChromeScaleNow() const;
+    void MeasureMenuBar();
     void DressMenuBar();
+    void DressMenus();
     void DressAccentTexts();
 
     QMainWindow *window_;
@@ -57,4 +64,5 @@ private:
     Look look_ = Look::Classic;
     std::optional<QPalette> desktopPalette_; // the application's palette before a modern look
     qreal menuScale_ = 0;
+    int designBarHeight_ = 0; // the menu bar's height at the design size in this look
 };

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vellomar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/dial.h"
+#include "art/LookColours.h"
 #include "art/PictureSet.h"
 #include "table/FaceImage.h"
 #include "windows/GameFont.h"
@@ -20,43 +21,61 @@ QPoint CentreOver(QRect mainOuter, QSize boxOuter)
     return {left, top};
 }
 
+namespace {
+QRect Scaled(const QRect &design, double scale)
+{
+    return QRect(qRound(design.x() * scale), qRound(design.y() * scale), qRound(design.width() * scale),
+                 qRound(design.height() * scale));
+}
+} // namespace
+
 TForm2::TForm2(QWidget *mainWindow)
     : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       mainWindow_(mainWindow)
 {
     setObjectName(QStringLiteral("Form2"));
-    setFont(GameFont(11));
-    setFixedSize(347, 198);
     setSizeGripEnabled(false);
 
     Image2 = new FaceImage(this);
     Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setGeometry(117, 6, 105, 55);
     Image2->SetPicture(TitlePicture);
 
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(9, 72, 328, 64);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setWordWrap(true);
     Label1->setTextFormat(Qt::PlainText);
-    Label1->setFont(GameFont(11, true));
     QPalette blue = Label1->palette();
-    blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    blue.setColor(QPalette::WindowText, ClassicLookColours().accentText);
     Label1->setPalette(blue);
     WindowLook::MarkAccentText(Label1);
 
     Image1 = new FaceImage(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(36, 146, 33, 33);
 
     Button1 = new QPushButton(this);
     Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(140, 154, 75, 25);
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
 
+    SetChromeScale(1);
     FormCreate();
+}
+
+void TForm2::SetChromeScale(double scale)
+{
+    if (scale == scale_)
+        return;
+    scale_ = scale;
+    setFont(GameFont(qRound(11 * scale)));
+    setFixedSize(Scaled(QRect(0, 0, 347, 198), scale).size());
+    Image2->setGeometry(Scaled(QRect(117, 6, 105, 55), scale));
+    Image2->SetScale(scale);
+    Label1->setGeometry(Scaled(QRect(9, 72, 328, 64), scale));
+    Label1->setFont(GameFont(qRound(11 * scale), true));
+    Image1->setGeometry(Scaled(QRect(36, 146, 33, 33), scale));
+    Image1->SetScale(scale);
+    Button1->setGeometry(Scaled(QRect(140, 154, 75, 25), scale));
 }
 
 void TForm2::FormCreate()

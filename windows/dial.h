@@ -3,6 +3,7 @@
 #pragma once
 // The About box: the game's name as a picture, the credit line, the smiling face
 // and an "Ok" button. Created once at start, shown modally over the main window.
+#include "windows/DialogScale.h"
 #include <QDialog>
 #include <QMargins>
 #include <QPoint>
@@ -18,7 +19,7 @@ class QPushButton;
 // gives a box partly off the screen too: nothing is clamped.
 QPoint CentreOver(QRect mainOuter, QSize boxOuter);
 
-class TForm2 : public QDialog {
+class TForm2 : public QDialog, public ScaledDialog {
     Q_OBJECT
 public:
     // mainWindow is the window the box is centred over; it is also the dialog's
@@ -32,6 +33,8 @@ public:
 
     void FormShow();
     void Button1Click();
+    // Its design, every place and font grown by the scale.
+    void SetChromeScale(double scale) override;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -44,6 +47,7 @@ private:
     void Retranslate();
 
     QWidget *mainWindow_;
+    double scale_ = 0; // none until first laid out
     // The window manager may add the frame only after the box is shown: centre again
     // once, if the frame then differs from the one the box was centred with.
     bool recentrePending_ = false;

@@ -144,3 +144,25 @@ TEST_CASE("below the design size the whole table stays inside its area")
         }
     }
 }
+
+TEST_CASE("the menus, dialogs and notices grow with the window, never shrink")
+{
+    struct Case {
+        std::string name;
+        Size window;
+        double scale;
+    };
+    const Case cases[] = {
+        {"the design size", {800, 570}, 1.0},
+        {"inside a frame at the design size", {798, 548}, 1.0},
+        {"smaller than the design: kept readable", {640, 456}, 1.0},
+        {"full screen at 1920 x 1080: the height decides", {1920, 1080}, 1080.0 / 570},
+        {"at 3840 x 2160", {3840, 2160}, 2160.0 / 570},
+        {"a tall narrow window: the width decides", {1200, 2000}, 1.5},
+        {"no size at all", {0, 0}, 1.0},
+    };
+    for (const Case &c : cases) {
+        CAPTURE(c.name);
+        CHECK(ChromeScale(c.window) == doctest::Approx(c.scale));
+    }
+}

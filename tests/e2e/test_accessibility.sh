@@ -5,8 +5,9 @@
 # Under Xvfb with the accessibility bus, a known board from the settings file: the
 # tree (AT-SPI, read with pyatspi) holds the 52 cards with their French names, their
 # places and whether they are free; Space on the focused card, Right, Space plays
-# the pair of aces; the tree then shows both cards gone and the card uncovered free,
-# and the settings file written at exit holds the board without the pair.
+# the pair of aces; the tree then shows both cards gone and the card uncovered free;
+# the menus' items are named without the marks of their Alt letters; and the settings
+# file written at exit holds the board without the pair.
 # Usage: test_accessibility.sh <path-to-vellomar> <scratch-dir>
 set -u
 . "$(dirname "$0")/lib.sh"
@@ -77,6 +78,18 @@ fi
 # The focus goes to the card the pair uncovered in the column it was in.
 wait_for 10 focused "colonne 2, carte 5, libre" || fail "the focus did not settle on the card uncovered"
 table_shot "$scratch/after.png"
+
+# --- The menus as a screen reader reads them -----------------------------------------------
+# Every item of the menu bar and its menus, named as its caption shows, with no mark of
+# the letter pressed with Alt ("&Nouvelle &partie niveau 1" has two).
+window_texts() { /usr/bin/python3 "$here/a11y_window_texts.py" "$1" >"$2" 2>/dev/null && grep -q . "$2"; }
+wait_for 20 window_texts Vellomar "$scratch/main.txt" || fail "the main window is not in the tree"
+for text in "Fichier" "Choisir une donne..." "Sauvegarde automatique" "Classique" "A propos..."; do
+    grep -qx "$text" "$scratch/main.txt" || { cat "$scratch/main.txt"; fail "the tree does not say '$text'"; }
+done
+[ "$(grep -cx "Nouvelle partie niveau 1" "$scratch/main.txt")" = 2 ] ||
+    fail "the button and the menu item are not both 'Nouvelle partie niveau 1'"
+if grep -n "&" "$scratch/main.txt"; then fail "a name in the tree carries an ampersand (above)"; fi
 
 finish_game 60
 for n in 6 12; do

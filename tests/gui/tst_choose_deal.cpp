@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Choisir une donne...": the field is checked when confirmed, each mistake said in
 // its own words with the dialog kept open on it, and the deal asked for is dealt.
+#include "base/ColourContrast.h"
 #include "game/DealNumberInput.h"
+#include "language/GameLanguage.h"
 #include "language/Translated.h"
 #include "support/TableWindows.h"
 #include "windows/ChooseDealDialog.h"
@@ -10,14 +12,25 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QTextLayout>
+
+Q_DECLARE_METATYPE(Language)
+Q_DECLARE_METATYPE(Look)
 
 class TestChooseDeal : public QObject {
     Q_OBJECT
 private slots:
     void init() { t_.Init(); }
-    void cleanup() { t_.Cleanup(); }
+    void cleanup()
+    {
+        SetGameLanguage(Language::French);
+        t_.Cleanup();
+    }
     void refusedNumbers_data();
     void refusedNumbers();
+    void problemShownWhole_data();
+    void problemShownWhole();
     void acceptedNumber();
     void dealsTheNumberAsked_data();
     void dealsTheNumberAsked();
@@ -54,9 +67,80 @@ void TestChooseDeal::refusedNumbers()
     QVERIFY(dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QVERIFY(dialog.Problem->isVisible());
-    QCOMPARE(dialog.Problem->text(), said);
+    // Shown with its number kept on one line; read as written.
+    QCOMPARE(QString(dialog.Problem->text()).replace(QChar(QChar::Nbsp), u' '), said);
     QCOMPARE(dialog.NumberField->accessibleDescription(), said);
     QVERIFY(dialog.NumberField->hasFocus());
+}
+
+void TestChooseDeal::problemShownWhole_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<Look>("look");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("said");
+    const Language french = Language::French, english = Language::English;
+    QTest::newRow("0 in French") << french << Look::Classic << "0"
+                                 << QStringLiteral("Le numéro d'une donne va de 1 à 4 294 967 295.");
+    QTest::newRow("12a in French") << french << Look::Classic << "12a"
+                                   << QStringLiteral("Le numéro d'une donne ne s'écrit qu'avec des chiffres.");
+    QTest::newRow("0 in English") << english << Look::Classic << "0"
+                                  << QStringLiteral("Deal numbers range from 1 to 4,294,967,295.");
+    QTest::newRow("12a in English") << english << Look::Classic << "12a"
+                                    << QStringLiteral("Deal numbers contain only digits.");
+    QTest::newRow("0 in Sombre") << french << Look::Dark << "0"
+                                 << QStringLiteral("Le numéro d'une donne va de 1 à 4 294 967 295.");
+    QTest::newRow("12a in Moderne") << french << Look::Modern << "12a"
+                                    << QStringLiteral("Le numéro d'une donne ne s'écrit qu'avec des chiffres.");
+    QTest::newRow("a text too long") << french << Look::Classic << "42" + QString(18, u' ') + "9"
+                                     << QStringLiteral("Ce numéro est trop long : une donne a au plus 10 chiffres.");
+}
+
+// What is wrong is said whole: every line of it inside the dialog, in a colour that
+// reads on the look's window, and the largest number on one line.
+void TestChooseDeal::problemShownWhole()
+{
+    QFETCH(Language, language);
+    QFETCH(Look, look);
+    QFETCH(QString, typed);
+    QFETCH(QString, said);
+    t_.Open();
+    t_.w->form1.SetLook(look);
+    SetGameLanguage(language);
+    ChooseDealDialog dialog(&t_.w->form1);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.NumberField->setText(typed);
+    QTest::mouseClick(dialog.OkButton, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    const QLabel *problem = dialog.Problem;
+    QVERIFY(problem->isVisible());
+    QCOMPARE(dialog.NumberField->accessibleDescription(), said);
+    QCOMPARE(QString(problem->text()).replace(QChar(QChar::Nbsp), u' '), said);
+    // Every line inside the label, and the label inside the dialog.
+    QVERIFY2(
+        problem->height() >= problem->heightForWidth(problem->width()),
+        qPrintable(QStringLiteral("%1 < %2").arg(problem->height()).arg(problem->heightForWidth(problem->width()))));
+    QVERIFY(dialog.rect().contains(problem->geometry()));
+    QVERIFY(!problem->geometry().intersects(dialog.OkButton->geometry()));
+    // Laid out as the label lays it out, the number's first and last digits share a line.
+    QTextLayout layout(problem->text(), problem->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+        line.setLineWidth(problem->contentsRect().width());
+    layout.endLayout();
+    const QRegularExpressionMatch number =
+        QRegularExpression(QStringLiteral("4\\D294\\D967\\D295")).match(problem->text());
+    if (number.hasMatch())
+        QCOMPARE(layout.lineForTextPosition(int(number.capturedStart())).lineNumber(),
+                 layout.lineForTextPosition(int(number.capturedEnd()) - 1).lineNumber());
+    const QColor ink = problem->palette().color(QPalette::WindowText);
+    const QColor ground = dialog.palette().color(QPalette::Window);
+    QVERIFY(ContrastRatio({ink.red(), ink.green(), ink.blue()}, {ground.red(), ground.green(), ground.blue()})
+            >= MinimumTextContrast);
 }
 
 void TestChooseDeal::acceptedNumber()

@@ -6,6 +6,7 @@
 // the board and never holds it back; the four-colour deck; and the windows dressed
 // in the look's palette. Time is the fake clock's: a motion moves on a Tick.
 #include "art/CardArt.h"
+#include "base/ColourContrast.h"
 #include "persistence/IniFile.h"
 #include "persistence/SettingsFile.h"
 #include "support/Boards.h"
@@ -19,9 +20,14 @@
 #include "windows/TForm1.h"
 #include "windows/TForm3.h"
 #include <QAction>
+#include <QCheckBox>
+#include <QHash>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOption>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(Look)
@@ -90,6 +96,8 @@ private slots:
     void fourColours_data();
     void fourColours();
     void windowsInTheLook();
+    void checkMarksShow_data();
+    void checkMarksShow();
 
 private:
     void Start(const BoardState &board, Look look = Look::Classic, bool animations = true, bool four = false);
@@ -509,7 +517,79 @@ void TestLooks::windowsInTheLook()
     f.MnuClassique->trigger();
     QCOMPARE(QApplication::palette(), desktop);
     QCOMPARE(listing->palette().color(QPalette::WindowText), QColor(Qt::blue));
-    QVERIFY(f.menuBar()->sizeHint().height() <= designHeight);
+    // Classique's menu bar grows as well, and is as it was at the design size.
+    QCOMPARE(f.menuBar()->font().pixelSize(), 22);
+    f.resize(DesignWindowWidth, DesignWindowHeight);
+    QTRY_VERIFY(!f.menuBar()->testAttribute(Qt::WA_SetFont));
+    QVERIFY(f.menuBar()->styleSheet().isEmpty());
+}
+
+void TestLooks::checkMarksShow_data()
+{
+    QTest::addColumn<Look>("look");
+    QTest::addColumn<QString>("mark");
+    for (const auto &[look, name] :
+         {std::pair{Look::Classic, "Classique"}, std::pair{Look::Modern, "Moderne"}, std::pair{Look::Dark, "Sombre"}})
+        for (const char *mark : {"check box", "radio button", "menu's check item", "menu's choice"})
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(name), QLatin1String(mark))))
+                << look << QString::fromLatin1(mark);
+}
+
+// An unchecked box or choice shows in every look: its edge stands out from its
+// ground by at least 3:1, the contrast WCAG asks of a control's outline.
+void TestLooks::checkMarksShow()
+{
+    QFETCH(Look, look);
+    QFETCH(QString, mark);
+    Start(AcesPairBoard(), look);
+    TForm1 &f = Form();
+    QImage picture;
+    QRect area;
+    QWidget dialog;
+    QMenu *menu = nullptr;
+    if (mark == QLatin1String("check box") || mark == QLatin1String("radio button")) {
+        const bool box = mark == QLatin1String("check box");
+        QAbstractButton *button = box ? static_cast<QAbstractButton *>(new QCheckBox(QStringLiteral("Son"), &dialog))
+                                      : new QRadioButton(QStringLiteral("Niveau 1"), &dialog);
+        button->move(10, 10);
+        dialog.resize(200, 60);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QStyleOptionButton option;
+        option.initFrom(button);
+        area =
+            button->style()
+                ->subElementRect(box ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &option, button)
+                .translated(button->pos());
+        picture = dialog.grab().toImage();
+    } else {
+        const bool choice = mark == QLatin1String("menu's choice");
+        menu = choice ? f.MnuApparence : f.MnuOptions;
+        QAction *item = choice ? (look == Look::Classic ? f.MnuSombre : f.MnuClassique) : f.MnuSon;
+        QVERIFY(!item->isChecked());
+        menu->popup(f.mapToGlobal(QPoint(20, 20)));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        const QRect row = menu->actionGeometry(item);
+        // The column of the marks, left of where the captions start.
+        area = QRect(row.left(), row.top(), 22, row.height());
+        picture = menu->grab().toImage();
+    }
+    // The ground: the colour most of the area has.
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[picture.pixel(x, y)];
+    const QColor ground = QColor::fromRgb(std::max_element(counts.cbegin(), counts.cend()).key());
+    double best = 1;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            best = std::max(
+                best, ContrastRatio({c.red(), c.green(), c.blue()}, {ground.red(), ground.green(), ground.blue()}));
+        }
+    if (menu)
+        menu->hide();
+    QVERIFY2(best >= 3.0, qPrintable(QStringLiteral("%1:1").arg(best, 0, 'f', 2)));
 }
 
 QTEST_MAIN(TestLooks)

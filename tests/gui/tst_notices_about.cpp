@@ -5,7 +5,10 @@
 #include "base/TextTools.h"
 #include "support/TestClock.h"
 #include "table/CardSprite.h"
+#include "table/ScaledTable.h"
+#include "view/TableScale.h"
 #include "windows/BoitDial.h"
+#include "windows/ChooseDealDialog.h"
 #include "windows/TForm1.h"
 #include "windows/Uson.h"
 #include "windows/dial.h"
@@ -15,10 +18,14 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -54,6 +61,9 @@ private slots:
     void wonNoticeAfterTheLastPair();
     void aboutFromTheMenu_data();
     void aboutFromTheMenu();
+    void noticeFollowsTheTable_data();
+    void noticeFollowsTheTable();
+    void dialogsFollowTheTable();
 
 private:
     SilentSounds sounds_;
@@ -255,6 +265,134 @@ void TestNoticesAbout::aboutFromTheMenu()
     QCOMPARE(Log, sound ? (QStringList{"sound 2", "dialog Form2"}) : QStringList{"dialog Form2"});
     QVERIFY(shownModal);
     QVERIFY(about.isHidden());
+}
+
+namespace {
+
+// Where a box's corner lies on the table, in the table's design coordinates.
+QPointF OnTable(const TForm1 &f, const QPoint &corner)
+{
+    const ScaledTable *table = f.TableArea();
+    const TableScale &s = table->Scale();
+    const QPointF inArea = QPointF(corner - table->mapToGlobal(QPoint(0, 0)));
+    return {(inArea.x() - s.left) / s.scale, (inArea.y() - s.top) / s.scale};
+}
+
+// A font's size in its own unit, whichever it has.
+qreal FontSize(const QFont &font) { return font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF(); }
+
+} // namespace
+
+void TestNoticesAbout::noticeFollowsTheTable_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("twice the size") << QSize(1600, 1140);
+    QTest::newRow("wider than the design: the table centred across") << QSize(1900, 700);
+    QTest::newRow("taller than the design: the table centred down") << QSize(900, 1300);
+    QTest::newRow("a 1920 x 1080 screen") << QSize(1920, 1080);
+}
+
+// At any size the notice lies on the same point of the table as at the design size
+// (left + 300, top + 200 there), and its text is as large as the table's menus.
+void TestNoticesAbout::noticeFollowsTheTable()
+{
+    QFETCH(QSize, size);
+    TForm1 &f = *form_;
+    const auto noticeAt = [&](QFont *font) {
+        QPoint corner;
+        answerer_->Expect([&](QWidget *w) {
+            corner = w->frameGeometry().topLeft();
+            *font = w->font();
+            Accept(w);
+        });
+        f.ShowNotice(QStringLiteral("Bravo, vous avez gagné !"));
+        Settle(*answerer_);
+        return corner;
+    };
+    f.SetOuterBounds(QRect(40, 30, 800, 570));
+    QFont designFont;
+    const QPoint designCorner = noticeAt(&designFont);
+    QCOMPARE(designCorner, QPoint(340, 230));
+    const QPointF designPoint = OnTable(f, designCorner);
+
+    f.SetOuterBounds(QRect(QPoint(40, 30), size));
+    QTRY_COMPARE(f.TableArea()->size(), f.centralWidget()->size());
+    QCoreApplication::processEvents();
+    QFont font;
+    const QPointF point = OnTable(f, noticeAt(&font));
+    QVERIFY2(qAbs(point.x() - designPoint.x()) <= 1 && qAbs(point.y() - designPoint.y()) <= 1,
+             qPrintable(QStringLiteral("%1, %2 against %3, %4")
+                            .arg(point.x())
+                            .arg(point.y())
+                            .arg(designPoint.x())
+                            .arg(designPoint.y())));
+    const double scale = ChromeScale(SizeOf(f.size()));
+    QVERIFY(scale > 1);
+    QVERIFY(qAbs(FontSize(font) - FontSize(designFont) * scale) <= 1);
+}
+
+// The menus, the About box and the deal dialog grow with the window, and are
+// as they were made once it is back at the design size.
+void TestNoticesAbout::dialogsFollowTheTable()
+{
+    TForm1 &f = *form_;
+    TForm2 about(&f);
+    f.SetOtherWindows(&about, nullptr, nullptr);
+    f.MnuSon->setChecked(false);
+    const QFont menuFont = f.MnuFichier->font();
+    const QFont dealFont = ChooseDealDialog().font();
+    const int radio = QApplication::style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth);
+    for (const double scale : {3.8, 1.0}) {
+        f.SetOuterBounds(QRect(0, 0, qRound(800 * scale), qRound(570 * scale)));
+        QTRY_COMPARE(ChromeScale(SizeOf(f.size())) > 1, scale > 1);
+        QCoreApplication::processEvents();
+        const double now = ChromeScale(SizeOf(f.size()));
+        QVERIFY(qAbs(FontSize(f.MnuFichier->font()) - FontSize(menuFont) * now) <= 1);
+        QVERIFY(qAbs(FontSize(f.MnuLangue->font()) - FontSize(menuFont) * now) <= 1);
+        QVERIFY(qAbs(f.menuBar()->font().pixelSize() - 11 * now) <= 1);
+        // Each caption drawn whole (not cut short with an ellipsis) beside its mark.
+        QMenu *looks = f.MnuApparence;
+        looks->popup(f.mapToGlobal(QPoint(10, 10)));
+        QVERIFY(QTest::qWaitForWindowExposed(looks));
+        const QImage picture = looks->grab().toImage();
+        for (QAction *a : looks->actions()) {
+            const QRect row = looks->actionGeometry(a);
+            const QColor ground = picture.pixelColor(row.right() - 2, row.center().y());
+            int first = -1, last = -1;
+            for (int x = row.left() + int(row.height() * 0.79) + 6; x < row.right() - 2; ++x)
+                for (int y = row.top(); y <= row.bottom(); ++y)
+                    if (qAbs(picture.pixelColor(x, y).lightness() - ground.lightness()) > 80) {
+                        first = first < 0 ? x : first;
+                        last = x;
+                    }
+            const int caption = QFontMetrics(looks->font()).horizontalAdvance(QString(a->text()).remove(u'&'));
+            QVERIFY2(last - first + 1 >= caption - 2,
+                     qPrintable(QStringLiteral("%1: %2 of %3").arg(a->text()).arg(last - first + 1).arg(caption)));
+        }
+        looks->hide();
+        // The marks of the dialogs grow with their texts.
+        QCOMPARE(QApplication::style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth), qRound(radio * now));
+        QSize aboutSize;
+        int aboutText = 0;
+        answerer_->Expect([&](QWidget *w) {
+            aboutSize = w->size();
+            aboutText = about.Label1->font().pixelSize();
+            about.Button1->click();
+        });
+        f.Apropos1->trigger();
+        Settle(*answerer_);
+        QCOMPARE(aboutSize, QSize(qRound(347 * now), qRound(198 * now)));
+        QCOMPARE(aboutText, qRound(11 * now));
+        QFont deal;
+        answerer_->Expect([&](QWidget *w) {
+            deal = w->font();
+            qobject_cast<ChooseDealDialog *>(w)->CancelButton->click();
+        });
+        f.MnuChoisirDonne->trigger();
+        Settle(*answerer_);
+        QVERIFY(qAbs(FontSize(deal) - FontSize(dealFont) * now) <= 1);
+    }
+    QCOMPARE(f.MnuFichier->font(), menuFont);
 }
 
 QTEST_MAIN(TestNoticesAbout)

@@ -86,9 +86,15 @@ void TestScaledTable::twiceTheSize()
 {
     t_.Open();
     TForm1 &f = Form();
-    // The frame and the menu bar do not grow: a table area twice the design's.
+    // The frame does not grow and the menu bar grows with the window: a table area
+    // twice the design's, in a window that leaves room for the menu bar as it grew.
     const QSize chrome = Chrome();
-    Resize(QRect(0, 0, 2 * (800 - chrome.width()) + chrome.width(), 2 * (570 - chrome.height()) + chrome.height()));
+    const QSize twice(2 * (800 - chrome.width()), 2 * (570 - chrome.height()));
+    Resize(QRect(QPoint(0, 0), twice + chrome));
+    QVERIFY(Chrome().height() > chrome.height());
+    for (int tries = 0; tries < 3 && f.TableArea()->size() != twice; ++tries)
+        Resize(QRect(QPoint(0, 0), twice + Chrome()));
+    QCOMPARE(f.TableArea()->size(), twice);
     QCOMPARE(f.TableArea()->Scale().scale, 2.0);
     for (int s : {1, 6, 12, 43, 48, 49, 52}) {
         const QRect design = CardPlace(s);

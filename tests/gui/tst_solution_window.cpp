@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Vellomar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The solution window and the delay dialog.
+#include "language/GameLanguage.h"
 #include "language/Translated.h"
 #include "persistence/SettingsFile.h"
 #include "solution/SolutionListing.h"
 #include "support/Files.h"
+#include "windows/ColumnsLabel.h"
 #include "windows/TForm3.h"
 #include "windows/Unit4.h"
 #include "windows/WindowBounds.h"
@@ -176,6 +178,73 @@ private slots:
         QWidget *viewport = form.ScrollBox->viewport();
         const QPoint bottom = form.Label1->mapTo(viewport, QPoint(0, form.Label1->height()));
         QVERIFY(bottom.y() <= viewport->height());
+    }
+
+    void NewListingOpensAtItsTop()
+    {
+        BoardState b = BoardWithPairs(26);
+        TForm3 form(b, Settings());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QScrollBar *bar = form.ScrollBox->verticalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        // Minimised and brought back, the listing is the same one: it stays where it was read.
+        bar->setValue(bar->maximum() / 2);
+        form.Mettr1->trigger();
+        form.ShowOrRaise();
+        QCOMPARE(bar->value(), bar->maximum() / 2);
+        // The next deal's listing is read from its first pair.
+        bar->setValue(bar->maximum());
+        form.Quitter1->trigger();
+        b = BoardWithPairs(26, 5);
+        form.ShowOrRaise();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCOMPARE(form.ListingText(), Translated(BuildSolutionListing(b)));
+        QCOMPARE(bar->value(), 0);
+        QCOMPARE(form.ScrollBox->horizontalScrollBar()->value(), 0);
+    }
+
+    void ListingInColumns_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::newRow("French") << false;
+        QTest::newRow("English") << true;
+    }
+
+    // Whatever the names' lengths ("Queen of Diamonds"), each column of the pairs starts
+    // at the same place on every line, clear of the one before it.
+    void ListingInColumns()
+    {
+        QFETCH(bool, english);
+        SetGameLanguage(english ? Language::English : Language::French);
+        BoardState b = BoardWithPairs(26);
+        TForm3 form(b, Settings());
+        form.show();
+        SetGameLanguage(Language::French);
+        QCOMPARE(form.ListingText().contains(QStringLiteral("Queen of Diamonds")), english);
+        auto *label = qobject_cast<ColumnsLabel *>(form.Label1);
+        QVERIFY(label);
+        const QStringList lines = label->text().split(u'\n');
+        QList<int> starts;
+        int pairs = 0;
+        for (int l = 0; l < lines.size(); ++l) {
+            const int fields = int(lines[l].split(u'\t').size());
+            if (fields == 1)
+                continue; // the empty line between two pairs
+            QCOMPARE(fields, 4);
+            ++pairs;
+            for (int f = 0; f < fields; ++f) {
+                const QRect field = label->FieldRect(l, f);
+                if (starts.size() <= f)
+                    starts << field.left();
+                QCOMPARE(field.left(), starts[f]);
+                if (f > 0)
+                    QVERIFY(label->FieldRect(l, f - 1).right() < field.left());
+                QVERIFY(label->rect().contains(field));
+            }
+        }
+        QCOMPARE(pairs, 26);
+        QCOMPARE(label->FieldRect(lines.size(), 0), QRect());
     }
 
     void HideOnlyHidesAndCloseQuits()

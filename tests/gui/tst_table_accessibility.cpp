@@ -3,6 +3,7 @@
 // The table as a screen reader reads it, through Qt's accessibility: the cards
 // with their names, places and states, the face, the controls, and the events
 // that let a change be spoken.
+#include "language/GameLanguage.h"
 #include "language/Translated.h"
 #include "persistence/SettingsFile.h"
 #include "support/Boards.h"
@@ -18,12 +19,17 @@
 #include "windows/SolverStatus.h"
 #include "windows/TForm1.h"
 #include <QAccessible>
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QtTest>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
+
+Q_DECLARE_METATYPE(Language)
 
 namespace {
 
@@ -81,6 +87,8 @@ private slots:
     void changesAreTold();
     void keyboardFocusIsTold();
     void pressIsAClick();
+    void menusSaidWithoutMarks_data();
+    void menusSaidWithoutMarks();
 
 private:
     void Start(const BoardState &board)
@@ -266,6 +274,85 @@ void TestTableAccessibility::pressIsAClick()
     // A card no longer shown cannot be pressed.
     Of(f.Sprite(12))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(Log, QStringList());
+}
+
+namespace {
+
+// Every name under the interface, as a screen reader walks the tree, and the
+// interfaces of the menu items met on the way.
+void Walk(QAccessibleInterface *node, QStringList &names, QList<QAccessibleInterface *> &items, int depth = 0)
+{
+    if (!node || depth > 12)
+        return;
+    if (!node->text(QAccessible::Name).isEmpty())
+        names << node->text(QAccessible::Name);
+    if (node->role() == QAccessible::MenuItem)
+        items << node;
+    for (int i = 0; i < node->childCount(); ++i)
+        Walk(node->child(i), names, items, depth + 1);
+}
+
+} // namespace
+
+void TestTableAccessibility::menusSaidWithoutMarks_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("level1");
+    QTest::newRow("French") << Language::French << QStringLiteral("Nouvelle partie niveau 1");
+    QTest::newRow("English") << Language::English << QStringLiteral("New game, level 1");
+}
+
+// The menu bar, every menu and submenu, the buttons: no name carries a mark of the
+// letter pressed with Alt, whatever the caption shows; the items keep their state,
+// shortcut and press.
+void TestTableAccessibility::menusSaidWithoutMarks()
+{
+    QFETCH(Language, language);
+    QFETCH(QString, level1);
+    Start(AcesPairBoard());
+    TForm1 &f = Form();
+    (language == Language::English ? f.MnuEnglish : f.MnuFrancais)->trigger();
+    QCoreApplication::processEvents(); // the windows say their texts again
+    QStringList names;
+    QList<QAccessibleInterface *> items;
+    Walk(Of(&f), names, items);
+    f.MnuFrancais->trigger();
+    QCoreApplication::processEvents();
+    for (const QString &name : names)
+        QVERIFY2(!name.contains(u'&'), qPrintable(name));
+    QVERIFY(names.contains(level1));
+    // Every item of every menu and submenu is there, each once.
+    int actions = 0;
+    QList<QMenu *> menus{f.MnuFichier, f.MnuOptions, f.MnuAide};
+    while (!menus.isEmpty())
+        for (QAction *a : menus.takeFirst()->actions()) {
+            actions += a->isSeparator() ? 0 : 1;
+            if (a->menu())
+                menus << a->menu();
+        }
+    QCOMPARE(int(std::count_if(items.cbegin(), items.cend(),
+                               [](QAccessibleInterface *i) { return i->parent()->role() == QAccessible::PopupMenu; })),
+             actions);
+
+    QAccessibleInterface *item = Of(f.Nouvellepartieniveau11);
+    QVERIFY(item);
+    QCOMPARE(item->role(), QAccessible::MenuItem);
+    QCOMPARE(item->parent()->object(), static_cast<QObject *>(f.MnuFichier));
+    QCOMPARE(item->text(QAccessible::Accelerator),
+             QKeySequence(Qt::CTRL | Qt::Key_P).toString(QKeySequence::NativeText));
+    QAccessibleInterface *sound = Of(f.MnuSon);
+    QVERIFY(sound->state().checkable);
+    QCOMPARE(bool(sound->state().checked), f.MnuSon->isChecked());
+    QAccessibleInterface *file = Of(f.MnuFichier->menuAction());
+    QCOMPARE(file->text(QAccessible::Name), QStringLiteral("Fichier"));
+    QCOMPARE(file->parent()->object(), static_cast<QObject *>(f.menuBar()));
+    QCOMPARE(file->childCount(), 1);
+    QCOMPARE(file->child(0)->object(), static_cast<QObject *>(f.MnuFichier));
+    QCOMPARE(file->text(QAccessible::Accelerator), QKeySequence(Qt::ALT).toString(QKeySequence::NativeText) + 'F');
+    // Pressed as a screen reader presses it: the item acts.
+    const bool before = f.MnuSon->isChecked();
+    sound->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(f.MnuSon->isChecked(), !before);
 }
 
 QTEST_MAIN(TestTableAccessibility)
