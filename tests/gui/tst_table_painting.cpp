@@ -273,7 +273,8 @@ void TestTablePainting::picturesFollowEveryChange()
     const qreal ratio = f.TableArea()->Scale().scale * f.devicePixelRatioF();
     if (change == QLatin1String("scale"))
         QVERIFY(ratio > 1.5);
-    const std::optional<ModernDeck> deck = ModernDeckOf(f.TableLookNow());
+    const IndexLetters letters = change == QLatin1String("English") ? IndexLetters::English : IndexLetters::French;
+    const std::optional<ModernDeck> deck = ModernDeckOf(f.TableLookNow(), letters);
     for (int slot = 1; slot <= SlotCount; ++slot) {
         const CardSprite *s = f.Sprite(slot);
         if (s->isHidden())
@@ -284,7 +285,7 @@ void TestTablePainting::picturesFollowEveryChange()
         if (deck) {
             expected = ModernPicture(code, ratio, *deck, s->Mark());
         } else {
-            expected = PicturePixmap(code, ratio).toImage();
+            expected = PicturePixmap(code, ratio, letters).toImage();
             if (s->Mark() != CardMark::None) {
                 expected = expected.convertToFormat(QImage::Format_ARGB32);
                 expected.invertPixels(QImage::InvertRgb);
