@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formats/SettingsKeys.h"
 #include "formats/GameKeys.h"
+#include "formats/HistoryKeys.h"
 #include "formats/StatisticsFile.h"
 #include <algorithm>
 #include <limits>
@@ -46,6 +47,7 @@ MainWindowSettings LoadMainSettings(const IniText &ini, const MainWindowSettings
             stored->Cgagne = ReadFlag(ini, Form1, CgagneKey, 0);
             stored->DealNumber = ReadDealNumber(ini);
             ReadBoardKeys(ini, stored->board);
+            stored->history = ReadHistoryKeys(ini);
         }
     }
     s.statistics = ReadStatistics(ini, partieGG ? 1 : 2);
@@ -83,6 +85,7 @@ void WriteMainSettings(IniText &ini, const MainWindowSettings &s, const StoredGa
         ini.WriteInteger(Form1, CgagneKey, game.Cgagne ? 1 : 0);
         WriteDealNumber(ini, game.DealNumber);
         WriteBoardKeys(ini, game.board);
+        WriteHistoryKeys(ini, game.history);
     }
     // Nothing counted yet and nothing stored: the file stays as it always was.
     if (!s.statistics.IsEmpty() || ini.HasSection(StatisticsSection))

@@ -42,13 +42,13 @@ struct MainWindowSettings {
 // Section "Form1" and, with automatic save on, the saved game. Defaults: left and
 // top 0, the size of `current`, sound on, solution line on, every deal taken.
 // Into *stored (when given): PartieGG always; the solution when PartieGG and
-// automatic save are both on; with automatic save on, Cgagne, the deal's number and
-// the board.
+// automatic save are both on; with automatic save on, Cgagne, the deal's number,
+// the board and the undo's keys (formats/HistoryKeys.h).
 MainWindowSettings LoadMainSettings(const IniText &ini, const MainWindowSettings &current, StoredGame *stored);
 // Writes "Form1" (SauvAuto, Gauche, Haut, Largeur, Hauteur, MnuSon, PartieGG,
 // IndicateurSolution, DonnesGagnables, AnnulationsIllimitees once it was ever on,
 // and Langue once it was ever set), the solution when PartieGG and automatic save
-// are on, and with automatic save on "Cgagne", the deal's number and the board.
+// are on, and with automatic save on "Cgagne", the deal's number, the board and the undo's keys.
 void WriteMainSettings(IniText &ini, const MainWindowSettings &s, const StoredGame &game);
 
 struct WindowBounds {

@@ -9,6 +9,7 @@
 #include "deals/DealNumber.h"
 #include "formats/FileNotices.h"
 #include "formats/GameFile.h"
+#include "game/RebuiltHistory.h"
 #include "game/StatisticsFeed.h"
 #include "solution/ResetToDeal.h"
 #include "solver/Hint.h"
@@ -524,6 +525,15 @@ void Game::Take(const StoredGame &stored)
     board_.UndoCopy = stored.board;
 }
 
+void Game::TakeHistory(const StoredHistory &stored)
+{
+    RebuiltHistory rebuilt = RebuildHistory(board_, stored);
+    history_ = std::move(rebuilt.history);
+    lastMoveUndoable_ = rebuilt.lastMoveUndoable;
+    // Switched off since, the undo keeps its one level: nothing to play again.
+    undone_ = unlimitedUndo_ ? std::move(rebuilt.undone) : std::vector<Move>();
+}
+
 Outcome Game::Restore(const StoredGame &stored)
 {
     if (replay_.Active())
@@ -534,7 +544,9 @@ Outcome Game::Restore(const StoredGame &stored)
     LayoutCardSprites(board_, table);
     RestoreBoard(board_, table);
     outcome.event = GameEvent::Restored;
-    return Finish(std::move(outcome));
+    outcome = Finish(std::move(outcome));
+    TakeHistory(stored.history);
+    return outcome;
 }
 
 Game::OpenResult Game::Open(const std::string &path, const LoadedFile &file)
@@ -566,6 +578,7 @@ Game::OpenResult Game::Open(const std::string &path, const LoadedFile &file)
     outcome.event = GameEvent::Opened;
     outcome.level = board_.PartieGG ? 1 : 2;
     outcome = Finish(std::move(outcome));
+    TakeHistory(stored.history);
     return result;
 }
 
@@ -578,6 +591,7 @@ StoredGame Game::Stored() const
     stored.board = board_.Slots();
     stored.vSolution = board_.vSolution;
     stored.nSolution = board_.nSolution;
+    stored.history = HistoryToStore(history_, lastMoveUndoable_, unlimitedUndo_, undone_);
     return stored;
 }
 

@@ -129,18 +129,19 @@ public:
     // one it was asked on.
     Outcome Analysed(const AnalysisRequest &request, const Analysis &analysis);
 
-    // The stored game of the automatic save, brought onto the table at start-up.
+    // The stored game of the automatic save, brought onto the table at start-up; the
+    // undo goes on as it was, as far as the stored history leads to the board.
     Outcome Restore(const StoredGame &stored);
     // Opens a saved game from its file's bytes: refused (with the notice to show and
     // the click sound) when the file is missing, holds no board or is too large; the
     // game in progress then stays as it was. Otherwise the game read, on the table,
-    // and `path` the current file.
+    // its undo as it was saved, and `path` the current file.
     struct OpenResult {
         Text refusal; // empty when opened
         Outcome outcome;
     };
     OpenResult Open(const std::string &path, const LoadedFile &file);
-    // What the stored files keep of the game on the table.
+    // What the stored files keep of the game on the table, its undo included.
     StoredGame Stored() const;
     // A saved game's bytes: `existing` (the file as it was, or empty) with the game
     // written in, every other line kept.
@@ -175,6 +176,8 @@ private:
     // Takes a stored game's flags, number and solution (a game without a solution keeps
     // the solution arrays as they were); its board goes into UndoCopy.
     void Take(const StoredGame &stored);
+    // The undo as the stored game left it, once its board is on the table.
+    void TakeHistory(const StoredHistory &stored);
     Outcome ShowHintOf(const Analysis &analysis);
     Outcome StepBack(const Analysis &analysis);
     Outcome Refused() { return Finish(Outcome{}); }
