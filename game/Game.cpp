@@ -98,13 +98,20 @@ bool Game::Allowed(GameCommand command) const
     case GameCommand::DealNumbered:
     case GameCommand::DealOfTheDay:
     case GameCommand::Open: return !replaying;
-    case GameCommand::Restart:
+    // Back to the deal from the deal itself would change nothing, yet count as help.
+    case GameCommand::Restart: return hasGame_ && !replaying && !(board_.Slots() == DealSlots());
     case GameCommand::Save: return hasGame_ && !replaying;
     case GameCommand::ResetToDeal:
     case GameCommand::StartReplay: return hasGame_ && !replaying && board_.PartieGG;
     case GameCommand::StopReplay: return replaying;
-    case GameCommand::Hint:
-    case GameCommand::BackToLastWinnable: return hasGame_ && !replaying && !Over();
+    case GameCommand::Hint: return hasGame_ && !replaying && !Over();
+    case GameCommand::BackToLastWinnable: {
+        if (!hasGame_ || replaying || Over())
+            return false;
+        // Once the solver has answered: only a game lost by a move of its history has a way back.
+        const std::optional<Analysis> known = KnownAnalysis();
+        return !known || known->losing.has_value();
+    }
     }
     return false;
 }
@@ -312,27 +319,31 @@ void Game::PutOnTable(TablePort &table, const SlotArrays &target)
     RestoreBoard(board_, table);
 }
 
-Outcome Game::Restart()
+SlotArrays Game::DealSlots() const
 {
-    if (!Allowed(GameCommand::Restart))
-        return Refused();
-    SlotArrays deal;
     if (board_.PartieGG) {
         // A level-1 game's deal is its solution's cards, as dealt.
         BoardState dealt;
         dealt.nCardArray = board_.vSolution;
         ApplyFreshDealPattern(dealt);
-        deal = dealt.Slots();
-    } else if (board_.DealNumber != 0) {
+        return dealt.Slots();
+    }
+    if (board_.DealNumber != 0) {
         // Made again from its number, off screen: the same cards in the same places.
         BoardState dealt;
         HeadlessTable offScreen;
         DealByNumber(dealt, offScreen, board_.DealNumber, 2);
-        deal = dealt.Slots();
-    } else {
-        // A game kept without its number: the position it was brought back at.
-        deal = history_.Start().Slots();
+        return dealt.Slots();
     }
+    // A game kept without its number: the position its history starts at.
+    return history_.Start().Slots();
+}
+
+Outcome Game::Restart()
+{
+    if (!Allowed(GameCommand::Restart))
+        return Refused();
+    const SlotArrays deal = DealSlots();
     Outcome outcome;
     EffectRecorder table(outcome.effects);
     PutOnTable(table, deal);

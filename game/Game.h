@@ -107,6 +107,7 @@ public:
     // The deal of the day: level 2, winnable, its number from the clock's date alone.
     Outcome DealOfTheDay();
     // Any game back to its deal; neither a new game nor a loss for the statistics.
+    // Refused on the deal itself: there is nothing to take back.
     Outcome Restart();
     // A level-1 game back to its deal, with the solution window.
     Outcome ResetToDeal();
@@ -121,8 +122,9 @@ public:
     // table: without it the outcome is Awaiting, and Analysed shows it.
     Outcome Hint();
     // "Revenir au dernier coup gagnable": the game taken back to just before its losing
-    // move, whatever the undo switch; counts as help. Nothing when there is no losing
-    // move; Awaiting until the solver's answer comes, as for the hint.
+    // move, whatever the undo switch; counts as help. Refused once the solver is known
+    // to find no losing move (the game can still be won); Awaiting until its answer
+    // comes, as for the hint.
     Outcome BackToLastWinnable();
     // The solver's answer on `request` has come (from Analyse, on any thread): kept,
     // and a hint or a way back waiting for it is made now, if the table is still the
@@ -173,6 +175,9 @@ private:
     void LetGoSelection(TablePort &table);
     // The board's cards replaced by those of `target` (its slots), as a restore does.
     void PutOnTable(TablePort &table, const SlotArrays &target);
+    // The slots the restart puts back: the deal, made again from the solution or the
+    // number, or else where the history starts.
+    SlotArrays DealSlots() const;
     // Takes a stored game's flags, number and solution (a game without a solution keeps
     // the solution arrays as they were); its board goes into UndoCopy.
     void Take(const StoredGame &stored);
