@@ -139,6 +139,7 @@ Outcome Game::Finish(Outcome outcome)
         undone_.clear();
         lastMoveUndoable_ = false;
         hasGame_ = true;
+        keptSlots_ = board_.Slots();
         break;
     default: break;
     }
@@ -613,4 +614,10 @@ std::string Game::SaveBytes(std::string_view existing) const
     return ini.Content();
 }
 
-void Game::Saved(const std::string &path) { currentFile_ = path; }
+void Game::Saved(const std::string &path)
+{
+    currentFile_ = path;
+    keptSlots_ = board_.Slots();
+}
+
+bool Game::UnsavedProgress() const { return hasGame_ && !Over() && !(board_.Slots() == keptSlots_); }

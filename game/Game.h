@@ -76,6 +76,10 @@ public:
     std::uint32_t DealNumber() const { return board_.DealNumber; }
     // The game file last opened or saved (as the front end names it); empty when none.
     const std::string &CurrentFile() const { return currentFile_; }
+    // A game in progress that a quit would lose: not won, and its table changed since it
+    // was dealt, put back at its deal, brought back, opened or last saved (a pair taken
+    // back to where it was kept changes nothing).
+    bool UnsavedProgress() const;
 
     // --- Options ------------------------------------------------------------------
     // "Annulations illimitées": the undo steps back through the whole game, and the
@@ -199,6 +203,7 @@ private:
     bool unlimitedUndo_ = false;
     bool winnableOnly_ = false;
     std::string currentFile_;
+    SlotArrays keptSlots_; // the table when the game was dealt, reset, brought back, opened or last saved
     ReplaySteps replay_;
     std::shared_ptr<VerdictCache> verdicts_ = std::make_shared<VerdictCache>();
     std::optional<std::pair<AnalysisRequest, Analysis>> analysed_; // the last answer handed in

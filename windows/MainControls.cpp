@@ -189,6 +189,11 @@ void TForm1::BuildMenus()
     SauvAuto = addItem(MnuOptions, optionsGroup_, "SauvAuto", QT_TR_NOOP("Sau&vegarde automatique"));
     SauvAuto->setCheckable(true);
     SauvAuto->setChecked(false);
+    // Off by default: quitting then never asks, as it never did.
+    MnuDemanderAvantDeQuitter =
+        addItem(MnuOptions, optionsGroup_, "MnuDemanderAvantDeQuitter", QT_TR_NOOP("D&emander avant de quitter"));
+    MnuDemanderAvantDeQuitter->setCheckable(true);
+    MnuDemanderAvantDeQuitter->setChecked(false);
     MnuOptions->addSeparator()->setObjectName(QStringLiteral("N1"));
     Solution1 = addItem(MnuOptions, optionsGroup_, "Solution1", QT_TR_NOOP("S&olution"));
     MnuRejouer = addItem(MnuOptions, optionsGroup_, "MnuRejouer", QT_TR_NOOP("&Rejouer solution en automate"),
@@ -237,6 +242,10 @@ void TForm1::BuildMenus()
         if (!solverStatus_->Shown())
             solverStatus_->Refresh(true);
         UpdateControls();
+    });
+    connect(MnuDemanderAvantDeQuitter, &QAction::triggered, this, [this] {
+        if (settingsMember_ >= 0)
+            settings_->WriteSoon();
     });
     connect(Solution1, &QAction::triggered, this, &TForm1::ResetToDeal);
     connect(MnuRejouer, &QAction::triggered, this, &TForm1::MnuRejouerClick);

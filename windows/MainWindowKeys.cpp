@@ -29,6 +29,7 @@ void TForm1::LoadSettings(StoredGame *stored)
     game_.SetWinnableOnly(s.donnesGagnables);
     MnuAnnulationsIllimitees->setChecked(s.annulationsIllimitees);
     game_.SetUnlimitedUndo(s.annulationsIllimitees);
+    MnuDemanderAvantDeQuitter->setChecked(s.demanderAvantDeQuitter);
     // --lang for this run only; otherwise the stored choice, French when there is none.
     storedLanguage_ = QString::fromStdString(s.langue);
     SetGameLanguage(runLanguage_.value_or(StoredLanguage(storedLanguage_)));
@@ -54,6 +55,7 @@ MainWindowSettings TForm1::CurrentSettings() const
     s.top = bounds.top();
     s.width = bounds.width();
     s.height = bounds.height();
+    s.demanderAvantDeQuitter = MnuDemanderAvantDeQuitter->isChecked();
     s.mnuSon = MnuSon->isChecked();
     s.indicateurSolution = MnuIndicateur->isChecked();
     s.donnesGagnables = MnuGagnables->isChecked();

@@ -218,7 +218,7 @@ void TForm3::hideEvent(QHideEvent *event)
 void TForm3::closeEvent(QCloseEvent *event)
 {
     // Disabled during a replay: its closing is out of reach then.
-    if (!isEnabled()) {
+    if (!isEnabled() || (quitQuery_ && !quitQuery_())) {
         event->ignore();
         return;
     }
