@@ -15,13 +15,6 @@ namespace {
 constexpr int FrameLookInterval = 50; // ms
 constexpr int FrameLooks = 60;
 
-void SetOuter(QWidget *w, const QRect &bounds)
-{
-    const QMargins m = FrameMarginsOf(w);
-    w->resize(std::max(1, bounds.width() - m.left() - m.right()), std::max(1, bounds.height() - m.top() - m.bottom()));
-    w->move(bounds.topLeft()); // a top-level window's place is that of its frame
-}
-
 // start brought inside [low, low + room - length], or to low when it cannot fit.
 int Inside(int start, int length, int low, int room) { return std::max(low, std::min(start, low + room - length)); }
 
@@ -99,6 +92,30 @@ void WindowPlacement::OpenCentredOver(const QWidget *table)
     };
 }
 
+void WindowPlacement::SetOuter(const QRect &bounds)
+{
+    const QMargins m = FrameMarginsOf(window_);
+    const QSize inside(std::max(1, bounds.width() - m.left() - m.right()),
+                       std::max(1, bounds.height() - m.top() - m.bottom()));
+    // The size it takes: Qt keeps a window within its minimum and maximum.
+    asked_ = QRect(bounds.topLeft(), inside.expandedTo(window_->minimumSize()).boundedTo(window_->maximumSize()));
+    window_->resize(inside);
+    window_->move(bounds.topLeft()); // a top-level window's place is that of its frame
+}
+
+bool WindowPlacement::StandsAsAsked() const
+{
+    if (!asked_.isValid())
+        return true;
+    const QRect inside = window_->geometry();
+    // A minimum known only once the window was laid out may have grown it.
+    if (inside.size() != asked_.size() && inside.size() != asked_.size().expandedTo(window_->minimumSize()))
+        return false;
+    // Framed where it was asked (its inside moved into the frame), or framed around it where it stood.
+    const QMargins m = FrameMarginsOf(window_);
+    return inside.topLeft() == asked_.topLeft() + QPoint(m.left(), m.top()) || inside.topLeft() == asked_.topLeft();
+}
+
 QRect WindowPlacement::OuterBounds() const { return OuterBoundsOf(window_); }
 
 void WindowPlacement::SetOuterBounds(const QRect &bounds) { Apply(bounds); }
@@ -132,7 +149,7 @@ void WindowPlacement::Apply(const QRect &bounds)
     }
     wanted_ = bounds;
     askAgainOnShow_ = !window_->isVisible();
-    SetOuter(window_, bounds);
+    SetOuter(bounds);
 }
 
 bool WindowPlacement::eventFilter(QObject *watched, QEvent *event)
@@ -176,7 +193,7 @@ void WindowPlacement::FirstShow()
     if (kept_ == Kept::PlaceAndSize && askAgainOnShow_) {
         askAgainOnShow_ = false;
         // The frame may be known now that the window exists on the screen.
-        SetOuter(window_, wanted_);
+        SetOuter(wanted_);
     }
     QTimer::singleShot(0, this, &WindowPlacement::FrameMaybeKnown);
     if (awaitingFrame_ && !frameWatch_.isActive()) {
@@ -202,7 +219,13 @@ void WindowPlacement::ApplyFramed()
     if (kept_ == Kept::PlaceAndSize) {
         if (OuterBoundsOf(window_) == wanted_)
             return;
-        SetOuter(window_, wanted_);
+        // Moved or resized since it was placed, before or after the frame came: the
+        // player's bounds stand, and are the ones stored.
+        if (!StandsAsAsked()) {
+            wanted_ = OuterBoundsOf(window_);
+            return;
+        }
+        SetOuter(wanted_);
     } else if (OuterBoundsOf(window_).topLeft() != wanted_.topLeft()) {
         if (window_->geometry().topLeft() != wanted_.topLeft())
             return;                       // moved since: the place is no longer ours to keep
