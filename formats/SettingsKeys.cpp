@@ -22,6 +22,7 @@ constexpr std::string_view Apparence = "Apparence";
 constexpr std::string_view Animations = "Animations";
 constexpr std::string_view QuatreCouleurs = "QuatreCouleurs";
 constexpr std::string_view Langue = "Langue";
+constexpr std::string_view Agrandie = "Agrandie";
 constexpr std::string_view DemanderAvantDeQuitter = "DemanderAvantDeQuitter";
 
 // A switch added since the first version: a file that never had it on stays as it was.
@@ -45,6 +46,7 @@ MainWindowSettings LoadMainSettings(const IniText &ini, const MainWindowSettings
     s.indicateurSolution = ReadFlag(ini, Form1, "IndicateurSolution", 1);
     s.donnesGagnables = ReadFlag(ini, Form1, "DonnesGagnables", 0);
     s.annulationsIllimitees = ReadFlag(ini, Form1, AnnulationsIllimitees, 0);
+    s.agrandie = ReadFlag(ini, Form1, Agrandie, 0);
     s.demanderAvantDeQuitter = ReadFlag(ini, Form1, DemanderAvantDeQuitter, 0);
     s.langue = ini.ReadString(Form1, Langue);
     const Flag partieGG = ReadFlag(ini, Form1, PartieGGKey, 0);
@@ -83,6 +85,7 @@ void WriteMainSettings(IniText &ini, const MainWindowSettings &s, const StoredGa
     ini.WriteInteger(Form1, "IndicateurSolution", s.indicateurSolution ? 1 : 0);
     ini.WriteInteger(Form1, "DonnesGagnables", s.donnesGagnables ? 1 : 0);
     WriteNewSwitch(ini, AnnulationsIllimitees, s.annulationsIllimitees);
+    WriteNewSwitch(ini, Agrandie, s.agrandie);
     WriteNewSwitch(ini, DemanderAvantDeQuitter, s.demanderAvantDeQuitter);
     // Written once chosen, and as it was read, an unknown value included.
     if (!s.langue.empty() || ini.HasKey(Form1, Langue))

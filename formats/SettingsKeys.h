@@ -18,6 +18,9 @@
 struct MainWindowSettings {
     bool sauvAuto = false;
     int left = 0, top = 0, width = 800, height = 570;
+    // "Agrandie": the window was maximised at exit, and opens so; the size above stays
+    // its normal one. Written once it was ever on.
+    bool agrandie = false;
     // "Demander avant de quitter" (game/QuitQuestion.h), off by default; written once it was ever on.
     bool demanderAvantDeQuitter = false;
     bool mnuSon = true;
@@ -48,8 +51,8 @@ struct MainWindowSettings {
 // the board and the undo's keys (formats/HistoryKeys.h).
 MainWindowSettings LoadMainSettings(const IniText &ini, const MainWindowSettings &current, StoredGame *stored);
 // Writes "Form1" (SauvAuto, Gauche, Haut, Largeur, Hauteur, MnuSon, PartieGG,
-// IndicateurSolution, DonnesGagnables, AnnulationsIllimitees and DemanderAvantDeQuitter
-// once they were ever on, and Langue once it was ever set), the solution when PartieGG and automatic save
+// IndicateurSolution, DonnesGagnables, AnnulationsIllimitees, Agrandie and
+// DemanderAvantDeQuitter once they were ever on, and Langue once it was ever set), the solution when PartieGG and automatic save
 // are on, and with automatic save on "Cgagne", the deal's number, the board and the undo's keys.
 void WriteMainSettings(IniText &ini, const MainWindowSettings &s, const StoredGame &game);
 

@@ -30,6 +30,9 @@ void TForm1::LoadSettings(StoredGame *stored)
     MnuAnnulationsIllimitees->setChecked(s.annulationsIllimitees);
     game_.SetUnlimitedUndo(s.annulationsIllimitees);
     MnuDemanderAvantDeQuitter->setChecked(s.demanderAvantDeQuitter);
+    // Quit maximised, it opens maximised; its normal bounds are the ones just applied.
+    if (s.agrandie)
+        setWindowState(windowState() | Qt::WindowMaximized);
     // --lang for this run only; otherwise the stored choice, French when there is none.
     storedLanguage_ = QString::fromStdString(s.langue);
     SetGameLanguage(runLanguage_.value_or(StoredLanguage(storedLanguage_)));
@@ -55,6 +58,7 @@ MainWindowSettings TForm1::CurrentSettings() const
     s.top = bounds.top();
     s.width = bounds.width();
     s.height = bounds.height();
+    s.agrandie = (windowState() & Qt::WindowMaximized) != 0;
     s.demanderAvantDeQuitter = MnuDemanderAvantDeQuitter->isChecked();
     s.mnuSon = MnuSon->isChecked();
     s.indicateurSolution = MnuIndicateur->isChecked();

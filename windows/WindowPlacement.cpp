@@ -116,7 +116,14 @@ bool WindowPlacement::StandsAsAsked() const
     return inside.topLeft() == asked_.topLeft() + QPoint(m.left(), m.top()) || inside.topLeft() == asked_.topLeft();
 }
 
-QRect WindowPlacement::OuterBounds() const { return OuterBoundsOf(window_); }
+QRect WindowPlacement::OuterBounds() const
+{
+    // Never framed in its normal state: its normal bounds are the ones asked, which it
+    // takes again once restored.
+    if (normalPending_ && wanted_.isValid() && !InNormalState())
+        return wanted_;
+    return OuterBoundsOf(window_);
+}
 
 void WindowPlacement::SetOuterBounds(const QRect &bounds) { Apply(bounds); }
 
@@ -167,6 +174,18 @@ bool WindowPlacement::eventFilter(QObject *watched, QEvent *event)
         // A window manager's frame comes with the window moved inside it.
         FrameMaybeKnown();
         break;
+    case QEvent::WindowStateChange:
+        // Restored for the first time since it showed: its normal bounds are asked again
+        // once the frame is known, as they would have been had it opened in its normal state.
+        if (normalPending_ && InNormalState()) {
+            normalPending_ = false;
+            restoring_ = true;
+            awaitingFrame_ = true;
+            frameLooksLeft_ = FrameLooks;
+            frameWatch_.start();
+            QTimer::singleShot(0, this, &WindowPlacement::FrameMaybeKnown);
+        }
+        break;
     default: break;
     }
     return false;
@@ -192,8 +211,13 @@ void WindowPlacement::FirstShow()
     shownOnce_ = true;
     if (kept_ == Kept::PlaceAndSize && askAgainOnShow_) {
         askAgainOnShow_ = false;
-        // The frame may be known now that the window exists on the screen.
-        SetOuter(wanted_);
+        // The frame may be known now that the window exists on the screen. Shown
+        // maximised, its normal bounds are asked once it is restored: asked now, they
+        // would take it out of its state.
+        if (InNormalState())
+            SetOuter(wanted_);
+        else
+            normalPending_ = true;
     }
     QTimer::singleShot(0, this, &WindowPlacement::FrameMaybeKnown);
     if (awaitingFrame_ && !frameWatch_.isActive()) {
@@ -202,9 +226,21 @@ void WindowPlacement::FirstShow()
     }
 }
 
+bool WindowPlacement::InNormalState() const
+{
+    return (window_->windowState() & ~Qt::WindowActive) == Qt::WindowNoState;
+}
+
 void WindowPlacement::FrameMaybeKnown()
 {
-    if (!awaitingFrame_ || !shownOnce_ || !window_->isVisible() || FrameMarginsOf(window_).isNull())
+    if (!awaitingFrame_ || !shownOnce_ || !window_->isVisible())
+        return;
+    // Maximised, minimised or full screen from the start: its normal bounds wait until it is restored.
+    if (!InNormalState()) {
+        normalPending_ = true;
+        return;
+    }
+    if (FrameMarginsOf(window_).isNull())
         return;
     awaitingFrame_ = false;
     // Asked once what the frame changes elsewhere (the room the table has, its minimum) is settled.
@@ -213,18 +249,33 @@ void WindowPlacement::FrameMaybeKnown()
 
 void WindowPlacement::ApplyFramed()
 {
-    // Minimised, maximised or full screen since: its normal bounds wait as they are.
-    if (!window_->isVisible() || (window_->windowState() & ~Qt::WindowActive) != Qt::WindowNoState)
+    if (!window_->isVisible())
         return;
+    // Minimised, maximised or full screen since: its normal bounds wait until it is restored.
+    if (!InNormalState()) {
+        normalPending_ = true;
+        return;
+    }
     if (kept_ == Kept::PlaceAndSize) {
-        if (OuterBoundsOf(window_) == wanted_)
+        if (OuterBoundsOf(window_) == wanted_) {
+            restoring_ = false;
             return;
-        // Moved or resized since it was placed, before or after the frame came: the
-        // player's bounds stand, and are the ones stored.
+        }
         if (!StandsAsAsked()) {
+            // Just restored, its normal bounds may be still to come: looked at again.
+            if (restoring_ && frameLooksLeft_ > 0) {
+                awaitingFrame_ = true;
+                if (!frameWatch_.isActive())
+                    frameWatch_.start();
+                return;
+            }
+            // Moved or resized since it was placed, before or after the frame came: the
+            // player's bounds stand, and are the ones stored.
+            restoring_ = false;
             wanted_ = OuterBoundsOf(window_);
             return;
         }
+        restoring_ = false;
         SetOuter(wanted_);
     } else if (OuterBoundsOf(window_).topLeft() != wanted_.topLeft()) {
         if (window_->geometry().topLeft() != wanted_.topLeft())

@@ -72,6 +72,8 @@ private:
     void SetOuter(const QRect &bounds);
     // Whether the window stands as last asked, its frame aside: neither moved nor resized since.
     bool StandsAsAsked() const;
+    // Neither minimised, maximised nor full screen.
+    bool InNormalState() const;
     void FirstShow();
     void FrameMaybeKnown();
     void ApplyFramed();
@@ -89,4 +91,6 @@ private:
     bool awaitingFrame_ = true;   // no window manager has framed the window yet
     QTimer frameWatch_;           // looks for the frame after the first show
     int frameLooksLeft_ = 0;
+    bool normalPending_ = false; // shown maximised, minimised or full screen: its normal bounds wait
+    bool restoring_ = false;     // restored since: its normal bounds are being asked again
 };

@@ -285,27 +285,33 @@ TEST_CASE("the switches written once they were ever set")
     CHECK_FALSE(Contains(Written(s, game), "AnnulationsIllimitees"));
     CHECK_FALSE(Contains(Written(s, game), "Langue"));
     CHECK_FALSE(Contains(Written(s, game), "FormStatistiques"));
+    CHECK_FALSE(Contains(Written(s, game), "Agrandie"));
     CHECK_FALSE(Contains(Written(s, game), "DemanderAvantDeQuitter"));
     s.annulationsIllimitees = true;
     s.langue = "en";
     s.statisticsPlace = Point{-20, 35};
+    s.agrandie = true;
     s.demanderAvantDeQuitter = true;
     const std::string on = Written(s, game);
     CHECK(Contains(on, "AnnulationsIllimitees=1\n"));
     CHECK(Contains(on, "Langue=en\n"));
     CHECK(Contains(on, "[FormStatistiques]\nGauche=-20\nHaut=35\n"));
+    CHECK(Contains(on, "Agrandie=1\n"));
     CHECK(Contains(on, "DemanderAvantDeQuitter=1\n"));
     const MainWindowSettings r = LoadMainSettings(IniText(on), Current, nullptr);
     CHECK(r.annulationsIllimitees);
     CHECK(r.langue == "en");
     CHECK(r.statisticsPlace == Point{-20, 35});
+    CHECK(r.agrandie);
     CHECK(r.demanderAvantDeQuitter);
+    CHECK(r.width == 800); // the normal size, whatever the window's state
     // Switched off again, and a language the game does not know: written as they stand.
     MainWindowSettings off;
     off.langue = "xx";
     const IniText back(Written(off, game, on));
     CHECK(back.ReadInteger("Form1", "AnnulationsIllimitees", -1) == 0);
     CHECK(back.ReadString("Form1", "Langue") == "xx");
+    CHECK(back.ReadInteger("Form1", "Agrandie", -1) == 0);
     CHECK(back.ReadInteger("Form1", "DemanderAvantDeQuitter", -1) == 0);
 }
 

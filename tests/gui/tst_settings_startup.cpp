@@ -110,6 +110,7 @@ private slots:
     void savedBoardIsTheBoardAtExit();
     void undoGoesOnAfterARestart_data();
     void undoGoesOnAfterARestart();
+    void maximisedAtExitOpensMaximised();
     void wonGameComesBackWon();
     void winWrittenWhileItsNoticeIsOpen();
     void automaticSaveOffAfterALevel1Game();
@@ -358,6 +359,37 @@ void TestSettingsStartup::undoGoesOnAfterARestart()
     QVERIFY(!f->Played().CanUndo());
     f->BTannul->click(); // nothing more, as before the quit
     QCOMPARE(f->Board().Slots(), boards[boards.size() - 1 - std::size_t(undone)]);
+}
+
+// Quit maximised, the window opens maximised; the size kept is its normal one.
+void TestSettingsStartup::maximisedAtExitOpensMaximised()
+{
+    QVERIFY(WriteBytes(SettingsFile(), "[Form1]\nGauche=10\nHaut=20\nLargeur=700\nHauteur=500\n"));
+    {
+        auto f = Start();
+        QVERIFY(!f->isMaximized());
+        f->showMaximized();
+        QTRY_VERIFY(f->isMaximized());
+    }
+    QCOMPARE(Stored(SettingsFile(), "Form1", "Agrandie"), 1);
+    QCOMPARE(Stored(SettingsFile(), "Form1", "Largeur"), 700);
+    QCOMPARE(Stored(SettingsFile(), "Form1", "Hauteur"), 500);
+    QRect normal;
+    {
+        auto f = Start();
+        QTRY_VERIFY(f->isMaximized());
+        QCOMPARE(f->OuterBounds(), QRect(10, 20, 700, 500));
+        // Restored, it takes its normal bounds, its frame now known.
+        f->showNormal();
+        QTRY_VERIFY(!f->isMaximized());
+        QTRY_COMPARE(f->OuterBounds(), QRect(10, 20, 700, 500));
+        normal = f->OuterBounds();
+    }
+    // Quit in its normal state: it opens so, and the key says so.
+    QCOMPARE(Stored(SettingsFile(), "Form1", "Agrandie"), 0);
+    QCOMPARE(Stored(SettingsFile(), "Form1", "Largeur"), normal.width());
+    auto f = Start();
+    QVERIFY(!f->isMaximized());
 }
 
 void TestSettingsStartup::wonGameComesBackWon()
