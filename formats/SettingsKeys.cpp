@@ -32,6 +32,14 @@ void WriteNewSwitch(IniText &ini, std::string_view key, bool on)
         ini.WriteInteger(Form1, key, on ? 1 : 0);
 }
 
+void WritePlace(IniText &ini, std::string_view section, int left, int top, bool known)
+{
+    if (!known)
+        return;
+    ini.WriteInteger(section, Gauche, left);
+    ini.WriteInteger(section, Haut, top);
+}
+
 } // namespace
 
 MainWindowSettings LoadMainSettings(const IniText &ini, const MainWindowSettings &current, StoredGame *stored)
@@ -76,8 +84,7 @@ MainWindowSettings LoadMainSettings(const IniText &ini, const MainWindowSettings
 void WriteMainSettings(IniText &ini, const MainWindowSettings &s, const StoredGame &game)
 {
     ini.WriteInteger(Form1, "SauvAuto", s.sauvAuto ? 1 : 0);
-    ini.WriteInteger(Form1, Gauche, s.left);
-    ini.WriteInteger(Form1, Haut, s.top);
+    WritePlace(ini, Form1, s.left, s.top, s.placeKnown);
     ini.WriteInteger(Form1, Largeur, s.width);
     ini.WriteInteger(Form1, Hauteur, s.height);
     ini.WriteInteger(Form1, "MnuSon", s.mnuSon ? 1 : 0);
@@ -128,8 +135,7 @@ WindowBounds LoadForm3Settings(const IniText &ini, const WindowBounds &current, 
 
 void WriteForm3Settings(IniText &ini, const WindowBounds &bounds)
 {
-    ini.WriteInteger(Form3, Gauche, bounds.left);
-    ini.WriteInteger(Form3, Haut, bounds.top);
+    WritePlace(ini, Form3, bounds.left, bounds.top, bounds.placeKnown);
     ini.WriteInteger(Form3, Largeur, bounds.width);
     ini.WriteInteger(Form3, Hauteur, bounds.height);
 }
@@ -147,7 +153,6 @@ TemporiseSettings LoadTemporiseSettings(const IniText &ini, bool *placeStored)
 
 void WriteTemporiseSettings(IniText &ini, const TemporiseSettings &s)
 {
-    ini.WriteInteger(Temporise, Gauche, s.left);
-    ini.WriteInteger(Temporise, Haut, s.top);
+    WritePlace(ini, Temporise, s.left, s.top, s.placeKnown);
     ini.WriteInteger(Temporise, "tempo", s.tempo);
 }

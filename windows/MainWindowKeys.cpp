@@ -9,6 +9,7 @@
 #include "windows/SolverStatus.h"
 #include "windows/StatisticsWindow.h"
 #include "windows/TForm1.h"
+#include "windows/WindowBounds.h"
 #include "windows/WindowLook.h"
 #include "windows/WriteErrorBox.h"
 #include <QAction>
@@ -58,6 +59,7 @@ MainWindowSettings TForm1::CurrentSettings() const
     s.top = bounds.top();
     s.width = bounds.width();
     s.height = bounds.height();
+    s.placeKnown = WindowPlacesKnown();
     s.agrandie = (windowState() & Qt::WindowMaximized) != 0;
     s.demanderAvantDeQuitter = MnuDemanderAvantDeQuitter->isChecked();
     s.mnuSon = MnuSon->isChecked();
@@ -66,7 +68,8 @@ MainWindowSettings TForm1::CurrentSettings() const
     s.annulationsIllimitees = MnuAnnulationsIllimitees->isChecked();
     s.langue = storedLanguage_.toStdString();
     s.statistics = game_.Statistics();
-    if (const std::optional<QPoint> place = statistics_->PlaceToStore())
+    // Under Wayland its place is never known: the one stored stays.
+    if (const std::optional<QPoint> place = statistics_->PlaceToStore(); place && s.placeKnown)
         s.statisticsPlace = Point{place->x(), place->y()};
     s.look = CurrentLook();
     s.animations = MnuAnimations->isChecked();

@@ -6,6 +6,7 @@
 #include "persistence/SettingsSession.h"
 #include "solution/SolutionListing.h"
 #include "windows/GameFont.h"
+#include "windows/WindowBounds.h"
 #include "windows/WindowLook.h"
 #include "windows/WriteErrorBox.h"
 #include <QAction>
@@ -124,7 +125,7 @@ WindowBounds TForm3::StoredBounds() const
 {
     // Never shown, it keeps the place it would have opened at, not the defaults.
     const QRect r = placement_.BoundsToStore();
-    return {r.left(), r.top(), r.width(), r.height()};
+    return {r.left(), r.top(), r.width(), r.height(), WindowPlacesKnown()};
 }
 
 void TForm3::SaveSettings()

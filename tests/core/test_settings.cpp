@@ -368,3 +368,29 @@ TEST_CASE("a settings text with lone CR line endings")
     CHECK(LoadMainSettings(back, Current, nullptr).left == 40);
     CHECK(LoadTemporiseSettings(back).tempo == 7);
 }
+
+// Under Wayland no window's place is known: the places stored stay as they were
+// (a value the game cannot read included), and the sizes are written as ever.
+TEST_CASE("a place the windowing system never gave is not written")
+{
+    const std::string before = "[Form1]\nGauche=120\nHaut=loin\n[Form3]\nGauche=900\nHaut=40\n"
+                               "[Temporise]\nGauche=15\nHaut=16\n";
+    MainWindowSettings main;
+    main.placeKnown = false;
+    main.width = 1000;
+    IniText ini(before);
+    WriteMainSettings(ini, main, StoredGame{});
+    WriteForm3Settings(ini, {0, 0, 300, 350, false});
+    WriteTemporiseSettings(ini, {0, 0, 4, false});
+    CHECK(ini.ReadInteger("Form1", "Gauche", -1) == 120);
+    CHECK(ini.ReadString("Form1", "Haut") == "loin");
+    CHECK(ini.ReadInteger("Form1", "Largeur", -1) == 1000);
+    CHECK(LoadForm3Settings(ini, {0, 0, 380, 380}) == WindowBounds{900, 40, 300, 350});
+    CHECK(LoadTemporiseSettings(ini) == TemporiseSettings{15, 16, 4});
+    // A file with no place yet gets none.
+    IniText fresh;
+    WriteMainSettings(fresh, main, StoredGame{});
+    WriteForm3Settings(fresh, {0, 0, 300, 350, false});
+    CHECK_FALSE(fresh.HasKey("Form1", "Gauche"));
+    CHECK_FALSE(fresh.HasKey("Form3", "Haut"));
+}
