@@ -262,8 +262,8 @@ void WindowPlacement::ApplyFramed()
             return;
         }
         if (!StandsAsAsked()) {
-            // Just restored, its normal bounds may be still to come: looked at again.
-            if (restoring_ && frameLooksLeft_ > 0) {
+            // Just restored, its normal bounds may be still to come: looked at again, a while.
+            if (restoring_ && --frameLooksLeft_ > 0) {
                 awaitingFrame_ = true;
                 if (!frameWatch_.isActive())
                     frameWatch_.start();
