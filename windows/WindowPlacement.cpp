@@ -118,10 +118,17 @@ bool WindowPlacement::StandsAsAsked() const
 
 QRect WindowPlacement::OuterBounds() const
 {
-    // Never framed in its normal state: its normal bounds are the ones asked, which it
-    // takes again once restored.
-    if (normalPending_ && wanted_.isValid() && !InNormalState())
-        return wanted_;
+    if (!InNormalState()) {
+        // Never framed in its normal state: its normal bounds are the ones asked, which
+        // it takes again once restored.
+        if (normalPending_ && wanted_.isValid())
+            return wanted_;
+        // A window manager frames a maximised window otherwise (no border, say): its
+        // normal bounds are measured with the frame it had in its normal state.
+        const QRect inside = window_->normalGeometry();
+        if (!normalFrame_.isNull() && inside.isValid())
+            return inside.marginsAdded(normalFrame_);
+    }
     return OuterBoundsOf(window_);
 }
 
@@ -171,6 +178,8 @@ bool WindowPlacement::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::Move:
     case QEvent::Resize:
+        if (window_->isVisible() && InNormalState() && !FrameMarginsOf(window_).isNull())
+            normalFrame_ = FrameMarginsOf(window_);
         // A window manager's frame comes with the window moved inside it.
         FrameMaybeKnown();
         break;
@@ -256,6 +265,7 @@ void WindowPlacement::ApplyFramed()
         normalPending_ = true;
         return;
     }
+    normalFrame_ = FrameMarginsOf(window_);
     if (kept_ == Kept::PlaceAndSize) {
         if (OuterBoundsOf(window_) == wanted_) {
             restoring_ = false;

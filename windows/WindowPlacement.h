@@ -13,6 +13,7 @@
 // frames where it stands is looked at a few times a second for a while instead.
 // A window the player has moved or resized meanwhile, whether the frame came before,
 // during or after, is left where the player put it.
+#include <QMargins>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
@@ -93,4 +94,5 @@ private:
     int frameLooksLeft_ = 0;
     bool normalPending_ = false; // shown maximised, minimised or full screen: its normal bounds wait
     bool restoring_ = false;     // restored since: its normal bounds are being asked again
+    QMargins normalFrame_;       // its frame when last seen in its normal state
 };
