@@ -107,8 +107,10 @@ int main(int argc, char **argv)
         MarkFirstFrameOf(&form1);
         RecordFrameTimesOf(&form1);
         SetGameIconAfterFirstFrameOf(&form1);
+        // The other windows belong to the table: a compositor that places windows itself
+        // (Wayland) places them by it, and a window manager keeps them with it.
         TForm2 form2(&form1);
-        TForm3 form3(form1.Board(), settings);
+        TForm3 form3(form1.Board(), settings, &form1);
         form1.SetOtherWindows(&form2, &form3, nullptr);
         // The delay dialog is laid out with texts of its own that the first frame does
         // not show: it is made right after that frame, or at the end when the game ended
@@ -117,7 +119,7 @@ int main(int argc, char **argv)
         const auto makeDelayDialog = [&temporise, &settings, &form1] {
             if (temporise)
                 return;
-            temporise = std::make_unique<TTemporise>(settings);
+            temporise = std::make_unique<TTemporise>(settings, &form1);
             form1.SetDelayDialog(temporise.get());
         };
         AfterFirstFrameOf(&form1, makeDelayDialog);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formats/GameFile.h"
 #include "formats/GameKeys.h"
+#include "formats/HistoryKeys.h"
 
 void WriteGame(IniText &ini, const StoredGame &game)
 {
@@ -11,6 +12,7 @@ void WriteGame(IniText &ini, const StoredGame &game)
     WriteBoardKeys(ini, game.board);
     if (game.PartieGG)
         WriteSolutionKeys(ini, game.vSolution, game.nSolution);
+    WriteHistoryKeys(ini, game.history);
 }
 
 GameFileContent ReadGame(const IniText &ini, StoredGame *game)
@@ -24,6 +26,7 @@ GameFileContent ReadGame(const IniText &ini, StoredGame *game)
     ReadBoardKeys(ini, read.board);
     if (read.PartieGG)
         ReadSolutionKeys(ini, read.vSolution, read.nSolution);
+    read.history = ReadHistoryKeys(ini);
     if (game)
         *game = read;
     return GameFileContent::Game;

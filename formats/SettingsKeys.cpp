@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formats/SettingsKeys.h"
 #include "formats/GameKeys.h"
+#include "formats/HistoryKeys.h"
 #include "formats/StatisticsFile.h"
 #include <algorithm>
 #include <limits>
@@ -21,6 +22,23 @@ constexpr std::string_view Apparence = "Apparence";
 constexpr std::string_view Animations = "Animations";
 constexpr std::string_view QuatreCouleurs = "QuatreCouleurs";
 constexpr std::string_view Langue = "Langue";
+constexpr std::string_view Agrandie = "Agrandie";
+constexpr std::string_view DemanderAvantDeQuitter = "DemanderAvantDeQuitter";
+
+// A switch added since the first version: a file that never had it on stays as it was.
+void WriteNewSwitch(IniText &ini, std::string_view key, bool on)
+{
+    if (on || ini.HasKey(Form1, key))
+        ini.WriteInteger(Form1, key, on ? 1 : 0);
+}
+
+void WritePlace(IniText &ini, std::string_view section, int left, int top, bool known)
+{
+    if (!known)
+        return;
+    ini.WriteInteger(section, Gauche, left);
+    ini.WriteInteger(section, Haut, top);
+}
 
 } // namespace
 
@@ -36,6 +54,8 @@ MainWindowSettings LoadMainSettings(const IniText &ini, const MainWindowSettings
     s.indicateurSolution = ReadFlag(ini, Form1, "IndicateurSolution", 1);
     s.donnesGagnables = ReadFlag(ini, Form1, "DonnesGagnables", 0);
     s.annulationsIllimitees = ReadFlag(ini, Form1, AnnulationsIllimitees, 0);
+    s.agrandie = ReadFlag(ini, Form1, Agrandie, 0);
+    s.demanderAvantDeQuitter = ReadFlag(ini, Form1, DemanderAvantDeQuitter, 0);
     s.langue = ini.ReadString(Form1, Langue);
     const Flag partieGG = ReadFlag(ini, Form1, PartieGGKey, 0);
     if (stored) {
@@ -46,6 +66,7 @@ MainWindowSettings LoadMainSettings(const IniText &ini, const MainWindowSettings
             stored->Cgagne = ReadFlag(ini, Form1, CgagneKey, 0);
             stored->DealNumber = ReadDealNumber(ini);
             ReadBoardKeys(ini, stored->board);
+            stored->history = ReadHistoryKeys(ini);
         }
     }
     s.statistics = ReadStatistics(ini, partieGG ? 1 : 2);
@@ -63,17 +84,16 @@ MainWindowSettings LoadMainSettings(const IniText &ini, const MainWindowSettings
 void WriteMainSettings(IniText &ini, const MainWindowSettings &s, const StoredGame &game)
 {
     ini.WriteInteger(Form1, "SauvAuto", s.sauvAuto ? 1 : 0);
-    ini.WriteInteger(Form1, Gauche, s.left);
-    ini.WriteInteger(Form1, Haut, s.top);
+    WritePlace(ini, Form1, s.left, s.top, s.placeKnown);
     ini.WriteInteger(Form1, Largeur, s.width);
     ini.WriteInteger(Form1, Hauteur, s.height);
     ini.WriteInteger(Form1, "MnuSon", s.mnuSon ? 1 : 0);
     ini.WriteInteger(Form1, PartieGGKey, game.PartieGG ? 1 : 0);
     ini.WriteInteger(Form1, "IndicateurSolution", s.indicateurSolution ? 1 : 0);
     ini.WriteInteger(Form1, "DonnesGagnables", s.donnesGagnables ? 1 : 0);
-    // A new switch: a file that never had it on stays as it was.
-    if (s.annulationsIllimitees || ini.HasKey(Form1, AnnulationsIllimitees))
-        ini.WriteInteger(Form1, AnnulationsIllimitees, s.annulationsIllimitees ? 1 : 0);
+    WriteNewSwitch(ini, AnnulationsIllimitees, s.annulationsIllimitees);
+    WriteNewSwitch(ini, Agrandie, s.agrandie);
+    WriteNewSwitch(ini, DemanderAvantDeQuitter, s.demanderAvantDeQuitter);
     // Written once chosen, and as it was read, an unknown value included.
     if (!s.langue.empty() || ini.HasKey(Form1, Langue))
         ini.WriteString(Form1, Langue, s.langue);
@@ -83,6 +103,7 @@ void WriteMainSettings(IniText &ini, const MainWindowSettings &s, const StoredGa
         ini.WriteInteger(Form1, CgagneKey, game.Cgagne ? 1 : 0);
         WriteDealNumber(ini, game.DealNumber);
         WriteBoardKeys(ini, game.board);
+        WriteHistoryKeys(ini, game.history);
     }
     // Nothing counted yet and nothing stored: the file stays as it always was.
     if (!s.statistics.IsEmpty() || ini.HasSection(StatisticsSection))
@@ -114,8 +135,7 @@ WindowBounds LoadForm3Settings(const IniText &ini, const WindowBounds &current, 
 
 void WriteForm3Settings(IniText &ini, const WindowBounds &bounds)
 {
-    ini.WriteInteger(Form3, Gauche, bounds.left);
-    ini.WriteInteger(Form3, Haut, bounds.top);
+    WritePlace(ini, Form3, bounds.left, bounds.top, bounds.placeKnown);
     ini.WriteInteger(Form3, Largeur, bounds.width);
     ini.WriteInteger(Form3, Hauteur, bounds.height);
 }
@@ -133,7 +153,6 @@ TemporiseSettings LoadTemporiseSettings(const IniText &ini, bool *placeStored)
 
 void WriteTemporiseSettings(IniText &ini, const TemporiseSettings &s)
 {
-    ini.WriteInteger(Temporise, Gauche, s.left);
-    ini.WriteInteger(Temporise, Haut, s.top);
+    WritePlace(ini, Temporise, s.left, s.top, s.placeKnown);
     ini.WriteInteger(Temporise, "tempo", s.tempo);
 }

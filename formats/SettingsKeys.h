@@ -18,6 +18,15 @@
 struct MainWindowSettings {
     bool sauvAuto = false;
     int left = 0, top = 0, width = 800, height = 570;
+    // Where the windowing system tells a window's place (not under Wayland, where the
+    // compositor alone places windows): otherwise "Gauche" and "Haut" are not written,
+    // and the place stored stays as it was.
+    bool placeKnown = true;
+    // "Agrandie": the window was maximised at exit, and opens so; the size above stays
+    // its normal one. Written once it was ever on.
+    bool agrandie = false;
+    // "Demander avant de quitter" (game/QuitQuestion.h), off by default; written once it was ever on.
+    bool demanderAvantDeQuitter = false;
     bool mnuSon = true;
     bool indicateurSolution = true;     // the solution line under the buttons
     bool donnesGagnables = false;       // level-2 deals dealt again until winnable
@@ -42,17 +51,19 @@ struct MainWindowSettings {
 // Section "Form1" and, with automatic save on, the saved game. Defaults: left and
 // top 0, the size of `current`, sound on, solution line on, every deal taken.
 // Into *stored (when given): PartieGG always; the solution when PartieGG and
-// automatic save are both on; with automatic save on, Cgagne, the deal's number and
-// the board.
+// automatic save are both on; with automatic save on, Cgagne, the deal's number,
+// the board and the undo's keys (formats/HistoryKeys.h).
 MainWindowSettings LoadMainSettings(const IniText &ini, const MainWindowSettings &current, StoredGame *stored);
-// Writes "Form1" (SauvAuto, Gauche, Haut, Largeur, Hauteur, MnuSon, PartieGG,
-// IndicateurSolution, DonnesGagnables, AnnulationsIllimitees once it was ever on,
-// and Langue once it was ever set), the solution when PartieGG and automatic save
-// are on, and with automatic save on "Cgagne", the deal's number and the board.
+// Writes "Form1" (SauvAuto, Gauche and Haut when the place is known, Largeur, Hauteur,
+// MnuSon, PartieGG, IndicateurSolution, DonnesGagnables, AnnulationsIllimitees,
+// Agrandie and DemanderAvantDeQuitter once they were ever on, and Langue once it was
+// ever set), the solution when PartieGG and automatic save
+// are on, and with automatic save on "Cgagne", the deal's number, the board and the undo's keys.
 void WriteMainSettings(IniText &ini, const MainWindowSettings &s, const StoredGame &game);
 
 struct WindowBounds {
     int left = 0, top = 0, width = 0, height = 0;
+    bool placeKnown = true; // as in MainWindowSettings: false leaves "Gauche" and "Haut" as they are
     bool operator==(const WindowBounds &) const = default;
 };
 
@@ -64,6 +75,7 @@ void WriteForm3Settings(IniText &ini, const WindowBounds &bounds);
 
 struct TemporiseSettings {
     int left = 0, top = 0, tempo = DefaultReplayDelay;
+    bool placeKnown = true; // as in MainWindowSettings: false leaves "Gauche" and "Haut" as they are
     bool operator==(const TemporiseSettings &) const = default;
 };
 

@@ -9,6 +9,7 @@
 #include "deals/DealNumber.h"
 #include "formats/FileNotices.h"
 #include "formats/GameFile.h"
+#include "game/RebuiltHistory.h"
 #include "game/StatisticsFeed.h"
 #include "solution/ResetToDeal.h"
 #include "solver/Hint.h"
@@ -97,13 +98,20 @@ bool Game::Allowed(GameCommand command) const
     case GameCommand::DealNumbered:
     case GameCommand::DealOfTheDay:
     case GameCommand::Open: return !replaying;
-    case GameCommand::Restart:
+    // Back to the deal from the deal itself would change nothing, yet count as help.
+    case GameCommand::Restart: return hasGame_ && !replaying && !(board_.Slots() == DealSlots());
     case GameCommand::Save: return hasGame_ && !replaying;
     case GameCommand::ResetToDeal:
     case GameCommand::StartReplay: return hasGame_ && !replaying && board_.PartieGG;
     case GameCommand::StopReplay: return replaying;
-    case GameCommand::Hint:
-    case GameCommand::BackToLastWinnable: return hasGame_ && !replaying && !Over();
+    case GameCommand::Hint: return hasGame_ && !replaying && !Over();
+    case GameCommand::BackToLastWinnable: {
+        if (!hasGame_ || replaying || Over())
+            return false;
+        // Once the solver has answered: only a game lost by a move of its history has a way back.
+        const std::optional<Analysis> known = KnownAnalysis();
+        return !known || known->losing.has_value();
+    }
     }
     return false;
 }
@@ -131,6 +139,7 @@ Outcome Game::Finish(Outcome outcome)
         undone_.clear();
         lastMoveUndoable_ = false;
         hasGame_ = true;
+        keptSlots_ = board_.Slots();
         break;
     default: break;
     }
@@ -311,27 +320,31 @@ void Game::PutOnTable(TablePort &table, const SlotArrays &target)
     RestoreBoard(board_, table);
 }
 
-Outcome Game::Restart()
+SlotArrays Game::DealSlots() const
 {
-    if (!Allowed(GameCommand::Restart))
-        return Refused();
-    SlotArrays deal;
     if (board_.PartieGG) {
         // A level-1 game's deal is its solution's cards, as dealt.
         BoardState dealt;
         dealt.nCardArray = board_.vSolution;
         ApplyFreshDealPattern(dealt);
-        deal = dealt.Slots();
-    } else if (board_.DealNumber != 0) {
+        return dealt.Slots();
+    }
+    if (board_.DealNumber != 0) {
         // Made again from its number, off screen: the same cards in the same places.
         BoardState dealt;
         HeadlessTable offScreen;
         DealByNumber(dealt, offScreen, board_.DealNumber, 2);
-        deal = dealt.Slots();
-    } else {
-        // A game kept without its number: the position it was brought back at.
-        deal = history_.Start().Slots();
+        return dealt.Slots();
     }
+    // A game kept without its number: the position its history starts at.
+    return history_.Start().Slots();
+}
+
+Outcome Game::Restart()
+{
+    if (!Allowed(GameCommand::Restart))
+        return Refused();
+    const SlotArrays deal = DealSlots();
     Outcome outcome;
     EffectRecorder table(outcome.effects);
     PutOnTable(table, deal);
@@ -524,6 +537,15 @@ void Game::Take(const StoredGame &stored)
     board_.UndoCopy = stored.board;
 }
 
+void Game::TakeHistory(const StoredHistory &stored)
+{
+    RebuiltHistory rebuilt = RebuildHistory(board_, stored);
+    history_ = std::move(rebuilt.history);
+    lastMoveUndoable_ = rebuilt.lastMoveUndoable;
+    // Switched off since, the undo keeps its one level: nothing to play again.
+    undone_ = unlimitedUndo_ ? std::move(rebuilt.undone) : std::vector<Move>();
+}
+
 Outcome Game::Restore(const StoredGame &stored)
 {
     if (replay_.Active())
@@ -534,7 +556,9 @@ Outcome Game::Restore(const StoredGame &stored)
     LayoutCardSprites(board_, table);
     RestoreBoard(board_, table);
     outcome.event = GameEvent::Restored;
-    return Finish(std::move(outcome));
+    outcome = Finish(std::move(outcome));
+    TakeHistory(stored.history);
+    return outcome;
 }
 
 Game::OpenResult Game::Open(const std::string &path, const LoadedFile &file)
@@ -566,6 +590,7 @@ Game::OpenResult Game::Open(const std::string &path, const LoadedFile &file)
     outcome.event = GameEvent::Opened;
     outcome.level = board_.PartieGG ? 1 : 2;
     outcome = Finish(std::move(outcome));
+    TakeHistory(stored.history);
     return result;
 }
 
@@ -578,6 +603,7 @@ StoredGame Game::Stored() const
     stored.board = board_.Slots();
     stored.vSolution = board_.vSolution;
     stored.nSolution = board_.nSolution;
+    stored.history = HistoryToStore(history_, lastMoveUndoable_, unlimitedUndo_, undone_);
     return stored;
 }
 
@@ -588,4 +614,10 @@ std::string Game::SaveBytes(std::string_view existing) const
     return ini.Content();
 }
 
-void Game::Saved(const std::string &path) { currentFile_ = path; }
+void Game::Saved(const std::string &path)
+{
+    currentFile_ = path;
+    keptSlots_ = board_.Slots();
+}
+
+bool Game::UnsavedProgress() const { return hasGame_ && !Over() && !(board_.Slots() == keptSlots_); }

@@ -76,6 +76,10 @@ public:
     std::uint32_t DealNumber() const { return board_.DealNumber; }
     // The game file last opened or saved (as the front end names it); empty when none.
     const std::string &CurrentFile() const { return currentFile_; }
+    // A game in progress that a quit would lose: not won, and its table changed since it
+    // was dealt, put back at its deal, brought back, opened or last saved (a pair taken
+    // back to where it was kept changes nothing).
+    bool UnsavedProgress() const;
 
     // --- Options ------------------------------------------------------------------
     // "Annulations illimitées": the undo steps back through the whole game, and the
@@ -107,6 +111,7 @@ public:
     // The deal of the day: level 2, winnable, its number from the clock's date alone.
     Outcome DealOfTheDay();
     // Any game back to its deal; neither a new game nor a loss for the statistics.
+    // Refused on the deal itself: there is nothing to take back.
     Outcome Restart();
     // A level-1 game back to its deal, with the solution window.
     Outcome ResetToDeal();
@@ -121,26 +126,28 @@ public:
     // table: without it the outcome is Awaiting, and Analysed shows it.
     Outcome Hint();
     // "Revenir au dernier coup gagnable": the game taken back to just before its losing
-    // move, whatever the undo switch; counts as help. Nothing when there is no losing
-    // move; Awaiting until the solver's answer comes, as for the hint.
+    // move, whatever the undo switch; counts as help. Refused once the solver is known
+    // to find no losing move (the game can still be won); Awaiting until its answer
+    // comes, as for the hint.
     Outcome BackToLastWinnable();
     // The solver's answer on `request` has come (from Analyse, on any thread): kept,
     // and a hint or a way back waiting for it is made now, if the table is still the
     // one it was asked on.
     Outcome Analysed(const AnalysisRequest &request, const Analysis &analysis);
 
-    // The stored game of the automatic save, brought onto the table at start-up.
+    // The stored game of the automatic save, brought onto the table at start-up; the
+    // undo goes on as it was, as far as the stored history leads to the board.
     Outcome Restore(const StoredGame &stored);
     // Opens a saved game from its file's bytes: refused (with the notice to show and
     // the click sound) when the file is missing, holds no board or is too large; the
     // game in progress then stays as it was. Otherwise the game read, on the table,
-    // and `path` the current file.
+    // its undo as it was saved, and `path` the current file.
     struct OpenResult {
         Text refusal; // empty when opened
         Outcome outcome;
     };
     OpenResult Open(const std::string &path, const LoadedFile &file);
-    // What the stored files keep of the game on the table.
+    // What the stored files keep of the game on the table, its undo included.
     StoredGame Stored() const;
     // A saved game's bytes: `existing` (the file as it was, or empty) with the game
     // written in, every other line kept.
@@ -172,9 +179,14 @@ private:
     void LetGoSelection(TablePort &table);
     // The board's cards replaced by those of `target` (its slots), as a restore does.
     void PutOnTable(TablePort &table, const SlotArrays &target);
+    // The slots the restart puts back: the deal, made again from the solution or the
+    // number, or else where the history starts.
+    SlotArrays DealSlots() const;
     // Takes a stored game's flags, number and solution (a game without a solution keeps
     // the solution arrays as they were); its board goes into UndoCopy.
     void Take(const StoredGame &stored);
+    // The undo as the stored game left it, once its board is on the table.
+    void TakeHistory(const StoredHistory &stored);
     Outcome ShowHintOf(const Analysis &analysis);
     Outcome StepBack(const Analysis &analysis);
     Outcome Refused() { return Finish(Outcome{}); }
@@ -191,6 +203,7 @@ private:
     bool unlimitedUndo_ = false;
     bool winnableOnly_ = false;
     std::string currentFile_;
+    SlotArrays keptSlots_; // the table when the game was dealt, reset, brought back, opened or last saved
     ReplaySteps replay_;
     std::shared_ptr<VerdictCache> verdicts_ = std::make_shared<VerdictCache>();
     std::optional<std::pair<AnalysisRequest, Analysis>> analysed_; // the last answer handed in

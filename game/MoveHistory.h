@@ -24,6 +24,8 @@ public:
     bool Empty() const { return moves_.empty(); }
     // The slots just before the last move; the start's when there is none.
     const SlotArrays &BeforeLast() const;
+    // The slots just before move `index` (0 for the first; below Moves().size()).
+    const SlotArrays &BeforeMove(std::size_t index) const { return before_.at(index); }
     // The start: its slots, what the table showed, its flags; nothing selected.
     const BoardState &Start() const { return start_; }
 

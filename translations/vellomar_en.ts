@@ -368,6 +368,13 @@ A pairing patience game for the Linux desktop.</translation>
     </message>
 </context>
 <context>
+    <name>QuitQuestion</name>
+    <message>
+        <source>Quitter la partie en cours ?</source>
+        <translation>Quit the game in progress?</translation>
+    </message>
+</context>
+<context>
     <name>SingleInstance</name>
     <message>
         <source>Vellomar est déjà ouvert, mais ne répond pas.</source>
@@ -789,6 +796,22 @@ Press OK, then F2 to stop it.</translation>
     <message>
         <source>&amp;Quatre couleurs</source>
         <translation>&amp;Four colours</translation>
+    </message>
+    <message>
+        <source>D&amp;emander avant de quitter</source>
+        <translation>As&amp;k before quitting</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>&amp;Oui</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Non</source>
+        <translation>&amp;No</translation>
     </message>
 </context>
 <context>

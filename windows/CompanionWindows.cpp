@@ -14,8 +14,10 @@ void TForm1::SetOtherWindows(TForm2 *about, TForm3 *solution, TTemporise *delay)
     if (form3_) {
         connect(form3_, &TForm3::resetRequested, this, &TForm1::ResetToDeal);
         connect(form3_, &TForm3::replayRequested, this, &TForm1::MnuRejouerClick);
-        // Closing the solution window ends the game too, without asking the table's close query.
+        // Closing the solution window ends the game too, without asking the table's close
+        // query; with "Demander avant de quitter" on, the player is asked first, as there.
         connect(form3_, &TForm3::quitRequested, this, &TForm1::FormClose);
+        form3_->SetQuitQuery([this] { return QuitMayGoOn(); });
         form3_->Placement().OpenBeside(this);
     }
     SetDelayDialog(delay);

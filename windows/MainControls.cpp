@@ -75,6 +75,8 @@ void TForm1::BuildControls()
     solverStatus_->onAnswer = [this](const AnalysisRequest &request, const Analysis &analysis) {
         if (Outcome outcome = game_.Analysed(request, analysis); outcome.event != GameEvent::None)
             Run(std::move(outcome));
+        else
+            UpdateControls(); // the way back follows the answer
     };
     table_->Adopt(solverStatus_->Line()); // made at its design place
     table_->Adopt(solverStatus_->LossLine());
@@ -184,6 +186,11 @@ void TForm1::BuildMenus()
     SauvAuto = addItem(MnuOptions, optionsGroup_, "SauvAuto", QT_TR_NOOP("Sau&vegarde automatique"));
     SauvAuto->setCheckable(true);
     SauvAuto->setChecked(false);
+    // Off by default: quitting then never asks, as it never did.
+    MnuDemanderAvantDeQuitter =
+        addItem(MnuOptions, optionsGroup_, "MnuDemanderAvantDeQuitter", QT_TR_NOOP("D&emander avant de quitter"));
+    MnuDemanderAvantDeQuitter->setCheckable(true);
+    MnuDemanderAvantDeQuitter->setChecked(false);
     MnuOptions->addSeparator()->setObjectName(QStringLiteral("N1"));
     Solution1 = addItem(MnuOptions, optionsGroup_, "Solution1", QT_TR_NOOP("S&olution"));
     MnuRejouer = addItem(MnuOptions, optionsGroup_, "MnuRejouer", QT_TR_NOOP("&Rejouer solution en automate"),
@@ -226,7 +233,17 @@ void TForm1::BuildMenus()
     connect(Enregistrer1, &QAction::triggered, this, [this] { fileCommands_->Save(); });
     connect(Enregistersous1, &QAction::triggered, this, [this] { fileCommands_->SaveAs(); });
     connect(Quitter1, &QAction::triggered, this, &QWidget::close);
-    connect(MnuOptions, &QMenu::aboutToShow, this, &TForm1::UpdateControls);
+    connect(MnuOptions, &QMenu::aboutToShow, this, [this] {
+        // Whether there is a way back depends on the solver's answer: asked now when the
+        // solution line, hidden, has not asked it.
+        if (!solverStatus_->Shown())
+            solverStatus_->Refresh(true);
+        UpdateControls();
+    });
+    connect(MnuDemanderAvantDeQuitter, &QAction::triggered, this, [this] {
+        if (settingsMember_ >= 0)
+            settings_->WriteSoon();
+    });
     connect(Solution1, &QAction::triggered, this, &TForm1::ResetToDeal);
     connect(MnuRejouer, &QAction::triggered, this, &TForm1::MnuRejouerClick);
     connect(Annulerderniercoup1, &QAction::triggered, this, &TForm1::UndoLastMove);
@@ -333,7 +350,14 @@ void TForm1::EnableGameControls()
     Button1->setEnabled(solutionKnown);
     for (QAction *a : {Solution1, MnuRejouer})
         a->setEnabled(solutionKnown);
+    // The items no rule of the game's first version fixed follow what the game can do now.
+    // The undo keeps its own: enabled whenever the game is not busy, as it always was.
     MnuRetablir->setEnabled(game_.CanRedo());
+    MnuRevenir->setEnabled(game_.Allowed(GameCommand::BackToLastWinnable));
+    MnuIndice->setEnabled(game_.Allowed(GameCommand::Hint));
+    MnuRecommencer->setEnabled(game_.Allowed(GameCommand::Restart));
+    for (QAction *a : {Enregistrer1, Enregistersous1})
+        a->setEnabled(game_.Allowed(GameCommand::Save));
     for (QMenu *m : {MnuFichier, MnuOptions, MnuAide})
         m->menuAction()->setEnabled(true);
     for (QActionGroup *g : {fichierGroup_, optionsGroup_, aideGroup_})

@@ -9,6 +9,7 @@
 #include "windows/SolverStatus.h"
 #include "windows/StatisticsWindow.h"
 #include "windows/TForm1.h"
+#include "windows/WindowBounds.h"
 #include "windows/WindowLook.h"
 #include "windows/WriteErrorBox.h"
 #include <QAction>
@@ -29,6 +30,10 @@ void TForm1::LoadSettings(StoredGame *stored)
     game_.SetWinnableOnly(s.donnesGagnables);
     MnuAnnulationsIllimitees->setChecked(s.annulationsIllimitees);
     game_.SetUnlimitedUndo(s.annulationsIllimitees);
+    MnuDemanderAvantDeQuitter->setChecked(s.demanderAvantDeQuitter);
+    // Quit maximised, it opens maximised; its normal bounds are the ones just applied.
+    if (s.agrandie)
+        setWindowState(windowState() | Qt::WindowMaximized);
     // --lang for this run only; otherwise the stored choice, French when there is none.
     storedLanguage_ = QString::fromStdString(s.langue);
     SetGameLanguage(runLanguage_.value_or(StoredLanguage(storedLanguage_)));
@@ -54,13 +59,17 @@ MainWindowSettings TForm1::CurrentSettings() const
     s.top = bounds.top();
     s.width = bounds.width();
     s.height = bounds.height();
+    s.placeKnown = WindowPlacesKnown();
+    s.agrandie = (windowState() & Qt::WindowMaximized) != 0;
+    s.demanderAvantDeQuitter = MnuDemanderAvantDeQuitter->isChecked();
     s.mnuSon = MnuSon->isChecked();
     s.indicateurSolution = MnuIndicateur->isChecked();
     s.donnesGagnables = MnuGagnables->isChecked();
     s.annulationsIllimitees = MnuAnnulationsIllimitees->isChecked();
     s.langue = storedLanguage_.toStdString();
     s.statistics = game_.Statistics();
-    if (const std::optional<QPoint> place = statistics_->PlaceToStore())
+    // Under Wayland its place is never known: the one stored stays.
+    if (const std::optional<QPoint> place = statistics_->PlaceToStore(); place && s.placeKnown)
         s.statisticsPlace = Point{place->x(), place->y()};
     s.look = CurrentLook();
     s.animations = MnuAnimations->isChecked();

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/TForm1.h"
 #include "formats/FileNotices.h"
+#include "game/QuitQuestion.h"
 #include "language/Translated.h"
 #include "persistence/LocalPath.h"
 #include "persistence/SettingsSession.h"
@@ -24,6 +25,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMessageBox>
+#include <QPushButton>
 
 TForm1::TForm1(const TableSeams &seams, QWidget *parent)
     : QMainWindow(parent), clock_(seams.clock ? seams.clock : &systemClock_),
@@ -86,7 +88,7 @@ void TForm1::FormCreate()
 bool TForm1::FormCloseQuery()
 {
     if (!game_.ReplayRunning())
-        return true;
+        return QuitMayGoOn();
     auto *box = new QMessageBox(
         QMessageBox::NoIcon, QStringLiteral("Vellomar"),
         tr("Procédure 'Rejouer en automate' en cours\r\nAppuyez sur 'Ok' puis sur 'F2' pour interrompre."),
@@ -94,6 +96,25 @@ bool TForm1::FormCloseQuery()
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->addButton(tr("OK"), QMessageBox::AcceptRole);
     OpenModal(box, {});
+    return false;
+}
+
+bool TForm1::QuitMayGoOn()
+{
+    if (!AsksBeforeQuitting(game_, MnuDemanderAvantDeQuitter->isChecked(), SauvAuto->isChecked()))
+        return true;
+    auto *box = new PlacedMessageBox(QMessageBox::Question, tr("Confirmation"), Translated(QuitQuestionText()), this,
+                                     NoticePlacement(this));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    QPushButton *yes = box->addButton(tr("&Oui"), QMessageBox::YesRole);
+    QPushButton *no = box->addButton(tr("&Non"), QMessageBox::NoRole);
+    // A stray key keeps the game: Enter and Escape both answer no.
+    box->setDefaultButton(no);
+    box->setEscapeButton(no);
+    OpenModal(box, [this, box, yes](int) {
+        if (box->clickedButton() == yes)
+            FormClose();
+    });
     return false;
 }
 

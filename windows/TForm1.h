@@ -109,6 +109,8 @@ public:
     // Numbered deals, the restart, unlimited undo and the way back.
     QAction *MnuChoisirDonne = nullptr, *MnuDonneDuJour = nullptr, *MnuRecommencer = nullptr;
     QAction *MnuRetablir = nullptr, *MnuAnnulationsIllimitees = nullptr, *MnuRevenir = nullptr;
+    // "Demander avant de quitter": quitting a game in progress and unsaved asks first (game/QuitQuestion.h).
+    QAction *MnuDemanderAvantDeQuitter = nullptr;
     // "Donne n° 1 234 567", on the solution line's row; hidden for a game without a number.
     QLabel *NumeroDonne = nullptr;
     // Options, "Langue": "Français" and "English", each in its own language.
@@ -204,6 +206,9 @@ protected:
 private:
     void FormCreate();
     bool FormCloseQuery();
+    // Whether the game may end now: true, or false while "Quitter la partie en cours ?"
+    // is asked, the game ending once the player says yes.
+    bool QuitMayGoOn();
     void FormClose();
     void FormDestroy();
     void BuildMenus();

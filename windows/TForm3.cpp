@@ -8,6 +8,7 @@
 #include "solution/SolutionListing.h"
 #include "windows/ColumnsLabel.h"
 #include "windows/GameFont.h"
+#include "windows/WindowBounds.h"
 #include "windows/WindowLook.h"
 #include "windows/WriteErrorBox.h"
 #include <QAction>
@@ -128,7 +129,7 @@ WindowBounds TForm3::StoredBounds() const
 {
     // Never shown, it keeps the place it would have opened at, not the defaults.
     const QRect r = placement_.BoundsToStore();
-    return {r.left(), r.top(), r.width(), r.height()};
+    return {r.left(), r.top(), r.width(), r.height(), WindowPlacesKnown()};
 }
 
 void TForm3::SaveSettings()
@@ -225,7 +226,7 @@ void TForm3::hideEvent(QHideEvent *event)
 void TForm3::closeEvent(QCloseEvent *event)
 {
     // Disabled during a replay: its closing is out of reach then.
-    if (!isEnabled()) {
+    if (!isEnabled() || (quitQuery_ && !quitQuery_())) {
         event->ignore();
         return;
     }

@@ -8,6 +8,7 @@
 #include "persistence/SettingsFile.h"
 #include "windows/WindowPlacement.h"
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -46,6 +47,10 @@ public:
     // Its place: stored, or where it opens (beside the table) and what it stores when never shown.
     WindowPlacement &Placement() { return placement_; }
     void setVisible(bool visible) override;
+
+    // Asked before closing the window ends the game: false keeps it open (the main
+    // window asks the player first, and ends the game itself on a yes).
+    void SetQuitQuery(std::function<bool()> query) { quitQuery_ = std::move(query); }
 
     // The caption of Label1 as built, with its CR LF pairs.
     QString ListingText() const { return listing_; }
@@ -100,4 +105,5 @@ private:
     bool listingBuilt_ = false; // "Rien pour l'instant" until the first show
     bool cameFromHidden_ = true;
     WindowPlacement placement_;
+    std::function<bool()> quitQuery_;
 };

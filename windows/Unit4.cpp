@@ -6,6 +6,7 @@
 #include "persistence/SettingsSession.h"
 #include "solution/ReplayDelay.h"
 #include "windows/GameFont.h"
+#include "windows/WindowBounds.h"
 #include "windows/WindowLook.h"
 #include "windows/WriteErrorBox.h"
 #include <QEvent>
@@ -225,7 +226,7 @@ TemporiseSettings TTemporise::StoredKeys() const
 {
     // Never shown, it keeps the place it would have opened at, not the defaults.
     const QRect r = placement_.BoundsToStore();
-    return {r.left(), r.top(), Position()};
+    return {r.left(), r.top(), Position(), WindowPlacesKnown()};
 }
 
 void TTemporise::SaveSettings()

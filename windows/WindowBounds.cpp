@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <algorithm>
 
+bool WindowPlacesKnown() { return !QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
 QMargins FrameMarginsOf(const QWidget *w)
 {
     const QRect frame = w->frameGeometry();

@@ -11,6 +11,11 @@
 
 class QWidget;
 
+// Whether the windowing system tells and takes the places of top-level windows:
+// not under Wayland, where the compositor alone places them and every window seems
+// to stand at 0, 0. Where it does not, the places stored are left as they were.
+bool WindowPlacesKnown();
+
 // The window frame around the client area, as the window manager has drawn it
 // (nothing before the window is framed).
 QMargins FrameMarginsOf(const QWidget *window);

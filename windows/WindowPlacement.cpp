@@ -15,13 +15,6 @@ namespace {
 constexpr int FrameLookInterval = 50; // ms
 constexpr int FrameLooks = 60;
 
-void SetOuter(QWidget *w, const QRect &bounds)
-{
-    const QMargins m = FrameMarginsOf(w);
-    w->resize(std::max(1, bounds.width() - m.left() - m.right()), std::max(1, bounds.height() - m.top() - m.bottom()));
-    w->move(bounds.topLeft()); // a top-level window's place is that of its frame
-}
-
 // start brought inside [low, low + room - length], or to low when it cannot fit.
 int Inside(int start, int length, int low, int room) { return std::max(low, std::min(start, low + room - length)); }
 
@@ -99,7 +92,45 @@ void WindowPlacement::OpenCentredOver(const QWidget *table)
     };
 }
 
-QRect WindowPlacement::OuterBounds() const { return OuterBoundsOf(window_); }
+void WindowPlacement::SetOuter(const QRect &bounds)
+{
+    const QMargins m = FrameMarginsOf(window_);
+    const QSize inside(std::max(1, bounds.width() - m.left() - m.right()),
+                       std::max(1, bounds.height() - m.top() - m.bottom()));
+    // The size it takes: Qt keeps a window within its minimum and maximum.
+    asked_ = QRect(bounds.topLeft(), inside.expandedTo(window_->minimumSize()).boundedTo(window_->maximumSize()));
+    window_->resize(inside);
+    window_->move(bounds.topLeft()); // a top-level window's place is that of its frame
+}
+
+bool WindowPlacement::StandsAsAsked() const
+{
+    if (!asked_.isValid())
+        return true;
+    const QRect inside = window_->geometry();
+    // A minimum known only once the window was laid out may have grown it.
+    if (inside.size() != asked_.size() && inside.size() != asked_.size().expandedTo(window_->minimumSize()))
+        return false;
+    // Framed where it was asked (its inside moved into the frame), or framed around it where it stood.
+    const QMargins m = FrameMarginsOf(window_);
+    return inside.topLeft() == asked_.topLeft() + QPoint(m.left(), m.top()) || inside.topLeft() == asked_.topLeft();
+}
+
+QRect WindowPlacement::OuterBounds() const
+{
+    if (!InNormalState()) {
+        // Never framed in its normal state: its normal bounds are the ones asked, which
+        // it takes again once restored.
+        if (normalPending_ && wanted_.isValid())
+            return wanted_;
+        // A window manager frames a maximised window otherwise (no border, say): its
+        // normal bounds are measured with the frame it had in its normal state.
+        const QRect inside = window_->normalGeometry();
+        if (!normalFrame_.isNull() && inside.isValid())
+            return inside.marginsAdded(normalFrame_);
+    }
+    return OuterBoundsOf(window_);
+}
 
 void WindowPlacement::SetOuterBounds(const QRect &bounds) { Apply(bounds); }
 
@@ -132,7 +163,7 @@ void WindowPlacement::Apply(const QRect &bounds)
     }
     wanted_ = bounds;
     askAgainOnShow_ = !window_->isVisible();
-    SetOuter(window_, bounds);
+    SetOuter(bounds);
 }
 
 bool WindowPlacement::eventFilter(QObject *watched, QEvent *event)
@@ -147,8 +178,22 @@ bool WindowPlacement::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::Move:
     case QEvent::Resize:
+        if (window_->isVisible() && InNormalState() && !FrameMarginsOf(window_).isNull())
+            normalFrame_ = FrameMarginsOf(window_);
         // A window manager's frame comes with the window moved inside it.
         FrameMaybeKnown();
+        break;
+    case QEvent::WindowStateChange:
+        // Restored for the first time since it showed: its normal bounds are asked again
+        // once the frame is known, as they would have been had it opened in its normal state.
+        if (normalPending_ && InNormalState()) {
+            normalPending_ = false;
+            restoring_ = true;
+            awaitingFrame_ = true;
+            frameLooksLeft_ = FrameLooks;
+            frameWatch_.start();
+            QTimer::singleShot(0, this, &WindowPlacement::FrameMaybeKnown);
+        }
         break;
     default: break;
     }
@@ -175,8 +220,13 @@ void WindowPlacement::FirstShow()
     shownOnce_ = true;
     if (kept_ == Kept::PlaceAndSize && askAgainOnShow_) {
         askAgainOnShow_ = false;
-        // The frame may be known now that the window exists on the screen.
-        SetOuter(window_, wanted_);
+        // The frame may be known now that the window exists on the screen. Shown
+        // maximised, its normal bounds are asked once it is restored: asked now, they
+        // would take it out of its state.
+        if (InNormalState())
+            SetOuter(wanted_);
+        else
+            normalPending_ = true;
     }
     QTimer::singleShot(0, this, &WindowPlacement::FrameMaybeKnown);
     if (awaitingFrame_ && !frameWatch_.isActive()) {
@@ -185,9 +235,21 @@ void WindowPlacement::FirstShow()
     }
 }
 
+bool WindowPlacement::InNormalState() const
+{
+    return (window_->windowState() & ~Qt::WindowActive) == Qt::WindowNoState;
+}
+
 void WindowPlacement::FrameMaybeKnown()
 {
-    if (!awaitingFrame_ || !shownOnce_ || !window_->isVisible() || FrameMarginsOf(window_).isNull())
+    if (!awaitingFrame_ || !shownOnce_ || !window_->isVisible())
+        return;
+    // Maximised, minimised or full screen from the start: its normal bounds wait until it is restored.
+    if (!InNormalState()) {
+        normalPending_ = true;
+        return;
+    }
+    if (FrameMarginsOf(window_).isNull())
         return;
     awaitingFrame_ = false;
     // Asked once what the frame changes elsewhere (the room the table has, its minimum) is settled.
@@ -196,13 +258,35 @@ void WindowPlacement::FrameMaybeKnown()
 
 void WindowPlacement::ApplyFramed()
 {
-    // Minimised, maximised or full screen since: its normal bounds wait as they are.
-    if (!window_->isVisible() || (window_->windowState() & ~Qt::WindowActive) != Qt::WindowNoState)
+    if (!window_->isVisible())
         return;
+    // Minimised, maximised or full screen since: its normal bounds wait until it is restored.
+    if (!InNormalState()) {
+        normalPending_ = true;
+        return;
+    }
+    normalFrame_ = FrameMarginsOf(window_);
     if (kept_ == Kept::PlaceAndSize) {
-        if (OuterBoundsOf(window_) == wanted_)
+        if (OuterBoundsOf(window_) == wanted_) {
+            restoring_ = false;
             return;
-        SetOuter(window_, wanted_);
+        }
+        if (!StandsAsAsked()) {
+            // Just restored, its normal bounds may be still to come: looked at again, a while.
+            if (restoring_ && --frameLooksLeft_ > 0) {
+                awaitingFrame_ = true;
+                if (!frameWatch_.isActive())
+                    frameWatch_.start();
+                return;
+            }
+            // Moved or resized since it was placed, before or after the frame came: the
+            // player's bounds stand, and are the ones stored.
+            restoring_ = false;
+            wanted_ = OuterBoundsOf(window_);
+            return;
+        }
+        restoring_ = false;
+        SetOuter(wanted_);
     } else if (OuterBoundsOf(window_).topLeft() != wanted_.topLeft()) {
         if (window_->geometry().topLeft() != wanted_.topLeft())
             return;                       // moved since: the place is no longer ours to keep

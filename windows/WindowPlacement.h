@@ -11,6 +11,9 @@
 // moment the frame is known, so a stored size comes back as the same outer size.
 // Qt tells of a frame only when the window moves into it; a window the manager
 // frames where it stands is looked at a few times a second for a while instead.
+// A window the player has moved or resized meanwhile, whether the frame came before,
+// during or after, is left where the player put it.
+#include <QMargins>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
@@ -66,6 +69,12 @@ protected:
 private:
     QRect OpeningBounds() const;
     void Apply(const QRect &bounds);
+    // Outer bounds asked of the window as its frame is known now (none yet: the inside).
+    void SetOuter(const QRect &bounds);
+    // Whether the window stands as last asked, its frame aside: neither moved nor resized since.
+    bool StandsAsAsked() const;
+    // Neither minimised, maximised nor full screen.
+    bool InNormalState() const;
     void FirstShow();
     void FrameMaybeKnown();
     void ApplyFramed();
@@ -78,8 +87,12 @@ private:
     bool shownOnce_ = false;
     OpeningPlace opening_;
     QRect wanted_;                // the outer bounds last asked for
+    QRect asked_;                 // the frame's place and the inside's size last asked of the window
     bool askAgainOnShow_ = false; // asked while hidden: the frame was not known
     bool awaitingFrame_ = true;   // no window manager has framed the window yet
     QTimer frameWatch_;           // looks for the frame after the first show
     int frameLooksLeft_ = 0;
+    bool normalPending_ = false; // shown maximised, minimised or full screen: its normal bounds wait
+    bool restoring_ = false;     // restored since: its normal bounds are being asked again
+    QMargins normalFrame_;       // its frame when last seen in its normal state
 };

@@ -423,7 +423,8 @@ TEST_CASE("every command is guarded once, the same way in every state")
         {GameCommand::DealLevel2, {true, true, true, true, true, false}},
         {GameCommand::DealNumbered, {true, true, true, true, true, false}},
         {GameCommand::DealOfTheDay, {true, true, true, true, true, false}},
-        {GameCommand::Restart, {false, true, true, true, true, false}},
+        // Refused on the deal itself (Level1, Numbered: nothing played yet).
+        {GameCommand::Restart, {false, false, false, true, true, false}},
         {GameCommand::ResetToDeal, {false, true, false, false, true, false}},
         {GameCommand::StartReplay, {false, true, false, false, true, false}},
         {GameCommand::StopReplay, {false, false, false, false, false, true}},
@@ -802,6 +803,12 @@ TEST_CASE("the move that lost the game, and the way back to just before it")
         rig.game.DealNumbered(number * 7919u, 2);
         if (Solve(PositionFromBoard(rig.Board())).verdict != Verdict::Winnable)
             continue;
+        // Until the solver has answered, the way back may act; once it says the deal
+        // can be won, there is nothing to go back to.
+        CHECK(rig.game.Allowed(GameCommand::BackToLastWinnable));
+        const AnalysisRequest atDeal = rig.game.AnalysisWanted();
+        rig.game.Analysed(atDeal, *Analyse(atDeal, *rig.game.Verdicts(), DefaultPositionBudget));
+        CHECK_FALSE(rig.game.Allowed(GameCommand::BackToLastWinnable));
         for (;;) {
             std::vector<Move> pairs;
             for (int a = 1; a <= SlotCount; ++a)
@@ -828,6 +835,7 @@ TEST_CASE("the move that lost the game, and the way back to just before it")
         REQUIRE(analysis);
         REQUIRE(analysis->status == SolutionStatus::NoSolution);
         REQUIRE(analysis->losing);
+        CHECK(rig.game.Allowed(GameCommand::BackToLastWinnable));
         const LosingMove losing = *analysis->losing;
         // Against the solver, move by move from the deal.
         MoveHistory prefix = rig.game.History();
@@ -851,6 +859,7 @@ TEST_CASE("the move that lost the game, and the way back to just before it")
         REQUIRE(winnable);
         CHECK_FALSE(winnable->losing);
         rig.game.Analysed(now, *winnable);
+        CHECK_FALSE(rig.game.Allowed(GameCommand::BackToLastWinnable));
         CHECK(rig.game.BackToLastWinnable().event == GameEvent::None);
         ++checked;
     }

@@ -285,23 +285,34 @@ TEST_CASE("the switches written once they were ever set")
     CHECK_FALSE(Contains(Written(s, game), "AnnulationsIllimitees"));
     CHECK_FALSE(Contains(Written(s, game), "Langue"));
     CHECK_FALSE(Contains(Written(s, game), "FormStatistiques"));
+    CHECK_FALSE(Contains(Written(s, game), "Agrandie"));
+    CHECK_FALSE(Contains(Written(s, game), "DemanderAvantDeQuitter"));
     s.annulationsIllimitees = true;
     s.langue = "en";
     s.statisticsPlace = Point{-20, 35};
+    s.agrandie = true;
+    s.demanderAvantDeQuitter = true;
     const std::string on = Written(s, game);
     CHECK(Contains(on, "AnnulationsIllimitees=1\n"));
     CHECK(Contains(on, "Langue=en\n"));
     CHECK(Contains(on, "[FormStatistiques]\nGauche=-20\nHaut=35\n"));
+    CHECK(Contains(on, "Agrandie=1\n"));
+    CHECK(Contains(on, "DemanderAvantDeQuitter=1\n"));
     const MainWindowSettings r = LoadMainSettings(IniText(on), Current, nullptr);
     CHECK(r.annulationsIllimitees);
     CHECK(r.langue == "en");
     CHECK(r.statisticsPlace == Point{-20, 35});
+    CHECK(r.agrandie);
+    CHECK(r.demanderAvantDeQuitter);
+    CHECK(r.width == 800); // the normal size, whatever the window's state
     // Switched off again, and a language the game does not know: written as they stand.
     MainWindowSettings off;
     off.langue = "xx";
     const IniText back(Written(off, game, on));
     CHECK(back.ReadInteger("Form1", "AnnulationsIllimitees", -1) == 0);
     CHECK(back.ReadString("Form1", "Langue") == "xx");
+    CHECK(back.ReadInteger("Form1", "Agrandie", -1) == 0);
+    CHECK(back.ReadInteger("Form1", "DemanderAvantDeQuitter", -1) == 0);
 }
 
 // An empty first [Form1] no longer hides a second one's keys: the value read is the
@@ -356,4 +367,30 @@ TEST_CASE("a settings text with lone CR line endings")
     CHECK(back.ReadString("Perso", "Cle") == "abc");
     CHECK(LoadMainSettings(back, Current, nullptr).left == 40);
     CHECK(LoadTemporiseSettings(back).tempo == 7);
+}
+
+// Under Wayland no window's place is known: the places stored stay as they were
+// (a value the game cannot read included), and the sizes are written as ever.
+TEST_CASE("a place the windowing system never gave is not written")
+{
+    const std::string before = "[Form1]\nGauche=120\nHaut=loin\n[Form3]\nGauche=900\nHaut=40\n"
+                               "[Temporise]\nGauche=15\nHaut=16\n";
+    MainWindowSettings main;
+    main.placeKnown = false;
+    main.width = 1000;
+    IniText ini(before);
+    WriteMainSettings(ini, main, StoredGame{});
+    WriteForm3Settings(ini, {0, 0, 300, 350, false});
+    WriteTemporiseSettings(ini, {0, 0, 4, false});
+    CHECK(ini.ReadInteger("Form1", "Gauche", -1) == 120);
+    CHECK(ini.ReadString("Form1", "Haut") == "loin");
+    CHECK(ini.ReadInteger("Form1", "Largeur", -1) == 1000);
+    CHECK(LoadForm3Settings(ini, {0, 0, 380, 380}) == WindowBounds{900, 40, 300, 350});
+    CHECK(LoadTemporiseSettings(ini) == TemporiseSettings{15, 16, 4});
+    // A file with no place yet gets none.
+    IniText fresh;
+    WriteMainSettings(fresh, main, StoredGame{});
+    WriteForm3Settings(fresh, {0, 0, 300, 350, false});
+    CHECK_FALSE(fresh.HasKey("Form1", "Gauche"));
+    CHECK_FALSE(fresh.HasKey("Form3", "Haut"));
 }

@@ -496,3 +496,47 @@ quit_game() {
     status=$?
     [ "$status" = 0 ] || fail "the program exited with status $status"
 }
+
+# --- Under Wayland ------------------------------------------------------------------------
+
+# start_weston: a headless weston of the test's own, as a Wayland desktop has a
+# compositor, its socket in a runtime folder under $scratch; the game started after
+# it runs on Qt's Wayland client (QT_QPA_PLATFORM=wayland), with no X server at all.
+# --use-pixman: with GL, headless weston's screenshots hang; --debug lets
+# weston-screenshooter take them. stop_weston stops it.
+WESTON_PID=""
+start_weston() {
+    command -v weston >/dev/null || fail "weston is not installed (scripts/install-deps)"
+    local run="$scratch/weston-run"
+    mkdir -p "$run"
+    chmod 700 "$run"
+    export XDG_RUNTIME_DIR="$run"
+    weston --backend=headless-backend.so --use-pixman --socket=wayland-vellomar --width=1280 --height=1024 \
+        --idle-time=0 --debug >"$scratch/weston.log" 2>&1 &
+    WESTON_PID=$!
+    wait_for 20 test -S "$run/wayland-vellomar" || { cat "$scratch/weston.log"; fail "weston did not start"; }
+    export WAYLAND_DISPLAY=wayland-vellomar QT_QPA_PLATFORM=wayland
+    unset DISPLAY
+}
+stop_weston() {
+    [ -n "$WESTON_PID" ] || return 0
+    kill "$WESTON_PID" 2>/dev/null
+    wait "$WESTON_PID" 2>/dev/null || true
+    WESTON_PID=""
+}
+
+# weston_shot <png>: a screenshot of weston's whole output.
+weston_shot() {
+    local work="$scratch/weston-shots" file
+    rm -rf "$work"
+    mkdir -p "$work"
+    (cd "$work" && timeout 20 weston-screenshooter) >/dev/null 2>&1 || return 1
+    file=$(ls "$work"/*.png 2>/dev/null | head -n1)
+    [ -n "$file" ] && mv "$file" "$1"
+}
+
+# green_share <png>: the share of the picture's pixels in the table's green (0..1).
+green_share() {
+    convert "$1" -alpha off -fill black +opaque "rgb(0,128,0)" -fill white -opaque "rgb(0,128,0)" \
+        -format "%[fx:mean]" info:
+}

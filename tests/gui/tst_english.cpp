@@ -68,11 +68,23 @@ QString PathOf(const QObject *o, const QObject *window)
     return steps.join(u'/');
 }
 
+// Whether the object lies in a window of its own inside `window` (the solution window
+// and the dialogs belong to the main window): that one is walked on its own. Menus,
+// windows of their own as well, are the window's.
+bool InAnotherWindow(const QObject *o, const QWidget *window)
+{
+    for (; o && o != window; o = o->parent())
+        if (auto *w = qobject_cast<const QWidget *>(o); w && w->isWindow() && !qobject_cast<const QMenu *>(w))
+            return true;
+    return false;
+}
+
 void AddTexts(ScreenTexts &texts, QWidget *window)
 {
     QList<QObject *> objects{window};
     for (QObject *o : window->findChildren<QObject *>())
-        objects << o;
+        if (!InAnotherWindow(o, window))
+            objects << o;
     for (QObject *o : objects) {
         const QString where = PathOf(o, window);
         auto add = [&](const char *what, const QString &text) {

@@ -510,9 +510,10 @@ void TestGameFileCommands::openLevel1File()
     QVERIFY(f.Button1->isEnabled());
     QVERIFY(f.Solution1->isEnabled());
     QCOMPARE(f.windowTitle(), "Vellomar " + path);
-    // Nothing to undo in an opened game.
+    // The undo goes on in an opened game: the pair played before the save comes back.
     f.BTannul->click();
-    QCOMPARE(b.nCardArray, saved.nCardArray);
+    Settle();
+    QCOMPARE(b.nCardArray, saved.UndoCopy.nCardArray);
     // The Solution button puts the stored deal back.
     f.Button1->click();
     for (int s = 1; s <= SlotCount; ++s)

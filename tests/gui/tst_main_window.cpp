@@ -190,6 +190,7 @@ void TestMainWindow::menus_data()
     QTest::newRow("Options") << "&Options"
                              << QStringList{"&Son On Off|",
                                             "Sau&vegarde automatique|",
+                                            "D&emander avant de quitter|",
                                             "-",
                                             "S&olution|",
                                             "&Rejouer solution en automate|F4",

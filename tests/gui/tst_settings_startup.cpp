@@ -108,6 +108,9 @@ private slots:
     void automaticSaveBringsTheGameBack_data();
     void automaticSaveBringsTheGameBack();
     void savedBoardIsTheBoardAtExit();
+    void undoGoesOnAfterARestart_data();
+    void undoGoesOnAfterARestart();
+    void maximisedAtExitOpensMaximised();
     void wonGameComesBackWon();
     void winWrittenWhileItsNoticeIsOpen();
     void automaticSaveOffAfterALevel1Game();
@@ -266,9 +269,14 @@ void TestSettingsStartup::automaticSaveBringsTheGameBack()
     const QString mismatch = SpriteMismatch(*f);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 
-    // Nothing to undo after a restart.
+    // The undo goes on after a restart: the pair comes back, once, as it would have before.
+    const bool pairRemoved = atExit.LastMove[0] != 0;
     f->BTannul->click();
-    QCOMPARE(b.nCardArray, atExit.nCardArray);
+    QTRY_VERIFY(f->Settled());
+    QCOMPARE(b.nCardArray, pairRemoved ? atExit.UndoCopy.nCardArray : atExit.nCardArray);
+    f->BTannul->click();
+    QTRY_VERIFY(f->Settled());
+    QCOMPARE(b.nCardArray, pairRemoved ? atExit.UndoCopy.nCardArray : atExit.nCardArray);
 
     // The Solution button puts the stored deal back and lists the stored solution.
     f->Button1->click();
@@ -280,7 +288,7 @@ void TestSettingsStartup::automaticSaveBringsTheGameBack()
         QVERIFY(solution.isVisible());
         QCOMPARE(solution.ListingText(), listingAtExit);
     } else {
-        QCOMPARE(b.nCardArray, atExit.nCardArray);
+        QCOMPARE(b.nCardArray, pairRemoved ? atExit.UndoCopy.nCardArray : atExit.nCardArray);
         QVERIFY(solution.isHidden());
     }
 }
@@ -310,6 +318,78 @@ void TestSettingsStartup::savedBoardIsTheBoardAtExit()
         QCOMPARE(ini.ReadInteger("nSolution", key, Missing), atExit.nSolution[n]);
     }
     QCOMPARE(ini.ReadInteger("Form1", "Cgagne", Missing), 0);
+}
+
+// With the automatic save on, two pairs played, the game quit and started again:
+// the undo takes back what it would have taken back before the quit.
+void TestSettingsStartup::undoGoesOnAfterARestart_data()
+{
+    QTest::addColumn<bool>("unlimited");
+    QTest::addColumn<int>("undone"); // pairs the undo button takes back after the restart
+    QTest::newRow("one level: the last pair") << false << 1;
+    QTest::newRow("unlimited: both pairs") << true << 2;
+}
+
+void TestSettingsStartup::undoGoesOnAfterARestart()
+{
+    QFETCH(bool, unlimited);
+    QFETCH(int, undone);
+    std::vector<SlotArrays> boards; // the deal, then after each pair
+    {
+        auto f = Start();
+        f->SauvAuto->setChecked(true);
+        if (unlimited)
+            f->MnuAnnulationsIllimitees->trigger();
+        f->BTnouvelle->click();
+        const int p = PairCount(f->Board());
+        boards.push_back(f->Board().Slots());
+        PlayPair(*f, p);
+        boards.push_back(f->Board().Slots());
+        PlayPair(*f, p - 1);
+        boards.push_back(f->Board().Slots());
+    }
+    auto f = Start();
+    QCOMPARE(f->Board().Slots(), boards.back());
+    for (int k = 1; k <= undone; ++k) {
+        QVERIFY(f->Played().CanUndo());
+        f->BTannul->click();
+        QTRY_VERIFY(f->Settled());
+        QCOMPARE(f->Board().Slots(), boards[boards.size() - 1 - std::size_t(k)]);
+    }
+    QVERIFY(!f->Played().CanUndo());
+    f->BTannul->click(); // nothing more, as before the quit
+    QCOMPARE(f->Board().Slots(), boards[boards.size() - 1 - std::size_t(undone)]);
+}
+
+// Quit maximised, the window opens maximised; the size kept is its normal one.
+void TestSettingsStartup::maximisedAtExitOpensMaximised()
+{
+    QVERIFY(WriteBytes(SettingsFile(), "[Form1]\nGauche=10\nHaut=20\nLargeur=700\nHauteur=500\n"));
+    {
+        auto f = Start();
+        QVERIFY(!f->isMaximized());
+        f->showMaximized();
+        QTRY_VERIFY(f->isMaximized());
+    }
+    QCOMPARE(Stored(SettingsFile(), "Form1", "Agrandie"), 1);
+    QCOMPARE(Stored(SettingsFile(), "Form1", "Largeur"), 700);
+    QCOMPARE(Stored(SettingsFile(), "Form1", "Hauteur"), 500);
+    QRect normal;
+    {
+        auto f = Start();
+        QTRY_VERIFY(f->isMaximized());
+        QCOMPARE(f->OuterBounds(), QRect(10, 20, 700, 500));
+        // Restored, it takes its normal bounds, its frame now known.
+        f->showNormal();
+        QTRY_VERIFY(!f->isMaximized());
+        QTRY_COMPARE(f->OuterBounds(), QRect(10, 20, 700, 500));
+        normal = f->OuterBounds();
+    }
+    // Quit in its normal state: it opens so, and the key says so.
+    QCOMPARE(Stored(SettingsFile(), "Form1", "Agrandie"), 0);
+    QCOMPARE(Stored(SettingsFile(), "Form1", "Largeur"), normal.width());
+    auto f = Start();
+    QVERIFY(!f->isMaximized());
 }
 
 void TestSettingsStartup::wonGameComesBackWon()

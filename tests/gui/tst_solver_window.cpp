@@ -82,6 +82,7 @@ private slots:
     void newerPositionCancelsTheSearch();
     void hintWaitsForTheWorker();
     void wayBackWaitsForTheWorker();
+    void itemsFollowWhatTheGameCanDo();
 
 private:
     // The windows on the board of the settings file: a board as text, put there with
@@ -329,8 +330,9 @@ void TestSolverWindow::itemsDuringTheReplay()
     QCOMPARE(enabledDuring, (QList<bool>{false, false, false}));
     QCOMPARE(hintWaits, 0);
     QCOMPARE(Line(), Won);
-    for (QAction *a : {f.MnuIndicateur, f.MnuIndice, f.MnuGagnables})
+    for (QAction *a : {f.MnuIndicateur, f.MnuGagnables})
         QVERIFY(a->isEnabled());
+    QVERIFY(!f.MnuIndice->isEnabled()); // the game is won: no hint to give
 }
 
 void TestSolverWindow::switchesKeptInTheSettings()
@@ -448,6 +450,49 @@ void TestSolverWindow::wayBackWaitsForTheWorker()
     QCOMPARE(int(f.Board().nCardArray[fourteen]), 0);
     QTRY_COMPARE(f.Board().nCardArray, before.nCardArray);
     QCOMPARE(f.Board().sCarteLibre, before.sCarteLibre);
+}
+
+// "Revenir au dernier coup gagnable" only where there is a move to go back before, and
+// "Recommencer la donne" only off the deal; the undo keeps the rule it always had.
+void TestSolverWindow::itemsFollowWhatTheGameCanDo()
+{
+    // Taking 14 and 27 loses the game (the undo would mend it); the twos after it, it cannot.
+    Start(QStringLiteral("40 1 | 2 14 | 15 27"));
+    TForm1 &f = w_->form1;
+    const auto slotOf = [&f](int code) {
+        for (int s = 1; s <= SlotCount; ++s)
+            if (f.Board().nCardArray[s] == code)
+                return s;
+        return 0;
+    };
+    const int fourteen = slotOf(14), twentySeven = slotOf(27), two = slotOf(2), fifteen = slotOf(15);
+    const auto items = [&f] {
+        emit f.MnuOptions->aboutToShow();
+        return QList<bool>{f.MnuRevenir->isEnabled(), f.MnuRecommencer->isEnabled(), f.BTannul->isEnabled(),
+                           f.Annulerderniercoup1->isEnabled()};
+    };
+    QCOMPARE(Line(), Winnable);
+    QCOMPARE(items(), (QList<bool>{false, false, true, true}));
+    Click(f, fourteen);
+    Click(f, twentySeven);
+    QCOMPARE(Line(), UndoWins);
+    QCOMPARE(items(), (QList<bool>{false, true, true, true}));
+    Click(f, two);
+    Click(f, fifteen);
+    QCOMPARE(Line(), NoSolution);
+    QCOMPARE(items(), (QList<bool>{true, true, true, true}));
+    f.MnuRevenir->trigger();
+    QTRY_VERIFY(f.Settled());
+    QCOMPARE(Line(), Winnable);
+    QCOMPARE(items(), (QList<bool>{false, false, true, true}));
+
+    // The line hidden: opening the menu asks the solver, and the item follows its answer.
+    f.MnuIndicateur->trigger();
+    QVERIFY(!f.Indicateur()->Shown());
+    Click(f, slotOf(1));
+    Click(f, fourteen); // the way to the win
+    emit f.MnuOptions->aboutToShow();
+    QTRY_VERIFY(!f.MnuRevenir->isEnabled());
 }
 
 QTEST_MAIN(TestSolverWindow)

@@ -29,6 +29,8 @@ private slots:
     void delayDialogClearOfTheSolutionWindow();
     void statisticsWindowPlace_data();
     void statisticsWindowPlace();
+    void playerMoveStands_data();
+    void playerMoveStands();
 
 private:
     // A stand-in for the table: a plain window with those outer bounds, shown.
@@ -233,6 +235,46 @@ void TestWindowPlacement::statisticsWindowPlace()
         QVERIFY(f.screen()->availableGeometry().contains(shown));
     t_.w.reset();
     QCOMPARE(StoredPlace(QStringLiteral("FormStatistiques")), shown.topLeft());
+}
+
+// The player moves and resizes the solution window just after it opens: whether the
+// window was framed before or only after, the player's bounds stand, and are stored.
+// (Under a real window manager, with the frame arriving before, during and after the
+// move: tests/e2e/test_desktop_player_moves.sh.)
+void TestWindowPlacement::playerMoveStands_data()
+{
+    QTest::addColumn<bool>("framedFirst");
+    QTest::newRow("framed after the move") << false;
+    QTest::newRow("framed before the move") << true;
+}
+
+void TestWindowPlacement::playerMoveStands()
+{
+    QFETCH(bool, framedFirst);
+    QVERIFY(WriteBytes(t_.SettingsFile(), "[Form3]\nGauche=100\nHaut=80\nLargeur=300\nHauteur=340\n"));
+    const BoardState board;
+    QRect outer;
+    {
+        TForm3 form(board, t_.SettingsFile());
+        form.show();
+        if (framedFirst) {
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            QTRY_COMPARE(form.OuterBounds(), QRect(100, 80, 300, 340));
+        }
+        // The player's move and size, as a window manager hands them to the window.
+        form.move(400, 300);
+        form.resize(320, 360);
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTest::qWait(300); // the placement has looked at the frame by now
+        QCOMPARE(form.size(), QSize(320, 360));
+        QCOMPARE(form.frameGeometry().topLeft(), QPoint(400, 300));
+        outer = form.OuterBounds();
+    }
+    const IniFile ini(t_.SettingsFile());
+    QCOMPARE(QRect(ini.ReadInteger("Form3", "Gauche", -1), ini.ReadInteger("Form3", "Haut", -1),
+                   ini.ReadInteger("Form3", "Largeur", -1), ini.ReadInteger("Form3", "Hauteur", -1)),
+             outer);
+    QCOMPARE(outer.topLeft(), QPoint(400, 300));
 }
 
 QTEST_MAIN(TestWindowPlacement)

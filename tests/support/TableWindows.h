@@ -18,8 +18,8 @@
 
 struct Windows {
     explicit Windows(const TableSeams &seams)
-        : settings(seams.settingsPath), form1(Shared(seams)), form2(&form1), form3(form1.Board(), settings),
-          temporise(settings)
+        : settings(seams.settingsPath), form1(Shared(seams)), form2(&form1), form3(form1.Board(), settings, &form1),
+          temporise(settings, &form1)
     {
         form1.SetOtherWindows(&form2, &form3, &temporise);
     }
