@@ -4,10 +4,11 @@
 // effects that come back in order (taking the time a flash, a pause or a notice asks
 // for, holding the player's input meanwhile), and keeps the settings and the game in
 // the browser's storage as the text of vellomar.ini, written by the core.
-import { BytesToLatin1, Latin1ToBytes, LoadCore } from './core.js';
+import { BytesToLatin1, CompileCore, Latin1ToBytes, LoadCore, LoadModule } from './core.js';
 import type { Answer, Effect, LevelStatistics, LineAnswer, Outcome, Settings, StartAnswer, State, Text, WebGameNative } from './core.js';
 import { InstallPictures, PictureId, ShowPicture } from './pictures.js';
 import { HappyFace, SadFace, Table } from './table.js';
+import { StartAnalyst } from './solver-worker.js';
 import { Caption, CurrentLanguage, Percent, SetLanguage, Show, Tr } from './texts.js';
 import type { Language } from './texts.js';
 
@@ -439,7 +440,7 @@ class Page {
             this.worker = null;
         }
         if (!this.worker) {
-            this.worker = new Worker(new URL('./solver-worker.js', import.meta.url), { type: 'module' });
+            this.worker = new Worker(new URL(import.meta.url), { type: 'module' });
             this.worker.onmessage = (e: MessageEvent<{ job: number; request: string; analysis: string }>) => {
                 this.workerBusy = false;
                 if (e.data.job !== this.workerJob)
@@ -1100,14 +1101,14 @@ class Page {
 }
 
 async function Main(): Promise<void> {
+    // The pictures come with the core, both asked for at once.
+    const pictures = fetch('cards/cards.svg').then((r) => r.text());
     // The English catalogue, asked for once: at the start in English, otherwise after the first table.
     let catalogue: Promise<Catalogue> | null = null;
     const english = () =>
         (catalogue ??= fetch('en.json')
             .then((r) => r.json() as Promise<Catalogue>)
             .catch(() => ({}) as Catalogue)); // no catalogue: the French sources are shown
-    // The pictures come with the core, both asked for at once.
-    const pictures = fetch('cards/cards.svg').then((r) => r.text());
     const { game, geometry } = await LoadCore();
     performance.mark('vellomar-core');
     InstallPictures(await pictures);
@@ -1115,4 +1116,13 @@ async function Main(): Promise<void> {
     await new Page(game, geometry, english).Start();
 }
 
-void Main();
+// The one script of the site: the page, or in the solver's worker the analyst.
+if (typeof document === 'undefined') {
+    StartAnalyst(self as unknown as DedicatedWorkerGlobalScope);
+} else {
+    void CompileCore(); // at once: the first thing the table waits for
+    void Main();
+}
+
+// The core's module, for the page's tests of its calls.
+export { LoadModule };

@@ -426,8 +426,7 @@ test('the core\'s calls answer bad input plainly', async () => {
     const context = await browser.newContext();
     const page = await Open(context);
     const results = await page.evaluate(async () => {
-        const factory = (await import('/vellomar-core.js')).default;
-        const core = await factory({ locateFile: (file) => '/' + file });
+        const core = await (await import('/app.js')).LoadModule();
         const game = new core.WebGame();
         game.start(new Uint8Array(), false);
         const event = (json) => JSON.parse(json).outcomes.map((o) => o.event).join(',');
