@@ -7,6 +7,7 @@
 import { BytesToLatin1, CompileCore, Latin1ToBytes, LoadCore, LoadModule } from './core.js';
 import type { Answer, Effect, LevelStatistics, LineAnswer, Outcome, Settings, StartAnswer, State, Text, WebGameNative } from './core.js';
 import { InstallPictures, PictureId, ShowPicture } from './pictures.js';
+import { PaintSymbol, SymbolSheet } from './symbols.js';
 import { HappyFace, SadFace, Table } from './table.js';
 import { StartAnalyst } from './solver-worker.js';
 import { Caption, CurrentLanguage, Percent, SetLanguage, Show, Tr } from './texts.js';
@@ -19,6 +20,13 @@ const Version = '1.0.0';
 const MaxHeldInput = 16;
 
 const $ = <T extends HTMLElement>(id: string) => document.getElementById(id) as T;
+// Once the next frame has been made: its style, layout and painting are done then.
+const AfterNextFrame = (run: () => void) =>
+    requestAnimationFrame(() => {
+        const channel = new MessageChannel();
+        channel.port1.onmessage = run;
+        channel.port2.postMessage(null);
+    });
 const wait = (ms: number) => new Promise<void>((resolve) => setTimeout(resolve, ms));
 
 // --- Sound: the game's wave files through Web Audio; a new sound replaces the one playing.
@@ -175,13 +183,15 @@ class Page {
         const notice = answer.notice;
         const address = location.hash; // before the table shows its own deal there
         void this.Play(answer).then(async () => {
-            // The table is drawn: the mark the benchmark of the first table reads.
-            requestAnimationFrame(() => performance.mark('vellomar-table'));
-            // What the first table does not need, once it is drawn (and before the page is ready).
+            // The table is drawn once the frame that shows it is made (a hidden page makes
+            // none: a second at most): the mark the benchmark of the first table reads.
+            await Promise.race([new Promise<void>((resolve) => AfterNextFrame(resolve)), wait(1000)]);
+            performance.mark('vellomar-table');
+            // What the first table does not need, once it is drawn (and before the page is
+            // ready): the sounds, the English, and the service worker, which fetches every
+            // file of the site to keep it.
             this.sounds.Fetch();
             const english = this.englishLoaded();
-            // The service worker fetches every file of the site to keep it: not while the
-            // first table is wanted.
             if ('serviceWorker' in navigator)
                 navigator.serviceWorker.register('sw.js').catch(() => undefined);
             if (notice)
@@ -1084,7 +1094,7 @@ class Page {
             $('about-ok').textContent = Tr('TForm2', 'Ok');
             $('about-ok').onclick = () => dialog.close();
             ShowPicture($('about-face'), PictureId(this.Deck(), HappyFace), 32, 32);
-            ShowPicture(document.querySelector('#about .title-picture')!, 'title', 105, 55);
+            ShowPicture(document.querySelector<HTMLElement>('#about .title-picture')!, 'title', 105, 55);
             dialog.onclose = () => resolve();
             dialog.showModal();
         });
@@ -1124,5 +1134,5 @@ if (typeof document === 'undefined') {
     void Main();
 }
 
-// The core's module, for the page's tests of its calls.
-export { LoadModule };
+// The core's module and the pictures' painter, for the page's tests.
+export { LoadModule, PaintSymbol, SymbolSheet };
