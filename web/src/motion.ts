@@ -132,10 +132,12 @@ export class Motion {
         cards.forEach((card, order) => {
             const place = Translate(this.table.PlaceOf(Number(card.dataset.slot)));
             const animation = card.animate(
+                // Unseen (no size) until its turn: a transform alone, which the compositor
+                // moves without the page (an opacity made every frame of a large table slow).
                 [
-                    { transform: pile, opacity: 0, offset: 0 },
-                    { opacity: 1, offset: 0.001 },
-                    { transform: place, opacity: 1, offset: 1 },
+                    { transform: `${pile} scale(0)`, offset: 0 },
+                    { transform: `${pile} scale(1)`, offset: 0.001 },
+                    { transform: `${place} scale(1)`, offset: 1 },
                 ],
                 {
                     duration: DealFlightMs,
@@ -147,7 +149,7 @@ export class Motion {
             this.Track(animation);
         });
         if (cards.length > 1)
-            this.Track(this.table.Stack().animate([{ opacity: 1 }, { opacity: 1 }], { duration: (cards.length - 1) * DealStepMs }));
+            this.Track(this.table.Stack().animate([{ transform: 'none' }, { transform: 'none' }], { duration: (cards.length - 1) * DealStepMs }));
     }
 
     // A card back from the pile to its place, faint at first.

@@ -7,8 +7,10 @@
 // Why canvases and not the document's own <use>: each <use> of a symbol copies the
 // symbol's shapes into the page, a few thousand elements for a deal, and the browser
 // styled, laid out and painted them all again at the first table and at every deal.
-// A canvas is painted once (a few hundred shapes for a court card, no element), and
-// a deal only moves the canvases of its 52 cards into their new places: each card
+// A canvas is painted once (a few hundred shapes for a court card, no element), shown
+// at once, then, as soon as the browser has made an image of it, replaced by that image:
+// the browser hands a canvas to its compositor again at every frame it makes, an image
+// once. A deal only moves the pictures of its 52 cards into their new places: each card
 // appears once on a table, so the pictures of one deal are those of the last.
 import { PaintSymbol, SymbolSheet } from './symbols.js';
 
@@ -35,12 +37,14 @@ interface Wish {
     height: number;
 }
 
-// The canvases the page shows, and those it showed, kept to be shown again: each is
+type Picture = HTMLCanvasElement | HTMLImageElement;
+
+// The pictures the page shows, and those it showed, kept to be shown again: each is
 // painted once, with one picture at one size (its key), and never painted over.
 class Canvases {
-    private readonly free = new Map<string, HTMLCanvasElement[]>();
+    private readonly free = new Map<string, Picture[]>();
     private freeCount = 0;
-    private readonly painted = new Map<string, WeakRef<HTMLCanvasElement>>(); // one of each key, to copy
+    private readonly painted = new Map<string, WeakRef<Picture>>(); // one of each key, to copy
     private readonly wanted = new Map<Element, Wish>();
     private flushing = false;
 
@@ -83,19 +87,23 @@ class Canvases {
         return `${wish.symbol}@${Math.round(wish.width * ratio)}x${Math.round(wish.height * ratio)}`;
     }
 
-    private Keep(canvas: HTMLCanvasElement): void {
-        const key = canvas.dataset.key ?? '';
-        this.free.set(key, [...(this.free.get(key) ?? []), canvas]);
+    private Keep(picture: Picture): void {
+        const key = picture.dataset.key ?? '';
+        this.free.set(key, [...(this.free.get(key) ?? []), picture]);
         // A deal's worth and some: the oldest (another size, a look left) go.
         for (++this.freeCount; this.freeCount > 64; --this.freeCount) {
             const [oldest, list] = this.free.entries().next().value!;
-            list.shift();
+            const dropped = list.shift();
+            if (this.painted.get(oldest)?.deref() === dropped)
+                this.painted.delete(oldest);
+            if (dropped instanceof HTMLImageElement)
+                URL.revokeObjectURL(dropped.src);
             if (list.length === 0)
                 this.free.delete(oldest);
         }
     }
 
-    private Take(key: string): HTMLCanvasElement | undefined {
+    private Take(key: string): Picture | undefined {
         const list = this.free.get(key);
         const canvas = list?.pop();
         if (canvas) {
@@ -106,7 +114,12 @@ class Canvases {
         return canvas;
     }
 
-    private Paint(wish: Wish, ratio: number, key: string): HTMLCanvasElement {
+    private Paint(wish: Wish, ratio: number, key: string): Picture {
+        // The same picture at the same size, shown elsewhere (a card on its way to the pile):
+        // its image again, or a copy of its canvas. Not kept: it goes with its element.
+        const twin = this.painted.get(key)?.deref();
+        if (twin instanceof HTMLImageElement)
+            return twin.cloneNode() as HTMLImageElement;
         const canvas = document.createElement('canvas');
         canvas.className = 'picture';
         canvas.setAttribute('aria-hidden', 'true');
@@ -114,21 +127,48 @@ class Canvases {
         canvas.width = Math.max(1, Math.round(wish.width * ratio));
         canvas.height = Math.max(1, Math.round(wish.height * ratio));
         const context = canvas.getContext('2d')!;
-        // The same picture at the same size, shown elsewhere (a card on its way to the pile): copied.
-        const twin = this.painted.get(key)?.deref();
         if (twin) {
             context.drawImage(twin, 0, 0);
-        } else {
-            PaintSymbol(this.sheet, context, wish.symbol, canvas.width, canvas.height);
-            this.painted.set(key, new WeakRef(canvas));
+            return canvas;
         }
+        PaintSymbol(this.sheet, context, wish.symbol, canvas.width, canvas.height);
+        this.painted.set(key, new WeakRef(canvas));
+        canvas.toBlob((blob) => void this.MadeImage(canvas, blob));
         return canvas;
+    }
+
+    // The canvas's image in its place (or in the pool), once the browser can draw it.
+    private async MadeImage(canvas: HTMLCanvasElement, blob: Blob | null): Promise<void> {
+        if (!blob)
+            return;
+        const image = new Image(canvas.width, canvas.height);
+        image.className = canvas.className;
+        image.alt = '';
+        image.setAttribute('aria-hidden', 'true');
+        image.dataset.key = canvas.dataset.key;
+        image.src = URL.createObjectURL(blob);
+        try {
+            await image.decode();
+        } catch {
+            return URL.revokeObjectURL(image.src); // the canvas stays
+        }
+        const key = canvas.dataset.key ?? '';
+        if (this.painted.get(key)?.deref() === canvas)
+            this.painted.set(key, new WeakRef(image));
+        const list = this.free.get(key);
+        const index = list?.indexOf(canvas) ?? -1;
+        if (index >= 0)
+            list![index] = image;
+        else if (canvas.isConnected)
+            canvas.replaceWith(image);
+        else
+            URL.revokeObjectURL(image.src); // the canvas went with its element (a ghost)
     }
 }
 
-function Shown(element: Element): HTMLCanvasElement | null {
+function Shown(element: Element): Picture | null {
     const last = element.lastElementChild;
-    return last instanceof HTMLCanvasElement && last.classList.contains('picture') ? last : null;
+    return (last instanceof HTMLCanvasElement || last instanceof HTMLImageElement) && last.classList.contains('picture') ? last : null;
 }
 
 let canvases: Canvases | null = null;

@@ -80,7 +80,7 @@ function Pictures(page, slots) {
             await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve))); // the pictures asked for are in
             return list.map((slot) => {
                 const card = document.querySelector(`#Image_${slot}`);
-                const canvas = card?.querySelector('canvas.picture');
+                const canvas = card?.querySelector('.picture');
                 return canvas?.dataset.key?.startsWith(`${card.dataset.picture}@`) ? card.dataset.picture : '';
             });
         },
@@ -588,7 +588,7 @@ describe('motion in the modern looks', () => {
             const pile = document.getElementById('pile');
             const edge = pile.querySelector('.pile-edge');
             const top = pile.querySelector('.pile-top');
-            const drawn = top.querySelector('canvas')?.dataset.key?.startsWith(`${top.dataset.picture}@`);
+            const drawn = top.querySelector('.picture')?.dataset.key?.startsWith(`${top.dataset.picture}@`);
             return {
                 pile: pile.hidden || !drawn ? null : top.dataset.picture,
                 edge: pile.hidden || edge.hidden ? null : edge.getBoundingClientRect().height,
@@ -617,11 +617,12 @@ describe('motion in the modern looks', () => {
         assert.ok(Math.max(...deal.map((m) => m.end)) < 750, `the deal lasts ${Math.max(...deal.map((m) => m.end))} ms`);
         // The stack shows over the pile while the deal lasts; a card is unseen until its turn.
         assert.ok(deal.some((m) => m.what === 'pile-stack'));
-        assert.equal(await page.$eval('#Image_52', (c) => getComputedStyle(c).opacity), '0');
+        const Unseen = (slot) => page.$eval(`#Image_${slot}`, (c) => c.getBoundingClientRect().width < 1);
+        assert.equal(await Unseen(52), true);
         // A click during the deal is taken at once: every card lands first.
         await page.click('#deal-number');
         assert.deepEqual(await Moving(page), []);
-        assert.equal(await page.$eval('#Image_52', (c) => getComputedStyle(c).opacity), '1');
+        assert.equal(await Unseen(52), false);
         assert.deepEqual((await Felt(page)).pile, 'moderne_400');
 
         const pair = await FindPair(page);
