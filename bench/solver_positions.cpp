@@ -6,10 +6,14 @@
 // and each of them again after (number mod 21) pairs, always the first pair the table
 // takes in slot order. Each position is solved again and again for a few milliseconds
 // and its time is the mean of those runs: a browser's clock is too coarse for one run.
-// Natively the time is the thread's CPU time; in WebAssembly, the page's clock. Each
-// position is solved once before any is timed.
+// Natively the time is the thread's CPU time.
 //   solver_positions [n, default 200]
-// Prints one line of JSON: {"positions":..., "median":..., "p99":..., "max":...} (ms).
+// Prints one line of JSON (ms): {"positions":..., "cold":..., "median":..., "p99":..., "max":...}:
+// cold, every position solved once, the first time (a program just started); then each
+// position's time, once every position was solved once.
+// In WebAssembly main() only makes the positions, and the page (bench/web.mjs) calls the
+// same steps, SolveAllOnce and TimePosition, reading the CPU time of the page's thread
+// around each from the system: the page has no clock of CPU time.
 #include "cards/BoardState.h"
 #include "cards/HeadlessTable.h"
 #include "cards/PairMoves.h"
@@ -17,6 +21,12 @@
 #include "solver/Solver.h"
 #include <algorithm>
 #include <chrono>
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#define BENCH_EXPORT extern "C" EMSCRIPTEN_KEEPALIVE
+#else
+#define BENCH_EXPORT extern "C"
+#endif
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -51,31 +61,18 @@ bool FirstPair(BoardState &board, HeadlessTable &table)
     return false;
 }
 
-// The time of one solve of the position, in milliseconds: the mean over at least 5 ms of runs.
-double TimeOf(const SolverPosition &position)
+std::vector<SolverPosition> &Positions()
 {
-    constexpr double Window = 5.0;
-    int runs = 0;
-    const double start = NowMs();
-    double elapsed = 0;
-    do {
-        const SolverResult result = Solve(position);
-        if (result.positions < 0)
-            std::abort(); // never: keeps the call from being optimised away
-        ++runs;
-        elapsed = NowMs() - start;
-    } while (elapsed < Window && runs < 100000);
-    return elapsed / runs;
+    static std::vector<SolverPosition> positions;
+    return positions;
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+void MakePositions(int count)
 {
-    const int count = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
     BoardState board;
     HeadlessTable table;
-    std::vector<SolverPosition> positions;
+    std::vector<SolverPosition> &positions = Positions();
+    positions.clear();
     positions.reserve(2 * std::size_t(count));
     for (int number = 1; number <= count; ++number) {
         DealByNumber(board, table, std::uint32_t(number), 2);
@@ -83,20 +80,59 @@ int main(int argc, char **argv)
         for (int pairs = number % 21; pairs > 0 && !board.Cgagne && FirstPair(board, table); --pairs) { }
         positions.push_back(PositionFromBoard(board));
     }
-    // Every position once before the clock runs: the program as it runs after a while
-    // (a browser compiles WebAssembly quickly first, then again better once it is hot).
+}
+
+} // namespace
+
+BENCH_EXPORT int PositionCount() { return int(Positions().size()); }
+
+// Every position solved once; the time it took (the thread's CPU time natively, the page's clock in WebAssembly).
+BENCH_EXPORT double SolveAllOnce()
+{
+    const double start = NowMs();
     long searched = 0;
-    for (const SolverPosition &p : positions)
+    for (const SolverPosition &p : Positions())
         searched += Solve(p).positions;
     if (searched < 0)
-        return 1;
+        std::abort(); // never: keeps the calls from being optimised away
+    return NowMs() - start;
+}
+
+// Position i solved again and again for at least windowMs (by the page's clock in
+// WebAssembly); the number of runs. Natively *ms is the mean time of one.
+BENCH_EXPORT int TimePosition(int i, double windowMs)
+{
+    if (i < 0 || i >= PositionCount())
+        return 0;
+    const SolverPosition &position = Positions()[std::size_t(i)];
+    int runs = 0;
+    const double start = NowMs();
+    do {
+        if (Solve(position).positions < 0)
+            std::abort();
+        ++runs;
+    } while (NowMs() - start < windowMs && runs < 100000);
+    return runs;
+}
+
+int main(int argc, char **argv)
+{
+    MakePositions(argc > 1 ? std::max(1, std::atoi(argv[1])) : 200);
+#ifdef __EMSCRIPTEN__
+    return 0; // the page times the steps
+#else
+    const double cold = SolveAllOnce();
     std::vector<double> times;
-    times.reserve(positions.size());
-    for (const SolverPosition &p : positions)
-        times.push_back(TimeOf(p));
+    times.reserve(Positions().size());
+    for (int i = 0; i < PositionCount(); ++i) {
+        const double start = NowMs();
+        const int runs = TimePosition(i, 5.0);
+        times.push_back((NowMs() - start) / runs);
+    }
     std::sort(times.begin(), times.end());
     const auto at = [&](double q) { return times[std::min(times.size() - 1, std::size_t(q * double(times.size())))]; };
-    std::printf("{\"positions\":%zu,\"median\":%.4f,\"p99\":%.4f,\"max\":%.4f}\n", times.size(), at(0.5), at(0.99),
-                times.back());
+    std::printf("{\"positions\":%zu,\"cold\":%.3f,\"median\":%.4f,\"p99\":%.4f,\"max\":%.4f}\n", times.size(), cold,
+                at(0.5), at(0.99), times.back());
     return 0;
+#endif
 }

@@ -65,13 +65,15 @@ console.log(`| the code and the page alone (no pictures) | | ${kb(code)} |\n`);
 
 // --- First table --------------------------------------------------------------------
 const bare = mkdtempSync(join(tmpdir(), 'vellomar-bare-'));
+// 52 plain cards, each with a letter: a first contentful paint, as the game's table has.
 writeFileSync(
     join(bare, 'index.html'),
-    `<!doctype html><meta charset="utf-8"><body style="margin:0;background:#008000"><script>
+    `<!doctype html><meta charset="utf-8"><body style="margin:0;background:#008000;font:14px sans-serif"><script>
 const t = document.body;
 for (let i = 0; i < 52; ++i) {
   const d = document.createElement('div');
   d.style.cssText = 'position:absolute;width:71px;height:96px;background:#fff;border-radius:4px;transform:translate(' + (50 + (i % 8) * 87) + 'px,' + (10 + Math.floor(i / 8) * 30) + 'px)';
+  d.textContent = 'A23456789XVDR'[i % 13];
   t.appendChild(d);
 }
 requestAnimationFrame(() => performance.mark('vellomar-table'));
@@ -90,44 +92,57 @@ const port = 21000 + (process.pid % 10000);
 const servers = [await Serve(site, port), await Serve(bare, port + 1)];
 const browser = await chromium.launch({ executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium' });
 const median = (values) => values.sort((a, b) => a - b)[Math.floor(values.length / 2)];
-async function FirstTable(url, runs = 15) {
-    const times = [];
-    const parts = new Map();
-    for (let i = 0; i < runs; ++i) {
-        const context = await browser.newContext({ viewport: { width: 1024, height: 720 } });
-        const page = await context.newPage();
-        await page.goto(url);
-        await page.waitForFunction(() => performance.getEntriesByName('vellomar-table').length > 0, null, { timeout: 20000 });
-        const marks = await page.evaluate(() =>
-            Object.fromEntries(performance.getEntriesByType('mark').map((m) => [m.name, m.startTime])),
+const sleep = (ms) => new Promise((resolveSlept) => setTimeout(resolveSlept, ms));
+// One cold load: the page's marks and its first contentful paint, the frame that showed
+// the table (its text and its cards come in one frame). Nothing is asked of the page until
+// it is drawn: playwright's waiting functions run a script of their own in it.
+async function Load(url) {
+    const context = await browser.newContext({ viewport: { width: 1024, height: 720 } });
+    const page = await context.newPage();
+    await page.goto(url, { waitUntil: 'commit' });
+    let marks = {};
+    for (let waited = 0; waited < 20000 && marks['vellomar-table'] === undefined; waited += 250) {
+        await sleep(waited === 0 ? 1500 : 250);
+        marks = await page.evaluate(() =>
+            Object.fromEntries([...performance.getEntriesByType('mark'), ...performance.getEntriesByType('paint')].map((m) => [m.name, m.startTime])),
         );
-        times.push(marks['vellomar-table']);
-        for (const [name, at] of Object.entries(marks))
-            parts.set(name, [...(parts.get(name) ?? []), at]);
-        await context.close();
     }
-    return { median: median(times), parts: new Map([...parts].map(([name, at]) => [name, median(at)])) };
+    await context.close();
+    return marks;
 }
-const game = await FirstTable(`http://localhost:${port}/#donne=1234567&niveau=2`);
-const plain = await FirstTable(`http://localhost:${port + 1}/`);
-console.log('| first drawn table, median of 15 cold loads | ms |\n|---|---|');
-console.log(`| the game | ${game.median.toFixed(0)} |`);
-console.log(`| a bare page of 52 plain elements | ${plain.median.toFixed(0)} |`);
-console.log(`| ratio | ${(game.median / plain.median).toFixed(2)} |\n`);
+// The game and the bare page in turn, so that both meet the same load of the machine.
+const runs = 15;
+const loads = { game: [], plain: [] };
+for (let i = 0; i < runs; ++i) {
+    loads.game.push(await Load(`http://localhost:${port}/#donne=1234567&niveau=2`));
+    loads.plain.push(await Load(`http://localhost:${port + 1}/`));
+}
+const At = (list, name) => median(list.map((m) => m[name]).filter((v) => v !== undefined));
+const first = (list) => At(list, 'first-contentful-paint');
+console.log(`| first drawn table, median of ${runs} cold loads (first contentful paint) | ms |\n|---|---|`);
+console.log(`| the game | ${first(loads.game).toFixed(0)} |`);
+console.log(`| a bare page of 52 plain elements | ${first(loads.plain).toFixed(0)} |`);
+console.log(`| ratio | ${(first(loads.game) / first(loads.plain)).toFixed(2)} |\n`);
 const steps = [
     ['vellomar-core', 'the core compiled and started'],
     ['vellomar-pictures', 'the pictures read'],
     ['vellomar-dealt', 'the first deal made'],
-    ['vellomar-table', 'the table drawn'],
+    ['first-contentful-paint', 'the table shown'],
 ];
 console.log('| the game\'s first table, step by step (median) | ms from navigation |\n|---|---|');
 for (const [mark, what] of steps)
-    if (game.parts.has(mark))
-        console.log(`| ${what} | ${game.parts.get(mark).toFixed(0)} |`);
+    console.log(`| ${what} | ${At(loads.game, mark).toFixed(0)} |`);
 console.log('');
 
 // --- The solver: the browser against the native program, on the same positions ----------
-if (existsSync(nativeSolver) && existsSync(join(wasmSolver, 'solver_positions.wasm'))) {
+// CPU time on both sides: a loaded machine takes the processor from a thread for as long
+// as it likes, and the page has no clock of its thread's time. So the page's thread's time
+// is read from the system (/proc: the nanoseconds the scheduler gave it) around each call
+// of the program's steps, less what a call costs alone. Cold: every position solved once,
+// the first time (the browser compiles WebAssembly quickly first); warm: each position
+// again, once every position was solved four times and the browser has had a second to
+// compile the code that runs often again, better.
+const SolverFigures = async () => {
     const native = JSON.parse(execFileSync(nativeSolver, { encoding: 'utf8' }));
     const folder = mkdtempSync(join(tmpdir(), 'vellomar-solver-'));
     for (const file of ['solver_positions.js', 'solver_positions.wasm'])
@@ -135,21 +150,66 @@ if (existsSync(nativeSolver) && existsSync(join(wasmSolver, 'solver_positions.wa
     writeFileSync(join(folder, 'index.html'), '<!doctype html><meta charset="utf-8"><script src="solver_positions.js"></script>');
     const server = await Serve(folder, port + 2);
     const page = await browser.newPage();
-    const printed = new Promise((resolvePrinted) =>
-        page.on('console', (m) => m.text().startsWith('{"positions"') && resolvePrinted(m.text())),
-    );
     await page.goto(`http://localhost:${port + 2}/`);
-    const wasm = JSON.parse(await printed);
+    await page.waitForFunction(() => globalThis.Module?.calledRun === true);
+    const cdp = await browser.newBrowserCDPSession();
+    const Cpu = (pid) => {
+        try {
+            return Number(readFileSync(`/proc/${pid}/task/${pid}/schedstat`, 'utf8').split(' ')[0]) / 1e6;
+        } catch {
+            return 0;
+        }
+    };
+    // The page's thread: the renderer's main thread (its id is the process's) that a busy
+    // fifth of a second shows.
+    let pid = 0;
+    for (let attempt = 0; attempt < 5 && !pid; ++attempt) {
+        const { processInfo } = await cdp.send('SystemInfo.getProcessInfo');
+        const renderers = processInfo.filter((p) => p.type === 'renderer').map((p) => p.id);
+        const before = renderers.map(Cpu);
+        await page.evaluate(() => {
+            for (const end = performance.now() + 200; performance.now() < end; );
+        });
+        const busy = renderers.map((id, i) => Cpu(id) - before[i]);
+        if (Math.max(...busy) > 100)
+            pid = renderers[busy.indexOf(Math.max(...busy))];
+    }
+    if (!pid)
+        throw new Error('the page\'s thread is not found');
+    const Timed = async (step, arg) => {
+        const start = Cpu(pid);
+        const result = await page.evaluate(step, arg);
+        return { cpu: Cpu(pid) - start, result };
+    };
+    const cold = (await Timed(() => Module._SolveAllOnce())).cpu;
+    for (let i = 0; i < 3; ++i)
+        await page.evaluate(() => Module._SolveAllOnce());
+    await sleep(1000);
+    const alone = [];
+    for (let i = 0; i < 21; ++i)
+        alone.push((await Timed(() => Module._PositionCount())).cpu);
+    const call = median(alone);
+    const times = [];
+    const count = await page.evaluate(() => Module._PositionCount());
+    for (let i = 0; i < count; ++i) {
+        const { cpu, result: runs } = await Timed((position) => Module._TimePosition(position, 20), i);
+        times.push(Math.max(0, cpu - call) / runs);
+    }
+    times.sort((a, b) => a - b);
     await page.close();
     server.kill();
     rmSync(folder, { recursive: true, force: true });
+    const at = (q) => times[Math.min(times.length - 1, Math.floor(q * times.length))];
+    return { native, wasm: { positions: count, cold, median: at(0.5), p99: at(0.99), max: times[times.length - 1] } };
+};
+if (existsSync(nativeSolver) && existsSync(join(wasmSolver, 'solver_positions.wasm'))) {
+    const { native, wasm } = await SolverFigures();
     const ms = (v) => `${v.toFixed(4)} ms`;
-    console.log(`| the solver, ${native.positions} positions (time of one solve) | median | 99th percentile | maximum |\n|---|---|---|---|`);
-    console.log(`| native (CPU time) | ${ms(native.median)} | ${ms(native.p99)} | ${ms(native.max)} |`);
-    console.log(`| in the browser (WebAssembly) | ${ms(wasm.median)} | ${ms(wasm.p99)} | ${ms(wasm.max)} |`);
-    console.log(
-        `| ratio | ${(wasm.median / native.median).toFixed(2)} | ${(wasm.p99 / native.p99).toFixed(2)} | ${(wasm.max / native.max).toFixed(2)} |\n`,
-    );
+    console.log(`| the solver, ${native.positions} positions, CPU time | cold: all once | warm: median | 99th percentile | maximum |\n|---|---|---|---|---|`);
+    console.log(`| native | ${native.cold.toFixed(1)} ms | ${ms(native.median)} | ${ms(native.p99)} | ${ms(native.max)} |`);
+    console.log(`| in the browser (WebAssembly) | ${wasm.cold.toFixed(1)} ms | ${ms(wasm.median)} | ${ms(wasm.p99)} | ${ms(wasm.max)} |`);
+    const r = (a, b) => (a / b).toFixed(2);
+    console.log(`| ratio | ${r(wasm.cold, native.cold)} | ${r(wasm.median, native.median)} | ${r(wasm.p99, native.p99)} | ${r(wasm.max, native.max)} |\n`);
 } else {
     console.log(`the solver: ${nativeSolver} or ${wasmSolver}/solver_positions.wasm missing (make bench-web builds them)\n`);
 }

@@ -5,8 +5,8 @@
 #   web/build-site.sh <core build folder> <native build folder>
 # The core's module comes from the emscripten build (make build-web-core), the cards
 # and the wave files from the desktop's own tools (export_web_cards, make_sounds),
-# the English from translations/vellomar_en.ts; the page is compiled by the pinned
-# TypeScript (npm ci).
+# the English from translations/vellomar_en.ts; the page is checked by the pinned
+# TypeScript and bundled with the core's glue into one script by the pinned esbuild (npm ci).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 core=$(cd "${1:?core build folder}" && pwd)
@@ -23,7 +23,10 @@ fi
 rm -rf "$out"
 mkdir -p "$out/cards" "$out/sounds" "$out/icons" "$out/help"
 npx --no-install tsc -p tsconfig.json
-cp "$core/vellomar-core.js" "$core/vellomar-core.wasm" "$out/"
+# One script for the page and its solver's worker: one request, nothing to wait for after it.
+npx --no-install esbuild src/main.ts --bundle --format=esm --target=es2022 --minify --log-level=warning \
+  --alias:vellomar-core="$core/vellomar-core.js" --outfile="$out/app.js"
+cp "$core/vellomar-core.wasm" "$out/"
 # The pictures, and beside the site the same few painted as the desktop paints them, for
 # the test that the two look alike.
 rm -rf "$root/build/web-reference"

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The core in WebAssembly, as the page sees it: WebGame's calls (web/core/WebGame.h)
 // and the JSON they answer with.
+import VellomarCore from 'vellomar-core';
 
 // A text as it leaves the core: its French source and context, or a value as it is.
 export type Text =
@@ -151,35 +152,40 @@ export interface LineAnswer {
     stale?: boolean;
 }
 
-interface CoreModule {
+export interface CoreModule {
     WebGame: { new (): WebGameNative; geometry(): string };
     WebAnalyst: new () => WebAnalystNative;
 }
 
-async function LoadModule(): Promise<CoreModule> {
-    const url = new URL('../vellomar-core.js', import.meta.url).href;
-    const factory = (await import(url)).default as (options: object) => Promise<CoreModule>;
-    // The module the page began compiling as it loaded (boot.ts), when there is one (the
-    // page's thread); otherwise (the solver's worker) the glue fetches and compiles it.
-    // A server that sends the module under another type than application/wasm makes the
-    // streaming compilation fail: then it is compiled from its bytes, as the glue would.
-    const wasm = new URL('../vellomar-core.wasm', import.meta.url).href;
-    const compiled = (globalThis as { vellomarCompiled?: Promise<WebAssembly.Module> }).vellomarCompiled?.catch(() =>
-        fetch(wasm)
+const WasmFile = 'vellomar-core.wasm';
+
+// The core's WebAssembly, compiled as its bytes arrive: asked for the moment the page's
+// script runs (its bytes are already on their way, preloaded by the page), so that it is
+// ready when the page asks for the game. A server that sends the module under another type
+// than application/wasm makes the streaming compilation fail: then it is compiled from its
+// bytes.
+let compiling: Promise<WebAssembly.Module> | null = null;
+export function CompileCore(): Promise<WebAssembly.Module> {
+    const url = new URL(WasmFile, import.meta.url).href;
+    compiling ??= WebAssembly.compileStreaming(fetch(url)).catch(() =>
+        fetch(url)
             .then((r) => r.arrayBuffer())
             .then((bytes) => WebAssembly.compile(bytes)),
     );
-    return factory({
-        locateFile: (file: string) => new URL('../' + file, import.meta.url).href,
-        ...(compiled && {
-            instantiateWasm: (imports: WebAssembly.Imports, receive: (instance: WebAssembly.Instance) => void) => {
-                void compiled
-                    .then((module) => WebAssembly.instantiate(module, imports))
-                    .then((instance) => receive(instance));
-                return {};
-            },
-        }),
-    });
+    return compiling;
+}
+
+// The core's module (the glue emscripten writes, bundled with the page) on the compiled
+// WebAssembly.
+export function LoadModule(): Promise<CoreModule> {
+    const compiled = CompileCore();
+    return VellomarCore({
+        locateFile: (file: string) => new URL(file, import.meta.url).href,
+        instantiateWasm: (imports: WebAssembly.Imports, receive: (instance: WebAssembly.Instance) => void) => {
+            void compiled.then((module) => WebAssembly.instantiate(module, imports)).then((instance) => receive(instance));
+            return {};
+        },
+    }) as Promise<CoreModule>;
 }
 
 export async function LoadCore(): Promise<{ game: WebGameNative; geometry: Geometry }> {

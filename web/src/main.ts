@@ -4,10 +4,12 @@
 // effects that come back in order (taking the time a flash, a pause or a notice asks
 // for, holding the player's input meanwhile), and keeps the settings and the game in
 // the browser's storage as the text of vellomar.ini, written by the core.
-import { BytesToLatin1, Latin1ToBytes, LoadCore } from './core.js';
+import { BytesToLatin1, CompileCore, Latin1ToBytes, LoadCore, LoadModule } from './core.js';
 import type { Answer, Effect, LevelStatistics, LineAnswer, Outcome, Settings, StartAnswer, State, Text, WebGameNative } from './core.js';
 import { InstallPictures, PictureId, ShowPicture } from './pictures.js';
+import { PaintSymbol, SymbolSheet } from './symbols.js';
 import { HappyFace, SadFace, Table } from './table.js';
+import { StartAnalyst } from './solver-worker.js';
 import { Caption, CurrentLanguage, Percent, SetLanguage, Show, Tr } from './texts.js';
 import type { Language } from './texts.js';
 
@@ -18,6 +20,13 @@ const Version = '1.0.0';
 const MaxHeldInput = 16;
 
 const $ = <T extends HTMLElement>(id: string) => document.getElementById(id) as T;
+// Once the next frame has been made: its style, layout and painting are done then.
+const AfterNextFrame = (run: () => void) =>
+    requestAnimationFrame(() => {
+        const channel = new MessageChannel();
+        channel.port1.onmessage = run;
+        channel.port2.postMessage(null);
+    });
 const wait = (ms: number) => new Promise<void>((resolve) => setTimeout(resolve, ms));
 
 // --- Sound: the game's wave files through Web Audio; a new sound replaces the one playing.
@@ -174,13 +183,15 @@ class Page {
         const notice = answer.notice;
         const address = location.hash; // before the table shows its own deal there
         void this.Play(answer).then(async () => {
-            // The table is drawn: the mark the benchmark of the first table reads.
-            requestAnimationFrame(() => performance.mark('vellomar-table'));
-            // What the first table does not need, once it is drawn (and before the page is ready).
+            // The table is drawn once the frame that shows it is made (a hidden page makes
+            // none: a second at most): the mark the benchmark of the first table reads.
+            await Promise.race([new Promise<void>((resolve) => AfterNextFrame(resolve)), wait(1000)]);
+            performance.mark('vellomar-table');
+            // What the first table does not need, once it is drawn (and before the page is
+            // ready): the sounds, the English, and the service worker, which fetches every
+            // file of the site to keep it.
             this.sounds.Fetch();
             const english = this.englishLoaded();
-            // The service worker fetches every file of the site to keep it: not while the
-            // first table is wanted.
             if ('serviceWorker' in navigator)
                 navigator.serviceWorker.register('sw.js').catch(() => undefined);
             if (notice)
@@ -439,7 +450,7 @@ class Page {
             this.worker = null;
         }
         if (!this.worker) {
-            this.worker = new Worker(new URL('./solver-worker.js', import.meta.url), { type: 'module' });
+            this.worker = new Worker(new URL(import.meta.url), { type: 'module' });
             this.worker.onmessage = (e: MessageEvent<{ job: number; request: string; analysis: string }>) => {
                 this.workerBusy = false;
                 if (e.data.job !== this.workerJob)
@@ -1083,7 +1094,7 @@ class Page {
             $('about-ok').textContent = Tr('TForm2', 'Ok');
             $('about-ok').onclick = () => dialog.close();
             ShowPicture($('about-face'), PictureId(this.Deck(), HappyFace), 32, 32);
-            ShowPicture(document.querySelector('#about .title-picture')!, 'title', 105, 55);
+            ShowPicture(document.querySelector<HTMLElement>('#about .title-picture')!, 'title', 105, 55);
             dialog.onclose = () => resolve();
             dialog.showModal();
         });
@@ -1100,14 +1111,14 @@ class Page {
 }
 
 async function Main(): Promise<void> {
+    // The pictures come with the core, both asked for at once.
+    const pictures = fetch('cards/cards.svg').then((r) => r.text());
     // The English catalogue, asked for once: at the start in English, otherwise after the first table.
     let catalogue: Promise<Catalogue> | null = null;
     const english = () =>
         (catalogue ??= fetch('en.json')
             .then((r) => r.json() as Promise<Catalogue>)
             .catch(() => ({}) as Catalogue)); // no catalogue: the French sources are shown
-    // The pictures come with the core, both asked for at once.
-    const pictures = fetch('cards/cards.svg').then((r) => r.text());
     const { game, geometry } = await LoadCore();
     performance.mark('vellomar-core');
     InstallPictures(await pictures);
@@ -1115,4 +1126,13 @@ async function Main(): Promise<void> {
     await new Page(game, geometry, english).Start();
 }
 
-void Main();
+// The one script of the site: the page, or in the solver's worker the analyst.
+if (typeof document === 'undefined') {
+    StartAnalyst(self as unknown as DedicatedWorkerGlobalScope);
+} else {
+    void CompileCore(); // at once: the first thing the table waits for
+    void Main();
+}
+
+// The core's module and the pictures' painter, for the page's tests.
+export { LoadModule, PaintSymbol, SymbolSheet };

@@ -36,9 +36,14 @@ export interface MotionTable {
     // The deck the cards are drawn from.
     Deck(): string;
     Card(slot: number): HTMLElement | undefined;
+    // The stack a deal flies from (hidden but while a deal shows it).
+    Stack(): HTMLElement;
+    // A card reached the pile, or the cards on their way to it changed.
+    PileChanged(): void;
 }
 
-// An element out of the table's cards showing a picture: a card on its way, a pip.
+// An element out of the table's cards showing a picture (width x height CSS pixels): a card
+// on its way, a pip.
 function Picture(className: string, picture: string, width: number, height: number): HTMLElement {
     const element = document.createElement('div');
     element.className = className;
@@ -60,6 +65,7 @@ class Sequence {
 
 export class Motion {
     private readonly running = new Set<Animation>();
+    private flyingToPile = 0;
     private celebration: { layer: HTMLElement; animations: Animation[]; done: () => void } | null = null;
 
     constructor(private readonly table: MotionTable) {}
@@ -70,6 +76,11 @@ export class Motion {
 
     Celebrating(): boolean {
         return this.celebration !== null;
+    }
+
+    // Cards on their way to the pile: not on it yet.
+    FlyingToPile(): number {
+        return this.flyingToPile;
     }
 
     private Track(animation: Animation, then?: () => void): void {
@@ -89,7 +100,7 @@ export class Motion {
                 continue;
             const from = card.from ?? this.table.PlaceOf(card.slot);
             const pile = this.table.Pile();
-            const ghost = Picture('ghost', PictureId(this.table.Deck(), card.code), 71, 96);
+            const ghost = Picture('ghost', PictureId(this.table.Deck(), card.code), from.width, from.height);
             ghost.style.width = `${from.width}px`;
             ghost.style.height = `${from.height}px`;
             ghost.style.transform = Translate(pile);
@@ -104,26 +115,41 @@ export class Motion {
                 ],
                 { duration: RemovalMs, easing: EaseOut, fill: 'forwards' },
             );
-            this.Track(animation, () => ghost.remove());
+            ++this.flyingToPile;
+            this.Track(animation, () => {
+                ghost.remove();
+                --this.flyingToPile;
+                this.table.PileChanged();
+            });
         }
     }
 
-    // A deal: the cards of these slots fly from the stack to their places, in this order.
+    // A deal: the cards of these slots fly from the stack to their places, in this order,
+    // each unseen until its turn comes; the stack shows until the last has left.
     Deal(slots: number[]): void {
         const pile = Translate(this.table.Pile());
-        slots.forEach((slot, order) => {
-            const card = this.table.Card(slot);
-            if (!card || card.hidden)
-                return;
-            const place = Translate(this.table.PlaceOf(slot));
-            const animation = card.animate([{ transform: pile }, { transform: place }], {
-                duration: DealFlightMs,
-                delay: order * DealStepMs,
-                easing: EaseOut,
-                fill: 'backwards', // at the stack until its turn comes
-            });
+        const cards = slots.map((slot) => this.table.Card(slot)).filter((card) => card && !card.hidden) as HTMLElement[];
+        cards.forEach((card, order) => {
+            const place = Translate(this.table.PlaceOf(Number(card.dataset.slot)));
+            const animation = card.animate(
+                // Unseen (no size) until its turn: a transform alone, which the compositor
+                // moves without the page (an opacity made every frame of a large table slow).
+                [
+                    { transform: `${pile} scale(0)`, offset: 0 },
+                    { transform: `${pile} scale(1)`, offset: 0.001 },
+                    { transform: `${place} scale(1)`, offset: 1 },
+                ],
+                {
+                    duration: DealFlightMs,
+                    delay: order * DealStepMs,
+                    easing: EaseOut,
+                    fill: 'backwards', // at the stack, unseen, until its turn comes
+                },
+            );
             this.Track(animation);
         });
+        if (cards.length > 1)
+            this.Track(this.table.Stack().animate([{ transform: 'none' }, { transform: 'none' }], { duration: (cards.length - 1) * DealStepMs }));
     }
 
     // A card back from the pile to its place, faint at first.
@@ -161,7 +187,7 @@ export class Motion {
             const velocity = { x: 0.5 * (random.Next() - 0.5), y: -0.45 - 0.35 * random.Next() };
             const size = 14 + 14 * random.Next();
             const spin = 0.4 * (random.Next() - 0.5);
-            const pip = Picture('pip', `burst-${look}_${i % 4}`, 1, 1);
+            const pip = Picture('pip', `burst-${look}_${i % 4}`, size * scale, size * scale);
             pip.style.width = pip.style.height = `${size * scale}px`;
             layer.appendChild(pip);
             // The pip's way, a parabola, at a few points: the browser goes straight between them.

@@ -1,108 +1,190 @@
 // SPDX-FileCopyrightText: 2026 The Vellomar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game's pictures in the page: the symbols of cards/cards.svg (export_web_cards),
-// painted by the desktop's own code, shown with <use> and drawn sharp at any size.
-const SvgNamespace = 'http://www.w3.org/2000/svg';
+// painted by the desktop's own code, drawn here on canvases at the size they are shown
+// and the screen's pixel ratio, so they stay sharp.
+//
+// Why canvases and not the document's own <use>: each <use> of a symbol copies the
+// symbol's shapes into the page, a few thousand elements for a deal, and the browser
+// styled, laid out and painted them all again at the first table and at every deal.
+// A canvas is painted once (a few hundred shapes for a court card, no element), shown
+// at once, then, as soon as the browser has made an image of it, replaced by that image:
+// the browser hands a canvas to its compositor again at every frame it makes, an image
+// once. A deal only moves the pictures of its 52 cards into their new places: each card
+// appears once on a table, so the pictures of one deal are those of the last.
+import { PaintSymbol, SymbolSheet } from './symbols.js';
+
 const SpentReserveCard = 400;
 const HappyFace = 1001;
 const SadFace = 1002;
 
 // A card's symbol, named <deck>_<id>: "classique_13", "moderne-4-en_25"; none for a code
-// without a picture. (Others: "title", "burst-<look>_<suit>".)
+// without a picture. (Others: "title", "burst-<look>_<suit>", and a modern deck's back,
+// BackPictureId.)
 export function PictureId(deck: string, code: number): string {
     const known = (code >= 1 && code <= 52) || code === SpentReserveCard || code === HappyFace || code === SadFace;
     return known ? `${deck}_${code}` : '';
 }
 
-// The document holds every deck, hundreds of pictures: put whole into the page it would
-// cost the first table most of its time. Its lines are kept as text, and a picture goes
-// into the page the first time it is shown, with the shapes it uses (a line each, as the
-// tool writes them).
-class PictureSheet {
-    private readonly lines = new Map<string, string>(); // id -> the line defining it
-    private readonly owners = new Map<string, string>(); // a group within a symbol -> the symbol
-    private readonly installed = new Set<string>();
-    private pending: string[] = [];
+// The back of a modern deck's cards (the pile); the classic deck has none.
+export function BackPictureId(deck: string): string {
+    return `${deck}_0`;
+}
+
+interface Wish {
+    symbol: string;
+    width: number; // in CSS pixels
+    height: number;
+}
+
+type Picture = HTMLCanvasElement | HTMLImageElement;
+
+// The pictures the page shows, and those it showed, kept to be shown again: each is
+// painted once, with one picture at one size (its key), and never painted over.
+class Canvases {
+    private readonly free = new Map<string, Picture[]>();
+    private freeCount = 0;
+    private readonly painted = new Map<string, WeakRef<Picture>>(); // one of each key, to copy
+    private readonly wanted = new Map<Element, Wish>();
     private flushing = false;
-    private readonly holder: SVGSVGElement;
 
-    constructor(text: string) {
-        for (const line of text.split('\n')) {
-            const id = /^<\w+ id="([^"]+)"/.exec(line)?.[1];
-            if (!id)
-                continue;
-            this.lines.set(id, line);
-            for (const inner of line.matchAll(/<g id="([^"]+)"/g))
-                if (inner[1] !== id)
-                    this.owners.set(inner[1], id);
-        }
-        this.holder = document.createElementNS(SvgNamespace, 'svg');
-        this.holder.id = 'pictures';
-        this.holder.setAttribute('aria-hidden', 'true');
-        document.body.appendChild(this.holder);
-    }
+    constructor(private readonly sheet: SymbolSheet) {}
 
-    // The symbol in the page, and all it uses; false when the document has no such picture.
-    // The lines wanted by one round of work (a deal: 52 cards) go in together, at the
-    // latest before the next frame is drawn: one parse, one change of style for all.
-    Install(id: string): boolean {
-        const need = (ref: string) => {
-            const owner = this.owners.get(ref) ?? ref;
-            if (this.installed.has(owner))
-                return;
-            const line = this.lines.get(owner);
-            if (line === undefined)
-                return;
-            this.installed.add(owner);
-            this.pending.push(line);
-            for (const use of line.matchAll(/(?:href="#|url\(#)([^")]+)/g))
-                need(use[1]);
-        };
-        need(id);
-        if (this.pending.length > 0 && !this.flushing) {
+    // An element's picture, put in before the next frame is drawn: the pictures asked for
+    // by one round of work (a deal's 52) change places together.
+    Show(element: HTMLElement, wish: Wish): void {
+        element.dataset.picture = wish.symbol;
+        this.wanted.set(element, wish);
+        if (!this.flushing) {
             this.flushing = true;
             requestAnimationFrame(() => this.Flush());
         }
-        return this.installed.has(id);
     }
 
     Flush(): void {
         this.flushing = false;
-        if (this.pending.length === 0)
+        const wanted = [...this.wanted];
+        this.wanted.clear();
+        const ratio = window.devicePixelRatio || 1;
+        const keys = wanted.map(([, w]) => this.Key(w, ratio));
+        // Every canvas no longer wanted where it is goes back first, then each element
+        // takes one: the canvases of one deal go to the next one's places.
+        wanted.forEach(([element], i) => {
+            const shown = Shown(element);
+            if (shown && shown.dataset.key !== keys[i]) {
+                shown.remove();
+                this.Keep(shown);
+            }
+        });
+        wanted.forEach(([element, wish], i) => {
+            if (Shown(element)?.dataset.key === keys[i] || !this.sheet.Has(wish.symbol))
+                return; // shown already; or no such picture: nothing drawn, as on the desktop
+            element.appendChild(this.Take(keys[i]) ?? this.Paint(wish, ratio, keys[i]));
+        });
+    }
+
+    private Key(wish: Wish, ratio: number): string {
+        return `${wish.symbol}@${Math.round(wish.width * ratio)}x${Math.round(wish.height * ratio)}`;
+    }
+
+    private Keep(picture: Picture): void {
+        const key = picture.dataset.key ?? '';
+        this.free.set(key, [...(this.free.get(key) ?? []), picture]);
+        // A deal's worth and some: the oldest (another size, a look left) go.
+        for (++this.freeCount; this.freeCount > 64; --this.freeCount) {
+            const [oldest, list] = this.free.entries().next().value!;
+            const dropped = list.shift();
+            if (this.painted.get(oldest)?.deref() === dropped)
+                this.painted.delete(oldest);
+            if (dropped instanceof HTMLImageElement)
+                URL.revokeObjectURL(dropped.src);
+            if (list.length === 0)
+                this.free.delete(oldest);
+        }
+    }
+
+    private Take(key: string): Picture | undefined {
+        const list = this.free.get(key);
+        const canvas = list?.pop();
+        if (canvas) {
+            --this.freeCount;
+            if (list!.length === 0)
+                this.free.delete(key);
+        }
+        return canvas;
+    }
+
+    private Paint(wish: Wish, ratio: number, key: string): Picture {
+        // The same picture at the same size, shown elsewhere (a card on its way to the pile):
+        // its image again, or a copy of its canvas. Not kept: it goes with its element.
+        const twin = this.painted.get(key)?.deref();
+        if (twin instanceof HTMLImageElement)
+            return twin.cloneNode() as HTMLImageElement;
+        const canvas = document.createElement('canvas');
+        canvas.className = 'picture';
+        canvas.setAttribute('aria-hidden', 'true');
+        canvas.dataset.key = key;
+        canvas.width = Math.max(1, Math.round(wish.width * ratio));
+        canvas.height = Math.max(1, Math.round(wish.height * ratio));
+        const context = canvas.getContext('2d')!;
+        if (twin) {
+            context.drawImage(twin, 0, 0);
+            return canvas;
+        }
+        PaintSymbol(this.sheet, context, wish.symbol, canvas.width, canvas.height);
+        this.painted.set(key, new WeakRef(canvas));
+        canvas.toBlob((blob) => void this.MadeImage(canvas, blob));
+        return canvas;
+    }
+
+    // The canvas's image in its place (or in the pool), once the browser can draw it.
+    private async MadeImage(canvas: HTMLCanvasElement, blob: Blob | null): Promise<void> {
+        if (!blob)
             return;
-        const defs = document.createElementNS(SvgNamespace, 'defs');
-        defs.innerHTML = this.pending.join('');
-        this.pending = [];
-        this.holder.appendChild(defs);
+        const image = new Image(canvas.width, canvas.height);
+        image.className = canvas.className;
+        image.alt = '';
+        image.setAttribute('aria-hidden', 'true');
+        image.dataset.key = canvas.dataset.key;
+        image.src = URL.createObjectURL(blob);
+        try {
+            await image.decode();
+        } catch {
+            return URL.revokeObjectURL(image.src); // the canvas stays
+        }
+        const key = canvas.dataset.key ?? '';
+        if (this.painted.get(key)?.deref() === canvas)
+            this.painted.set(key, new WeakRef(image));
+        const list = this.free.get(key);
+        const index = list?.indexOf(canvas) ?? -1;
+        if (index >= 0)
+            list![index] = image;
+        else if (canvas.isConnected)
+            canvas.replaceWith(image);
+        else
+            URL.revokeObjectURL(image.src); // the canvas went with its element (a ghost)
     }
 }
 
-let sheet: PictureSheet | null = null;
+function Shown(element: Element): Picture | null {
+    const last = element.lastElementChild;
+    return (last instanceof HTMLCanvasElement || last instanceof HTMLImageElement) && last.classList.contains('picture') ? last : null;
+}
+
+let canvases: Canvases | null = null;
 
 // The pictures' document, read once (before the first table: no card is drawn blank).
 export function InstallPictures(svg: string): void {
-    sheet = new PictureSheet(svg);
+    canvases = new Canvases(new SymbolSheet(svg));
 }
 
-// The element's picture: an <svg> of the picture's own size filled with the symbol.
-export function ShowPicture(element: Element, symbol: string, width = 71, height = 96): void {
-    let use = element.querySelector('use');
-    if (!sheet?.Install(symbol)) {
-        // No such picture (a code only a damaged file holds): nothing drawn, as on the desktop.
-        use?.removeAttribute('href');
-        return;
-    }
-    if (!use) {
-        const svg = document.createElementNS(SvgNamespace, 'svg');
-        svg.setAttribute('aria-hidden', 'true');
-        svg.setAttribute('class', 'picture');
-        use = document.createElementNS(SvgNamespace, 'use');
-        svg.appendChild(use);
-        element.appendChild(svg);
-    }
-    const box = `0 0 ${width} ${height}`;
-    if (use.parentElement!.getAttribute('viewBox') !== box)
-        use.parentElement!.setAttribute('viewBox', box);
-    if (use.getAttribute('href') !== `#${symbol}`)
-        use.setAttribute('href', `#${symbol}`);
+// The element's picture: the symbol drawn to fill width x height CSS pixels (the element's
+// size), before the next frame. The element's data-picture names it at once.
+export function ShowPicture(element: HTMLElement, symbol: string, width: number, height: number): void {
+    canvases?.Show(element, { symbol, width, height });
+}
+
+// The pictures asked for, in the page now (the frame would put them in).
+export function FlushPictures(): void {
+    canvases?.Flush();
 }

@@ -7,6 +7,7 @@ import type { Geometry, State } from './core.js';
 import { Motion } from './motion.js';
 import type { Box, MotionTable } from './motion.js';
 import { PictureId, ShowPicture } from './pictures.js';
+import { Felt } from './felt.js';
 import { Show } from './texts.js';
 
 const SlotCount = 52;
@@ -43,7 +44,11 @@ export class Table implements MotionTable {
     private deck = 'classique';
     private front = 100;
     private scale = 1;
+    private ratio = 1;
     readonly motion: Motion;
+    private readonly felt: Felt;
+    private removed = 0; // the cards the board no longer has: the pile's
+    private readonly shown: boolean[] = new Array(SlotCount + 1).fill(false); // as the state says
     // The card a drag let go of, and where: a pair it made leaves from there.
     dropped: { slot: number; box: Box } | null = null;
     private drag: { slot: number; x: number; y: number; id: number; moved: boolean } | null = null;
@@ -56,6 +61,7 @@ export class Table implements MotionTable {
     ) {
         this.root = root;
         this.motion = new Motion(this);
+        this.felt = new Felt(root);
         for (let slot = 1; slot <= SlotCount; ++slot) {
             const card = document.createElement('div');
             card.className = 'card';
@@ -107,6 +113,25 @@ export class Table implements MotionTable {
         return this.scale;
     }
 
+    // The stack a deal flies from, shown over the pile while it lasts.
+    Stack(): HTMLElement {
+        return this.felt.stack;
+    }
+
+    // The pile as it is now: the removed cards but those still on their way to it.
+    PileChanged(): void {
+        this.felt.ShowPile(this.Pile(), this.removed - this.motion.FlyingToPile(), this.deck);
+    }
+
+    // The felt: the pile, and the places of the columns emptied.
+    private FeltChanged(): void {
+        this.PileChanged();
+        const places = [];
+        for (let column = 0; column < 8; ++column)
+            places.push(this.PlaceOf(column * 6 + 1));
+        this.felt.ShowPlaces(places, this.shown, this.deck);
+    }
+
     Deck(): string {
         return this.deck;
     }
@@ -121,7 +146,7 @@ export class Table implements MotionTable {
         card.classList.toggle('putback', mark === 'putback');
         card.classList.toggle('spent', code === SpentReserveCard);
         if (code !== 0)
-            ShowPicture(card, PictureId(this.deck, code));
+            ShowPicture(card, PictureId(this.deck, code), this.cardWidth, this.cardHeight);
     }
 
     // The deck the cards are drawn from: a look's, in the letters of a language.
@@ -129,9 +154,15 @@ export class Table implements MotionTable {
         if (deck === this.deck)
             return;
         this.deck = deck;
+        this.DrawPictures();
+        this.FeltChanged();
+    }
+
+    // Every card's picture again, in the deck and at the size of now.
+    private DrawPictures(): void {
         for (let slot = 1; slot <= SlotCount; ++slot)
             if (this.codes[slot] !== 0)
-                ShowPicture(this.cards[slot], PictureId(deck, this.codes[slot]));
+                ShowPicture(this.cards[slot], PictureId(this.deck, this.codes[slot]), this.cardWidth, this.cardHeight);
     }
 
     BringToFront(slot: number): void {
@@ -156,6 +187,9 @@ export class Table implements MotionTable {
             card.setAttribute('aria-disabled', s.takeable ? 'false' : 'true');
             card.classList.toggle('takeable', s.takeable);
         }
+        this.removed = Felt.Removed([0, ...state.slots.map((s) => s.code)]);
+        state.slots.forEach((s, i) => (this.shown[i + 1] = s.shown));
+        this.FeltChanged();
         // Stacked in slot order, as on the desktop: the lower card of a column on top.
         for (let slot = 1; slot <= SlotCount; ++slot)
             if (this.cards[slot].style.zIndex === '')
@@ -192,6 +226,7 @@ export class Table implements MotionTable {
         const margin = 8;
         const scale = Math.min((width - 2 * margin) / designWidth, (height - 2 * margin) / designHeight);
         this.motion.Land(); // the cards on their way were headed for places that move
+        const before = { width: this.cardWidth, height: this.cardHeight, ratio: this.ratio };
         this.phone = g.cardWidth * scale < SmallestCard;
         if (!this.phone) {
             this.cardWidth = Math.floor(g.cardWidth * scale);
@@ -237,6 +272,11 @@ export class Table implements MotionTable {
         this.root.style.setProperty('--card-height', `${this.cardHeight}px`);
         for (let slot = 1; slot <= SlotCount; ++slot)
             this.PlaceCard(slot);
+        // The pictures are painted at the size they are shown, and at the screen's pixel ratio.
+        this.ratio = window.devicePixelRatio || 1;
+        if (this.cardWidth !== before.width || this.cardHeight !== before.height || this.ratio !== before.ratio)
+            this.DrawPictures();
+        this.FeltChanged();
     }
 
     private PlaceCard(slot: number, dx = 0, dy = 0): void {

@@ -73,10 +73,17 @@ function Cards(page) {
 
 const Rank = (code) => ((code - 1) % 13) + 1;
 
-// The symbols (of cards/cards.svg) the cards of these slots show.
+// The symbols (of cards/cards.svg) the cards of these slots show, and whether each is drawn.
 function Pictures(page, slots) {
     return page.evaluate(
-        (list) => list.map((slot) => document.querySelector(`#Image_${slot} use`)?.getAttribute('href')?.slice(1) ?? ''),
+        async (list) => {
+            await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve))); // the pictures asked for are in
+            return list.map((slot) => {
+                const card = document.querySelector(`#Image_${slot}`);
+                const canvas = card?.querySelector('.picture');
+                return canvas?.dataset.key?.startsWith(`${card.dataset.picture}@`) ? card.dataset.picture : '';
+            });
+        },
         slots,
     );
 }
@@ -426,8 +433,7 @@ test('the core\'s calls answer bad input plainly', async () => {
     const context = await browser.newContext();
     const page = await Open(context);
     const results = await page.evaluate(async () => {
-        const factory = (await import('/vellomar-core.js')).default;
-        const core = await factory({ locateFile: (file) => '/' + file });
+        const core = await (await import('/app.js')).LoadModule();
         const game = new core.WebGame();
         game.start(new Uint8Array(), false);
         const event = (json) => JSON.parse(json).outcomes.map((o) => o.event).join(',');
@@ -574,6 +580,23 @@ describe('motion in the modern looks', () => {
             })),
         );
 
+    // What the felt shows: the pile's picture (none without a pile), the height of the stack's
+    // edge (none without one), and the columns whose emptied place is drawn.
+    const Felt = (page) =>
+        page.evaluate(async () => {
+            await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve))); // the pictures asked for are in
+            const pile = document.getElementById('pile');
+            const edge = pile.querySelector('.pile-edge');
+            const top = pile.querySelector('.pile-top');
+            const drawn = top.querySelector('.picture')?.dataset.key?.startsWith(`${top.dataset.picture}@`);
+            return {
+                pile: pile.hidden || !drawn ? null : top.dataset.picture,
+                edge: pile.hidden || edge.hidden ? null : edge.getBoundingClientRect().height,
+                places: [...document.querySelectorAll('.column-place')].flatMap((p, i) => (p.hidden ? [] : [i + 1])),
+                cardWidth: pile.getBoundingClientRect().width,
+            };
+        });
+
     async function OpenModern(context, hash = '#donne=1234567&niveau=2') {
         const page = await Open(context, hash);
         await page.click('#MnuOptions');
@@ -584,23 +607,36 @@ describe('motion in the modern looks', () => {
     test('a deal flies from the stack, a pair slides to the pile, a click lands them', async () => {
         const context = await browser.newContext();
         const page = await OpenModern(context);
+        // The page's time at a quarter of its pace: what moves is seen moving on a loaded machine.
+        const session = await context.newCDPSession(page);
+        await session.send('Animation.enable');
+        await session.send('Animation.setPlaybackRate', { playbackRate: 0.25 });
         await page.keyboard.press('Control+p'); // a new deal, level 1
         const deal = await Moving(page);
         assert.equal(deal.filter((m) => /^Image_/.test(m.what)).length, 52);
         assert.ok(Math.max(...deal.map((m) => m.end)) < 750, `the deal lasts ${Math.max(...deal.map((m) => m.end))} ms`);
+        // The stack shows over the pile while the deal lasts; a card is unseen until its turn.
+        assert.ok(deal.some((m) => m.what === 'pile-stack'));
+        const Unseen = (slot) => page.$eval(`#Image_${slot}`, (c) => c.getBoundingClientRect().width < 1);
+        assert.equal(await Unseen(52), true);
         // A click during the deal is taken at once: every card lands first.
         await page.click('#deal-number');
         assert.deepEqual(await Moving(page), []);
+        assert.equal(await Unseen(52), false);
+        assert.deepEqual((await Felt(page)).pile, 'moderne_400');
 
         const pair = await FindPair(page);
         await page.click(`#Image_${pair[0]}`);
         await page.click(`#Image_${pair[1]}`);
-        // The board has changed already; the pictures of the two cards are on their way.
+        // The board has changed already; the pictures of the two cards are on their way, and
+        // the pile has them once they are there.
         assert.equal(await Shown(page, pair[0]), false);
         const removal = await Moving(page);
         assert.deepEqual(removal.map((m) => m.what), ['ghost', 'ghost']);
         assert.ok(removal.every((m) => m.end === 200));
-        await page.waitForFunction(() => document.querySelectorAll('.ghost').length === 0, null, { timeout: 2000 });
+        assert.equal((await Felt(page)).pile, 'moderne_400');
+        await page.waitForFunction(() => document.querySelectorAll('.ghost').length === 0, null, { timeout: 5000 });
+        assert.equal((await Felt(page)).pile, 'moderne_0');
         // The undo: the cards slide back from the pile, and are there at once for the player.
         await page.keyboard.press('Control+z');
         assert.equal(await Shown(page, pair[1]), true);
@@ -621,6 +657,50 @@ describe('motion in the modern looks', () => {
         await page.click(`#Image_${pair[1]}`);
         assert.deepEqual(await Moving(page), []);
         await context.close();
+    });
+
+    // As the desktop's felt: the removed cards face down in the corner, the stack's edge
+    // growing with them; the outlined place while none was removed, and where a column was
+    // emptied. The classic look has neither.
+    test('the pile in the corner and the places of emptied columns', async () => {
+        // A stored board: every slot's card, or 0 (removed) or 400 (a spent reserve cell).
+        const Stored = (look, code) => {
+            const lines = ['[Form1]', 'SauvAuto=1', `Apparence=${look}`, 'Animations=1'];
+            for (const [section, value] of [['nCardArray', code], ['sCVisible', (s) => (code(s) >= 1 && code(s) <= 52 ? 1 : 0)], ['sCarteLibre', (s) => (s % 6 === 0 || s > 48 ? 1 : 0)]]) {
+                lines.push(`[${section}]`);
+                for (let s = 1; s <= 52; ++s)
+                    lines.push(`carte${s}=${value(s)}`);
+            }
+            return lines.join('\r\n') + '\r\n';
+        };
+        const cases = [
+            { what: 'nothing removed', look: 'Moderne', code: (s) => s, pile: 'moderne_400', edge: 0, places: [] },
+            { what: 'two pairs removed', look: 'Moderne', code: (s) => ([5, 6, 11, 12].includes(s) ? 0 : s), pile: 'moderne_0', edge: (8 * 4) / 52, places: [] },
+            { what: 'the first column and the reserve', look: 'Sombre', code: (s) => (s <= 6 ? 0 : s > 48 ? 400 : s), pile: 'sombre_0', edge: (8 * 10) / 52, places: [1] },
+            { what: 'every card', look: 'Moderne', code: (s) => (s > 48 ? 400 : 0), pile: 'moderne_0', edge: 8, places: [1, 2, 3, 4, 5, 6, 7, 8] },
+            { what: 'the classic look', look: 'Classique', code: (s) => (s <= 6 ? 0 : s), pile: null, edge: null, places: [] },
+        ];
+        for (const c of cases) {
+            const context = await browser.newContext();
+            await context.addInitScript((text) => {
+                if (!sessionStorage.getItem('seeded')) {
+                    sessionStorage.setItem('seeded', '1');
+                    localStorage.setItem('vellomar.ini', text);
+                }
+            }, Stored(c.look, c.code));
+            const page = await Open(context);
+            const felt = await Felt(page);
+            assert.equal(felt.pile, c.pile, c.what);
+            assert.deepEqual(felt.places, c.places, c.what);
+            if (c.edge !== null) {
+                // The edge is the card's body (90.5 of its 96 design pixels) and the stack's thickness.
+                const scale = felt.cardWidth / 71;
+                assert.equal(felt.edge === null, c.edge === 0, c.what);
+                if (c.edge > 0)
+                    assert.ok(Math.abs(felt.edge - (90.5 + c.edge + 0.6) * scale) < 0.5, `${c.what}: ${felt.edge} px`);
+            }
+            await context.close();
+        }
     });
 
     test('a won game ends with a burst, then its notice; a click ends the burst at once', async () => {
@@ -655,18 +735,19 @@ describe('motion in the modern looks', () => {
     });
 });
 
-// The pictures the page shows are the desktop's: each symbol drawn by the browser at
-// twice its size against the same picture painted by the desktop's code (export_web_cards
-// --reference), nearly pixel for pixel; and a French court card is not its English one.
+// The pictures the page shows are the desktop's: each symbol drawn at twice its size, by the
+// browser from the SVG document and by the page's own painter (web/src/symbols.ts), against
+// the same picture painted by the desktop's code (export_web_cards --reference), nearly pixel
+// for pixel; and a French court card is not its English one.
 const references = process.env.VELLOMAR_REFERENCE ?? join(repo, 'build/web-reference');
 test('the cards are the desktop\'s pictures, in every deck', { skip: !existsSync(references) && 'no reference pictures' }, async () => {
     const context = await browser.newContext();
     const page = await Open(context);
     const names = readdirSync(references).filter((f) => f.endsWith('.png'));
     assert.ok(names.length >= 80, `${names.length} reference pictures`);
-    const compare = (symbol, png) =>
+    const compare = (symbol, png, painter) =>
         page.evaluate(
-            async ({ symbol, png }) => {
+            async ({ symbol, png, painter }) => {
                 const load = (url) =>
                     new Promise((resolve, reject) => {
                         const image = new Image();
@@ -677,18 +758,21 @@ test('the cards are the desktop\'s pictures, in every deck', { skip: !existsSync
                 const reference = await load(`data:image/png;base64,${png}`);
                 const [width, height] = [reference.width, reference.height];
                 const sheet = await (await fetch('cards/cards.svg')).text();
-                const picture = sheet
-                    .replace('<svg ', `<svg width="${width}" height="${height}" viewBox="0 0 ${width / 2} ${height / 2}" `)
-                    .replace(/<\/svg>\s*$/, `<use href="#${symbol}"/></svg>`);
-                const drawn = await load(URL.createObjectURL(new Blob([picture], { type: 'image/svg+xml' })));
-                const pixels = (image) => {
-                    const canvas = new OffscreenCanvas(width, height);
-                    const c = canvas.getContext('2d');
-                    c.drawImage(image, 0, 0, width, height);
-                    return c.getImageData(0, 0, width, height).data;
-                };
-                const a = pixels(reference);
-                const b = pixels(drawn);
+                const canvas = new OffscreenCanvas(width, height);
+                const c = canvas.getContext('2d');
+                if (painter === 'svg') {
+                    const picture = sheet
+                        .replace('<svg ', `<svg width="${width}" height="${height}" viewBox="0 0 ${width / 2} ${height / 2}" `)
+                        .replace(/<\/svg>\s*$/, `<use href="#${symbol}"/></svg>`);
+                    c.drawImage(await load(URL.createObjectURL(new Blob([picture], { type: 'image/svg+xml' }))), 0, 0, width, height);
+                } else {
+                    const { PaintSymbol, SymbolSheet } = await import('/app.js');
+                    PaintSymbol(new SymbolSheet(sheet), c, symbol, width, height);
+                }
+                const b = c.getImageData(0, 0, width, height).data;
+                c.clearRect(0, 0, width, height);
+                c.drawImage(reference, 0, 0, width, height);
+                const a = c.getImageData(0, 0, width, height).data;
                 let sum = 0;
                 let far = 0;
                 for (let i = 0; i < a.length; ++i) {
@@ -699,16 +783,18 @@ test('the cards are the desktop\'s pictures, in every deck', { skip: !existsSync
                 }
                 return { mean: sum / a.length, far: far / a.length };
             },
-            { symbol, png: readFileSync(join(references, png)).toString('base64') },
+            { symbol, png: readFileSync(join(references, png)).toString('base64'), painter },
         );
-    for (const name of names) {
-        const symbol = name.replace(/\.png$/, '');
-        const { mean, far } = await compare(symbol, name);
-        assert.ok(mean < 3 && far < 0.01, `${symbol}: mean difference ${mean.toFixed(2)}, ${(far * 100).toFixed(2)}% far off`);
+    for (const painter of ['svg', 'canvas']) {
+        for (const name of names) {
+            const symbol = name.replace(/\.png$/, '');
+            const { mean, far } = await compare(symbol, name, painter);
+            assert.ok(mean < 3 && far < 0.01, `${symbol} (${painter}): mean difference ${mean.toFixed(2)}, ${(far * 100).toFixed(2)}% far off`);
+        }
+        // The letters tell the decks apart: the English king is not the French one.
+        const king = await compare('classique-en_13', 'classique_13.png', painter);
+        assert.ok(king.far > 0.001, `the English king reads as the French one (${painter}: ${JSON.stringify(king)})`);
     }
-    // The letters tell the decks apart: the English king is not the French one.
-    const king = await compare('classique-en_13', 'classique_13.png');
-    assert.ok(king.far > 0.001, `the English king reads as the French one (${JSON.stringify(king)})`);
     await context.close();
 });
 
