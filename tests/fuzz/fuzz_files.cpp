@@ -18,6 +18,7 @@
 #include "cards/PairMoves.h"
 #include "cards/TablePort.h"
 #include "formats/GameFile.h"
+#include "formats/HistoryKeys.h"
 #include "formats/IniText.h"
 #include "formats/SettingsKeys.h"
 #include "game/Game.h"
@@ -199,6 +200,13 @@ bool OwnedKeyLine(std::string line, bool first)
                 keys.insert(name + std::to_string(level));
         for (const char *key : {"partieencours", "niveauencours", "indiceencours", "retourencours"})
             keys.insert(key);
+        // The undo's sections: the last pair, and the history numbered from 1.
+        for (const char *key : {"premier", "second", "cartepremier", "cartesecond", "coups", "retablir"})
+            keys.insert(key);
+        for (int n = 1; n <= MaxStoredMoves; ++n)
+            for (const char *name :
+                 {"premier", "second", "cartepremier", "cartesecond", "retablirpremier", "retablirsecond"})
+                keys.insert(name + std::to_string(n));
         return keys;
     }();
     if (first && line.rfind("\xEF\xBB\xBF", 0) == 0)
