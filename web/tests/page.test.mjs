@@ -495,7 +495,12 @@ test('no request after loading, and only the site\'s own files before', async ()
     const context = await browser.newContext();
     const page = await context.newPage();
     const requests = [];
-    page.on('request', (r) => requests.push(r.url()));
+    // The cards' pictures become images of the page's own making (blob: addresses):
+    // those never leave the browser.
+    page.on('request', (r) => {
+        if (!r.url().startsWith('blob:' + new URL(base).origin + '/'))
+            requests.push(r.url());
+    });
     await page.goto(base + '#donne=1234567&niveau=2');
     await page.waitForSelector('body[data-ready="true"]');
     // Loaded: the browser's own fetches (the icon) done too.
