@@ -28,6 +28,13 @@ void ScaledTable::Place(QWidget *child, const QRect &design)
 
 void ScaledTable::Adopt(QWidget *child) { Place(child, child->geometry()); }
 
+void ScaledTable::Restyled(QWidget *child)
+{
+    const auto found = designs_.find(child);
+    if (found != designs_.end() && found->widget == child)
+        Apply(*found);
+}
+
 QRect ScaledTable::DesignGeometry(const QWidget *child) const
 {
     const auto found = designs_.constFind(child);

@@ -20,6 +20,9 @@ public:
     void Place(QWidget *child, const QRect &design);
     // A child made at its design place: its geometry and font now are those of the design.
     void Adopt(QWidget *child);
+    // A child whose style sheet was changed: a new sheet takes the font back to the
+    // one set before it, so the child gets its font at the table's scale again.
+    void Restyled(QWidget *child);
     // Where the design puts a child; its geometry for a child the table does not place.
     QRect DesignGeometry(const QWidget *child) const;
 

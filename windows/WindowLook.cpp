@@ -156,15 +156,17 @@ void WindowLook::DressButtons()
         // application's instead of the parent's: the button goes back to its own first.
         if (!b->styleSheet().isEmpty())
             Undress(b);
-        if (!modern)
-            continue;
-        Classic was;
-        if (b->testAttribute(Qt::WA_SetFont))
-            was.font = b->font();
-        if (b->testAttribute(Qt::WA_SetPalette))
-            was.palette = b->palette();
-        classic_.insert(b, was);
-        b->setStyleSheet(css);
+        if (modern) {
+            Classic was;
+            if (b->testAttribute(Qt::WA_SetFont))
+                was.font = b->font();
+            if (b->testAttribute(Qt::WA_SetPalette))
+                was.palette = b->palette();
+            classic_.insert(b, was);
+            b->setStyleSheet(css);
+        }
+        // The font it went back to was the table's at another scale, maybe.
+        table_->Restyled(b);
     }
 }
 

@@ -5,6 +5,8 @@
 // their cards, never smaller than the minimum, and the same scale at the next start.
 #include "art/PictureSet.h"
 #include "persistence/SettingsFile.h"
+#include "support/Boards.h"
+#include "support/SettingsFiles.h"
 #include "support/TableClicks.h"
 #include "support/TableWindows.h"
 #include "table/CardSprite.h"
@@ -14,6 +16,7 @@
 #include "view/TableScale.h"
 #include "windows/SolverStatus.h"
 #include "windows/TForm1.h"
+#include <QAction>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -27,6 +30,8 @@ QRect CardPlace(int slot)
 }
 } // namespace
 
+Q_DECLARE_METATYPE(Look)
+
 class TestScaledTable : public QObject {
     Q_OBJECT
 private slots:
@@ -35,6 +40,8 @@ private slots:
 
     void designSizeAsDesigned();
     void twiceTheSize();
+    void buttonsKeepTheTableFont_data();
+    void buttonsKeepTheTableFont();
     void clicksReachTheirCards_data();
     void clicksReachTheirCards();
     void smallerWindowKeepsEverythingInSight_data();
@@ -50,6 +57,16 @@ private:
         Form().SetOuterBounds(bounds);
         QTRY_COMPARE(Form().TableArea()->size(), Form().centralWidget()->size());
         QCoreApplication::processEvents();
+    }
+    // The table area twice the design's, the menu bar grown with it.
+    void ResizeTwice()
+    {
+        const QSize chrome = Chrome();
+        const QSize twice(2 * (800 - chrome.width()), 2 * (570 - chrome.height()));
+        Resize(QRect(QPoint(0, 0), twice + chrome));
+        for (int tries = 0; tries < 3 && Form().TableArea()->size() != twice; ++tries)
+            Resize(QRect(QPoint(0, 0), twice + Chrome()));
+        QCOMPARE(Form().TableArea()->Scale().scale, 2.0);
     }
     // What the window puts around its table: frame and menu bar.
     QSize Chrome() { return Form().frameGeometry().size() - Form().TableArea()->size(); }
@@ -116,6 +133,41 @@ void TestScaledTable::twiceTheSize()
     QCOMPARE(f.Sprite(6)->geometry(), CardPlace(6));
     QCOMPARE(f.BTannul->font(), f.font());
     QTRY_COMPARE(f.Sprite(6)->Picture(), PicturePixmap(f.Board().nCardArray[6], f.devicePixelRatioF()).toImage());
+}
+
+void TestScaledTable::buttonsKeepTheTableFont_data()
+{
+    QTest::addColumn<Look>("look");
+    QTest::addColumn<QString>("then");
+    QTest::newRow("Moderne, the window grows") << Look::Modern << QString();
+    QTest::newRow("Sombre, the window grows") << Look::Dark << QString();
+    QTest::newRow("Classique to Moderne, grown") << Look::Classic << "Moderne";
+    QTest::newRow("Moderne to Classique, grown") << Look::Modern << "Classique";
+    QTest::newRow("Sombre to Moderne, grown") << Look::Dark << "Moderne";
+}
+
+void TestScaledTable::buttonsKeepTheTableFont()
+{
+    // A modern look restyles its buttons as the table grows: their text grows all the same.
+    QFETCH(Look, look);
+    QFETCH(QString, then);
+    MainWindowSettings s;
+    s.look = look;
+    QVERIFY(SaveMainSettings(t_.SettingsFile(), s, AcesPairBoard(), nullptr));
+    t_.Open();
+    TForm1 &f = Form();
+    ResizeTwice();
+    if (then == QLatin1String("Moderne"))
+        f.MnuModerne->trigger();
+    else if (then == QLatin1String("Classique"))
+        f.MnuClassique->trigger();
+    QCoreApplication::processEvents();
+    for (QPushButton *b : Buttons())
+        QCOMPARE(b->font().pixelSize(), 22);
+    // And back to the design size: the font the buttons were made with.
+    Resize(QRect(0, 0, 800, 570));
+    for (QPushButton *b : Buttons())
+        QCOMPARE(b->font().pixelSize(), f.font().pixelSize());
 }
 
 void TestScaledTable::clicksReachTheirCards_data()
