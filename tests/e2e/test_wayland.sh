@@ -33,7 +33,9 @@ printf '[Form3]\r\nGauche=900\r\nHaut=50\r\nLargeur=380\r\nHauteur=380\r\n[Tempo
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 tree_line() { /usr/bin/python3 "$here/a11y_cards.py" 2>/dev/null | grep "^$1[,|]"; }
-press() { /usr/bin/python3 "$here/a11y_press.py" "$1" || fail "nothing to press named $1"; }
+# A tree walked while the table changes can lose its thread: a press that found nothing
+# did nothing, so it is tried again for a while.
+press() { wait_for 10 /usr/bin/python3 "$here/a11y_press.py" "$1" || fail "nothing to press named $1"; }
 start() {
     # The accessibility registry is woken first: a program that starts before it is not listed.
     /usr/bin/python3 "$here/a11y_cards.py" >/dev/null 2>&1
