@@ -13,6 +13,12 @@ const char *const DesignFontProperty = "vellomarDesignFont";
 const char *const OwnFontProperty = "vellomarOwnFont";
 } // namespace
 
+QRect ScaledRect(const QRect &design, double scale)
+{
+    return QRect(qRound(design.x() * scale), qRound(design.y() * scale), qRound(design.width() * scale),
+                 qRound(design.height() * scale));
+}
+
 double ChromeScaleOf(const QWidget *mainWindow) { return mainWindow ? ChromeScale(SizeOf(mainWindow->size())) : 1.0; }
 
 void ScaleDialog(QWidget *dialog, double scale)

@@ -5,6 +5,7 @@
 // (ChromeScale, view/TableScale.h): as they were made at the design size, larger in a
 // larger window, like the menus. A dialog laid out by hand (the About box, the delay
 // dialog) grows by itself; any other takes a larger font, and its layout follows.
+#include <QRect>
 class QWidget;
 
 class ScaledDialog {
@@ -19,6 +20,8 @@ protected:
     ScaledDialog &operator=(const ScaledDialog &) = default;
 };
 
+// A rectangle of a dialog's design at that scale.
+QRect ScaledRect(const QRect &design, double scale);
 // The scale for the dialogs of that main window, from its size; 1 without one.
 double ChromeScaleOf(const QWidget *mainWindow);
 // Gives a dialog that scale before it shows: its own layout (ScaledDialog), or the

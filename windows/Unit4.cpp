@@ -178,7 +178,7 @@ void TTemporise::SetChromeScale(double scale)
 void TTemporise::Relayout()
 {
     const auto at = [this](int left, int top, int width, int height) {
-        return QRect(qRound(left * scale_), qRound(top * scale_), qRound(width * scale_), qRound(height * scale_));
+        return ScaledRect(QRect(left, top, width, height), scale_);
     };
     setFont(GameFont(qRound(11 * scale_)));
     Label1->setFont(GameFont(qRound(11 * scale_), true));

@@ -21,14 +21,6 @@ QPoint CentreOver(QRect mainOuter, QSize boxOuter)
     return {left, top};
 }
 
-namespace {
-QRect Scaled(const QRect &design, double scale)
-{
-    return QRect(qRound(design.x() * scale), qRound(design.y() * scale), qRound(design.width() * scale),
-                 qRound(design.height() * scale));
-}
-} // namespace
-
 TForm2::TForm2(QWidget *mainWindow)
     : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       mainWindow_(mainWindow)
@@ -68,14 +60,14 @@ void TForm2::SetChromeScale(double scale)
         return;
     scale_ = scale;
     setFont(GameFont(qRound(11 * scale)));
-    setFixedSize(Scaled(QRect(0, 0, 347, 198), scale).size());
-    Image2->setGeometry(Scaled(QRect(117, 6, 105, 55), scale));
+    setFixedSize(ScaledRect(QRect(0, 0, 347, 198), scale).size());
+    Image2->setGeometry(ScaledRect(QRect(117, 6, 105, 55), scale));
     Image2->SetScale(scale);
-    Label1->setGeometry(Scaled(QRect(9, 72, 328, 64), scale));
+    Label1->setGeometry(ScaledRect(QRect(9, 72, 328, 64), scale));
     Label1->setFont(GameFont(qRound(11 * scale), true));
-    Image1->setGeometry(Scaled(QRect(36, 146, 33, 33), scale));
+    Image1->setGeometry(ScaledRect(QRect(36, 146, 33, 33), scale));
     Image1->SetScale(scale);
-    Button1->setGeometry(Scaled(QRect(140, 154, 75, 25), scale));
+    Button1->setGeometry(ScaledRect(QRect(140, 154, 75, 25), scale));
 }
 
 void TForm2::FormCreate()
