@@ -39,8 +39,15 @@ class Sounds {
     private fetched = false;
 
     // Asked for once the first table is drawn: nothing is heard before a gesture anyway.
+    // The audio is made ready then too: opening the sound device can take a tenth of a
+    // second, too long for the player's first click or key, which only resumes it.
     Fetch(): void {
         this.fetched = true;
+        try {
+            this.context = new AudioContext();
+        } catch {
+            this.context = null; // no audio here: the game plays silent
+        }
         this.files = Promise.all(
             Waves.map((name) =>
                 fetch(`sounds/${name}`)
@@ -52,9 +59,8 @@ class Sounds {
 
     // Browsers start audio only after a gesture of the player.
     Unlock(): void {
-        if (this.context)
-            return;
-        this.context = new AudioContext();
+        if (this.context?.state === 'suspended')
+            void this.context.resume().catch(() => undefined);
     }
 
     // The files decoded once both are there: the files fetched and audio allowed.

@@ -154,6 +154,39 @@ describe('a game played', () => {
         await context.close();
     });
 
+    test('the first pair is heard, and the sound device was opened before it', async () => {
+        const context = await browser.newContext({ viewport: { width: 1024, height: 720 } });
+        // Where the page opens its audio, and the sounds it starts.
+        await context.addInitScript(() => {
+            globalThis.audioOpened = [];
+            globalThis.soundsStarted = 0;
+            const Original = globalThis.AudioContext;
+            globalThis.AudioContext = class extends Original {
+                constructor(...args) {
+                    super(...args);
+                    const input = /^(pointer|mouse|touch|key)|click/.test(globalThis.event?.type ?? '');
+                    globalThis.audioOpened.push(input ? `in ${globalThis.event.type}` : 'before any input');
+                }
+            };
+            const start = AudioBufferSourceNode.prototype.start;
+            AudioBufferSourceNode.prototype.start = function (...args) {
+                ++globalThis.soundsStarted;
+                return start.apply(this, args);
+            };
+        });
+        const page = await Open(context, '#donne=1234567&niveau=2');
+        // Opening the device is slow; the player's first click or key must not wait for it.
+        assert.deepEqual(await page.evaluate(() => globalThis.audioOpened), ['before any input']);
+        const pair = await FindPair(page);
+        await page.click(`#Image_${pair[0]}`);
+        await page.click(`#Image_${pair[1]}`);
+        await Settled(page);
+        await page.waitForFunction(() => globalThis.soundsStarted > 0, null, { timeout: 5000 });
+        assert.deepEqual(await page.evaluate(() => globalThis.audioOpened), ['before any input']);
+        assert.deepEqual(page.errors, []);
+        await context.close();
+    });
+
     test('by touch: a tap, then its pair; a drag onto the pair', async () => {
         const context = await browser.newContext({ viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true });
         // Deal 2 at level 2 starts with two pairs apart: a six and a king.
