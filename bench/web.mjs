@@ -227,19 +227,26 @@ console.log('| frames during the motion | frames | median | 99th percentile | ma
 for (const [width, height] of [[1920, 1080], [3840, 2160]]) {
     const context = await unlimited.newContext({ viewport: { width, height } });
     await context.addInitScript(() => {
-        // The time between frames for so many milliseconds.
+        // The time between frames for so many milliseconds, those of the motion only: a
+        // frame counts when something moved into it. Once a motion has ended nothing on the
+        // page changes, and the browser, with nothing to draw, gives its frames at the
+        // screen's pace (16.7 ms), which is no frame of the motion's.
         globalThis.FramesFor = (ms) =>
             new Promise((resolveFrames) => {
                 const deltas = [];
                 let last = performance.now();
                 const end = last + ms;
+                const moving = () => document.getAnimations().some((a) => a.playState === 'running');
+                let wasMoving = false; // the first call ends no whole frame
                 const frame = (now) => {
-                    deltas.push(now - last);
+                    if (wasMoving)
+                        deltas.push(now - last);
+                    wasMoving = moving();
                     last = now;
                     if (now < end)
                         requestAnimationFrame(frame);
                     else
-                        resolveFrames(deltas.slice(1));
+                        resolveFrames(deltas);
                 };
                 requestAnimationFrame(frame);
             });
