@@ -26,6 +26,10 @@ npx --no-install tsc -p tsconfig.json
 # One script for the page and its solver's worker: one request, nothing to wait for after it.
 npx --no-install esbuild src/main.ts --bundle --format=esm --target=es2022 --minify --log-level=warning \
   --alias:vellomar-core="$core/vellomar-core.js" --outfile="$out/app.js"
+# The page's first script, a few hundred bytes that start the core's compilation and the
+# pictures' download while app.js is still on its way.
+npx --no-install esbuild src/boot.ts --bundle --format=esm --target=es2022 --minify --log-level=warning \
+  --outfile="$out/boot.js"
 cp "$core/vellomar-core.wasm" "$out/"
 # The pictures, and beside the site the same few painted as the desktop paints them, for
 # the test that the two look alike.

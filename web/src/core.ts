@@ -3,6 +3,7 @@
 // The core in WebAssembly, as the page sees it: WebGame's calls (web/core/WebGame.h)
 // and the JSON they answer with.
 import VellomarCore from 'vellomar-core';
+import { CompileCore } from './start.js';
 
 // A text as it leaves the core: its French source and context, or a value as it is.
 export type Text =
@@ -155,24 +156,6 @@ export interface LineAnswer {
 export interface CoreModule {
     WebGame: { new (): WebGameNative; geometry(): string };
     WebAnalyst: new () => WebAnalystNative;
-}
-
-const WasmFile = 'vellomar-core.wasm';
-
-// The core's WebAssembly, compiled as its bytes arrive: asked for the moment the page's
-// script runs (its bytes are already on their way, preloaded by the page), so that it is
-// ready when the page asks for the game. A server that sends the module under another type
-// than application/wasm makes the streaming compilation fail: then it is compiled from its
-// bytes.
-let compiling: Promise<WebAssembly.Module> | null = null;
-export function CompileCore(): Promise<WebAssembly.Module> {
-    const url = new URL(WasmFile, import.meta.url).href;
-    compiling ??= WebAssembly.compileStreaming(fetch(url)).catch(() =>
-        fetch(url)
-            .then((r) => r.arrayBuffer())
-            .then((bytes) => WebAssembly.compile(bytes)),
-    );
-    return compiling;
 }
 
 // The core's module (the glue emscripten writes, bundled with the page) on the compiled

@@ -4,7 +4,8 @@
 // effects that come back in order (taking the time a flash, a pause or a notice asks
 // for, holding the player's input meanwhile), and keeps the settings and the game in
 // the browser's storage as the text of vellomar.ini, written by the core.
-import { BytesToLatin1, CompileCore, Latin1ToBytes, LoadCore, LoadModule } from './core.js';
+import { BytesToLatin1, Latin1ToBytes, LoadCore, LoadModule } from './core.js';
+import { CompileCore, FetchPictures } from './start.js';
 import type { Answer, Effect, LevelStatistics, LineAnswer, Outcome, Settings, StartAnswer, State, Text, WebGameNative } from './core.js';
 import { InstallPictures, PictureId, ShowPicture } from './pictures.js';
 import { PaintSymbol, SymbolSheet } from './symbols.js';
@@ -1109,7 +1110,14 @@ class Page {
     private ShowHelp(): void {
         const dialog = $<HTMLDialogElement>('help');
         $('help-title').textContent = Tr('HelpWindow', 'Aide de Vellomar');
-        $<HTMLIFrameElement>('help-frame').src = CurrentLanguage() === 'en' ? 'help/vellomar_en.html' : 'help/vellomar.html';
+        let frame = document.getElementById('help-frame') as HTMLIFrameElement | null;
+        if (!frame) {
+            frame = document.createElement('iframe');
+            frame.id = 'help-frame';
+            frame.title = 'Vellomar';
+            $('help-title').after(frame);
+        }
+        frame.src = CurrentLanguage() === 'en' ? 'help/vellomar_en.html' : 'help/vellomar.html';
         $('help-close').textContent = Caption('StatisticsWindow', '&Fermer');
         $('help-close').onclick = () => dialog.close();
         dialog.showModal();
@@ -1117,8 +1125,8 @@ class Page {
 }
 
 async function Main(): Promise<void> {
-    // The pictures come with the core, both asked for at once.
-    const pictures = fetch('cards/cards.svg').then((r) => r.text());
+    // The pictures come with the core, both asked for at once (by boot.js, most often).
+    const pictures = FetchPictures();
     // The English catalogue, asked for once: at the start in English, otherwise after the first table.
     let catalogue: Promise<Catalogue> | null = null;
     const english = () =>
@@ -1136,7 +1144,7 @@ async function Main(): Promise<void> {
 if (typeof document === 'undefined') {
     StartAnalyst(self as unknown as DedicatedWorkerGlobalScope);
 } else {
-    void CompileCore(); // at once: the first thing the table waits for
+    void CompileCore(); // at once, if boot.js has not: the first thing the table waits for
     void Main();
 }
 

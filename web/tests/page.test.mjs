@@ -836,6 +836,25 @@ test('the cards are the desktop\'s pictures, in every deck', { skip: !existsSync
     await context.close();
 });
 
+test('the help opens in the player\'s language, from the menu and from F1', async () => {
+    const context = await browser.newContext({ viewport: { width: 1024, height: 720 } });
+    const page = await Open(context);
+    const helpTitle = () =>
+        page.waitForFunction(() => document.querySelector('#help-frame')?.contentDocument?.title || null).then((h) => h.jsonValue());
+    await page.click('#MnuAide');
+    await page.click('#Rubriqued1');
+    assert.equal(await helpTitle(), 'Aide de Vellomar');
+    await page.click('#help-close');
+    await page.click('#MnuOptions');
+    await page.click('#MnuEnglish');
+    await page.keyboard.press('F1');
+    await page.waitForFunction(() => document.querySelector('#help-frame')?.getAttribute('src') === 'help/vellomar_en.html');
+    await page.waitForFunction(() => document.querySelector('#help-frame')?.contentDocument?.title === 'Vellomar Help');
+    assert.equal(await page.locator('#help-frame').count(), 1);
+    assert.deepEqual(page.errors, []);
+    await context.close();
+});
+
 test('English: the menus, the buttons and the cards', async () => {
     const context = await browser.newContext();
     const page = await Open(context, '#donne=1234567&niveau=2');

@@ -1,0 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The Vellomar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page's first script: it starts what the first table waits for longest while the
+// page's own script (app.js) is still on its way and being read.
+import { CompileCore, FetchPictures } from './start.js';
+
+void CompileCore().catch(() => undefined); // app.js asks again, and reports
+void FetchPictures().catch(() => undefined);
