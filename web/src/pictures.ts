@@ -98,6 +98,8 @@ class Canvases {
                 this.painted.delete(oldest);
             if (dropped instanceof HTMLImageElement)
                 URL.revokeObjectURL(dropped.src);
+            else if (dropped)
+                Release(dropped);
             if (list.length === 0)
                 this.free.delete(oldest);
         }
@@ -157,13 +159,24 @@ class Canvases {
             this.painted.set(key, new WeakRef(image));
         const list = this.free.get(key);
         const index = list?.indexOf(canvas) ?? -1;
-        if (index >= 0)
+        if (index >= 0) {
             list![index] = image;
-        else if (canvas.isConnected)
+            Release(canvas);
+        } else if (canvas.isConnected) {
             canvas.replaceWith(image);
-        else
+            Release(canvas);
+        } else {
             URL.revokeObjectURL(image.src); // the canvas went with its element (a ghost)
+        }
     }
+}
+
+// A canvas replaced by its image gives its pixels back at once. Left to the garbage
+// collector, the canvases of a table (at 3840 x 2160, 40 MB) were all freed in one of its
+// pauses, 130 ms long, in the middle of a later deal's motion.
+function Release(canvas: HTMLCanvasElement): void {
+    canvas.width = 0;
+    canvas.height = 0;
 }
 
 function Shown(element: Element): Picture | null {

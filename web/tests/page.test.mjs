@@ -855,6 +855,32 @@ test('the help opens in the player\'s language, from the menu and from F1', asyn
     await context.close();
 });
 
+test('a canvas replaced by its image gives its pixels back at once', async () => {
+    const context = await browser.newContext({ viewport: { width: 1920, height: 1080 } });
+    // Every canvas the page makes (a table's pictures at first, then their images).
+    await context.addInitScript(() => {
+        globalThis.canvases = [];
+        const create = Document.prototype.createElement;
+        Document.prototype.createElement = function (tag, ...rest) {
+            const element = create.call(this, tag, ...rest);
+            if (element instanceof HTMLCanvasElement)
+                globalThis.canvases.push(element);
+            return element;
+        };
+    });
+    const page = await Open(context, '#donne=1234567&niveau=2');
+    // Once every picture on the table is an image, no canvas out of the page keeps pixels:
+    // left to the garbage collector, they were freed in one long pause during a later motion.
+    await page.waitForFunction(() => [...document.querySelectorAll('#table .picture')].every((p) => p instanceof HTMLImageElement));
+    const canvases = await page.evaluate(() =>
+        globalThis.canvases.map((c) => ({ inPage: c.isConnected, pixels: c.width * c.height })),
+    );
+    assert.ok(canvases.length >= 52, `${canvases.length} canvases painted`);
+    assert.deepEqual(canvases.filter((c) => !c.inPage && c.pixels > 0), []);
+    assert.deepEqual(page.errors, []);
+    await context.close();
+});
+
 test('English: the menus, the buttons and the cards', async () => {
     const context = await browser.newContext();
     const page = await Open(context, '#donne=1234567&niveau=2');
