@@ -1115,6 +1115,15 @@ class Page {
             frame = document.createElement('iframe');
             frame.id = 'help-frame';
             frame.title = 'Vellomar';
+            // The help's text has the focus, to be read with the keys: Escape closes it from
+            // there too (a key in the frame never reaches the page's dialog).
+            const help = frame;
+            help.addEventListener('load', () =>
+                help.contentWindow?.addEventListener('keydown', (e) => {
+                    if (e.key === 'Escape')
+                        dialog.close();
+                }),
+            );
             $('help-title').after(frame);
         }
         frame.src = CurrentLanguage() === 'en' ? 'help/vellomar_en.html' : 'help/vellomar.html';

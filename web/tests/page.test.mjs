@@ -851,6 +851,10 @@ test('the help opens in the player\'s language, from the menu and from F1', asyn
     await page.waitForFunction(() => document.querySelector('#help-frame')?.getAttribute('src') === 'help/vellomar_en.html');
     await page.waitForFunction(() => document.querySelector('#help-frame')?.contentDocument?.title === 'Vellomar Help');
     assert.equal(await page.locator('#help-frame').count(), 1);
+    // Escape closes it with the focus in the help's text, as it has when it opens.
+    assert.equal(await page.evaluate(() => document.activeElement?.id), 'help-frame');
+    await page.keyboard.press('Escape');
+    await page.waitForFunction(() => !document.querySelector('#help').open);
     assert.deepEqual(page.errors, []);
     await context.close();
 });
