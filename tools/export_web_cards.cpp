@@ -97,6 +97,12 @@ bool WriteReferences(const QString &folder)
 
 QString Colour(const QColor &c) { return QLatin1Char('"') + c.name() + QLatin1Char('"'); }
 
+// A colour with its opacity, as CSS writes it.
+QString CssColour(const QColor &c)
+{
+    return QStringLiteral("rgb(%1 %2 %3 / %4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alphaF(), 0, 'f', 3);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -170,5 +176,26 @@ int main(int argc, char **argv)
     }
     json += QStringLiteral("}\n");
     colours.write(json.toUtf8());
+    // The modern looks' buttons and menu bar, as the desktop dresses them, for the page's
+    // style sheet (build-site.sh puts it at the end of style.css).
+    QFile chrome(folder + QStringLiteral("/looks.css"));
+    if (!chrome.open(QIODevice::WriteOnly)) {
+        std::fprintf(stderr, "export_web_cards: cannot write %s\n", qPrintable(chrome.fileName()));
+        return 1;
+    }
+    QString css =
+        QStringLiteral("/* The modern looks' buttons and menu bar, in the desktop's colours (export_web_cards). */\n");
+    for (const bool dark : {false, true}) {
+        const LookColours &c = ModernLookColours(dark);
+        css += QStringLiteral("body[data-look=\"%1\"] { --button-fill: %2; --button-hover: %3; --button-pressed: %4;"
+                              " --button-border: %5; --button-text: %6; --button-disabled-text: %7; --button-focus: %8;"
+                              " --menu-bar: %9;")
+                   .arg(QLatin1String(dark ? "sombre" : "moderne"), CssColour(c.buttonFill), CssColour(c.buttonHover),
+                        CssColour(c.buttonPressed), CssColour(c.buttonBorder), CssColour(c.buttonText),
+                        CssColour(c.buttonDisabledText), CssColour(c.selectedOutline), CssColour(c.menuBar));
+        css += QStringLiteral(" --menu-bar-text: %1; --menu-bar-highlight: %2; }\n")
+                   .arg(CssColour(c.menuBarText), CssColour(c.menuBarHighlight));
+    }
+    chrome.write(css.toUtf8());
     return 0;
 }

@@ -45,7 +45,10 @@ Icon() {
   pngquant --force --speed 1 --strip --skip-if-larger --output "$2" "$2" || [ $? -eq 98 ]
 }
 for size in 192 512; do Icon $size "$out/icons/icon-$size.png"; done
-cp static/style.css static/manifest.webmanifest "$out/"
+# The page's style, with the modern looks' buttons and menu bar in the desktop's colours.
+cat static/style.css "$out/cards/looks.css" >"$out/style.css"
+rm "$out/cards/looks.css"
+cp static/manifest.webmanifest "$out/"
 # The tab's icon within the page: the browser asks for it again at every change of the
 # address (a new deal), and a request after loading is one too many.
 Icon 32 "$out/icons/icon-32.png"

@@ -885,6 +885,27 @@ test('a canvas replaced by its image gives its pixels back at once', async () =>
     await context.close();
 });
 
+// The buttons and the menu bar in each look, as the desktop dresses them (art/LookColours.cpp):
+// the classic look's untouched, the modern looks' in their colours.
+test('the buttons and the menu bar follow the look', async () => {
+    const cases = [
+        { look: 'Classique', bar: 'rgb(240, 240, 240)', button: 'rgb(225, 225, 225)', text: 'rgb(0, 0, 0)' },
+        { look: 'Moderne', bar: 'rgb(20, 70, 47)', button: 'rgba(20, 70, 47, 0.43)', text: 'rgb(248, 252, 249)' },
+        { look: 'Sombre', bar: 'rgb(22, 26, 32)', button: 'rgba(255, 255, 255, 0.086)', text: 'rgb(224, 230, 236)' },
+    ];
+    for (const { look, bar, button, text } of cases) {
+        const context = await browser.newContext({ viewport: { width: 1024, height: 720 } });
+        await context.addInitScript((l) => localStorage.setItem('vellomar.ini', `[Form1]\r\nApparence=${l}\r\n`), look);
+        const page = await Open(context);
+        const colours = await page.evaluate(() => {
+            const style = (id) => getComputedStyle(document.getElementById(id));
+            return { bar: style('menubar').backgroundColor, button: style('BTnouvelle').backgroundColor, text: style('BTnouvelle').color };
+        });
+        assert.deepEqual(colours, { bar, button, text }, look);
+        await context.close();
+    }
+});
+
 test('English: the menus, the buttons and the cards', async () => {
     const context = await browser.newContext();
     const page = await Open(context, '#donne=1234567&niveau=2');
