@@ -176,15 +176,14 @@ int main(int argc, char **argv)
     }
     json += QStringLiteral("}\n");
     colours.write(json.toUtf8());
-    // The modern looks' buttons and menu bar, as the desktop dresses them, for the page's
-    // style sheet (build-site.sh puts it at the end of style.css).
+    // The modern looks' buttons, menu bar, menus and dialogs, as the desktop dresses them,
+    // for the page's style sheet (build-site.sh puts it at the end of style.css).
     QFile chrome(folder + QStringLiteral("/looks.css"));
     if (!chrome.open(QIODevice::WriteOnly)) {
         std::fprintf(stderr, "export_web_cards: cannot write %s\n", qPrintable(chrome.fileName()));
         return 1;
     }
-    QString css =
-        QStringLiteral("/* The modern looks' buttons and menu bar, in the desktop's colours (export_web_cards). */\n");
+    QString css = QStringLiteral("/* The modern looks' chrome, in the desktop's colours (export_web_cards). */\n");
     for (const bool dark : {false, true}) {
         const LookColours &c = ModernLookColours(dark);
         css += QStringLiteral("body[data-look=\"%1\"] { --button-fill: %2; --button-hover: %3; --button-pressed: %4;"
@@ -193,8 +192,16 @@ int main(int argc, char **argv)
                    .arg(QLatin1String(dark ? "sombre" : "moderne"), CssColour(c.buttonFill), CssColour(c.buttonHover),
                         CssColour(c.buttonPressed), CssColour(c.buttonBorder), CssColour(c.buttonText),
                         CssColour(c.buttonDisabledText), CssColour(c.selectedOutline), CssColour(c.menuBar));
-        css += QStringLiteral(" --menu-bar-text: %1; --menu-bar-highlight: %2; }\n")
+        css += QStringLiteral(" --menu-bar-text: %1; --menu-bar-highlight: %2;")
                    .arg(CssColour(c.menuBarText), CssColour(c.menuBarHighlight));
+        // The menus and the dialogs: the look's window colours.
+        css += QStringLiteral(" --window: %1; --window-text: %2; --base: %3; --text: %4; --highlight: %5;"
+                              " --highlighted-text: %6; --disabled-text: %7; --mid: %8; --window-button: %9;")
+                   .arg(CssColour(c.window), CssColour(c.windowText), CssColour(c.base), CssColour(c.text),
+                        CssColour(c.highlight), CssColour(c.highlightedText), CssColour(c.disabledText),
+                        CssColour(c.mid), CssColour(c.button));
+        css += QStringLiteral(" --window-button-text: %1; --accent-text: %2; }\n")
+                   .arg(CssColour(c.buttonTextInWindow), CssColour(c.accentText));
     }
     chrome.write(css.toUtf8());
     return 0;

@@ -885,23 +885,29 @@ test('a canvas replaced by its image gives its pixels back at once', async () =>
     await context.close();
 });
 
-// The buttons and the menu bar in each look, as the desktop dresses them (art/LookColours.cpp):
-// the classic look's untouched, the modern looks' in their colours.
-test('the buttons and the menu bar follow the look', async () => {
+// The buttons, the menu bar, the menus and the dialogs in each look, as the desktop dresses
+// them (art/LookColours.cpp): the classic look's untouched, the modern looks' in their colours.
+test('the buttons, the menus and the dialogs follow the look', async () => {
     const cases = [
-        { look: 'Classique', bar: 'rgb(240, 240, 240)', button: 'rgb(225, 225, 225)', text: 'rgb(0, 0, 0)' },
-        { look: 'Moderne', bar: 'rgb(20, 70, 47)', button: 'rgba(20, 70, 47, 0.43)', text: 'rgb(248, 252, 249)' },
-        { look: 'Sombre', bar: 'rgb(22, 26, 32)', button: 'rgba(255, 255, 255, 0.086)', text: 'rgb(224, 230, 236)' },
+        { look: 'Classique', bar: 'rgb(240, 240, 240)', button: 'rgb(225, 225, 225)', text: 'rgb(0, 0, 0)', menu: 'rgb(255, 255, 255)', dialog: 'rgb(240, 240, 240)' },
+        { look: 'Moderne', bar: 'rgb(20, 70, 47)', button: 'rgba(20, 70, 47, 0.43)', text: 'rgb(248, 252, 249)', menu: 'rgb(244, 245, 241)', dialog: 'rgb(244, 245, 241)' },
+        { look: 'Sombre', bar: 'rgb(22, 26, 32)', button: 'rgba(255, 255, 255, 0.086)', text: 'rgb(224, 230, 236)', menu: 'rgb(34, 39, 46)', dialog: 'rgb(34, 39, 46)' },
     ];
-    for (const { look, bar, button, text } of cases) {
+    for (const { look, bar, button, text, menu, dialog } of cases) {
         const context = await browser.newContext({ viewport: { width: 1024, height: 720 } });
         await context.addInitScript((l) => localStorage.setItem('vellomar.ini', `[Form1]\r\nApparence=${l}\r\n`), look);
         const page = await Open(context);
         const colours = await page.evaluate(() => {
             const style = (id) => getComputedStyle(document.getElementById(id));
-            return { bar: style('menubar').backgroundColor, button: style('BTnouvelle').backgroundColor, text: style('BTnouvelle').color };
+            return {
+                bar: style('menubar').backgroundColor,
+                button: style('BTnouvelle').backgroundColor,
+                text: style('BTnouvelle').color,
+                menu: getComputedStyle(document.querySelector('[role="menu"]')).backgroundColor,
+                dialog: style('choose').backgroundColor,
+            };
         });
-        assert.deepEqual(colours, { bar, button, text }, look);
+        assert.deepEqual(colours, { bar, button, text, menu, dialog }, look);
         await context.close();
     }
 });
