@@ -27,8 +27,8 @@ struct RebuiltHistory {
 // one, to the history's start; they are kept only when, played again from that start
 // by the pair rules, they lead to the board itself, the start holds no card twice nor
 // an empty slot above a card, and the pairs undone can all be played again from the
-// board. The whole history is
-// tried first, then the last pair alone; what fails is dropped whole, and with
-// nothing kept the history starts at the board with nothing to undo, as it always
-// did. Any slot or code, however damaged, is checked before it is used.
+// board. The whole history is tried first, then the last pair alone; what fails is
+// dropped whole, and with nothing kept the history starts at the board with nothing
+// to undo, as it always did. Any slot or code, however damaged, is checked before it
+// is used.
 RebuiltHistory RebuildHistory(const BoardState &board, const StoredHistory &stored);

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vellomar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Exports the table's pictures for the browser, from the game's own painting code:
-// every deck in one SVG document, and the modern looks' table colours.
+// every deck in one SVG document, and the modern looks' colours for the page's style.
 //   export_web_cards <folder> [--reference <folder>]
 // <folder>/cards.svg holds a <symbol> a picture, named <deck>_<id>: the cards 1..52,
 // the spent reserve cell 400, the happy and sad faces 1001 and 1002 and, for the modern
@@ -10,6 +10,8 @@
 // classique (the game's own pictures), moderne and sombre, these two also in four
 // colours ("-4"), each with its English letters too ("-en": J, Q, K on the court
 // cards). The pictures are vectors, sharp at any size; their text is in outlines.
+// <folder>/looks.css holds the modern looks' colours of the buttons, the menu bar, the
+// menus and the dialogs, as CSS variables.
 // --reference writes a few of the same pictures as PNG at twice their size, painted as
 // the desktop paints them, for the page's test that the two look alike.
 #include "art/CardArt.h"
@@ -95,8 +97,6 @@ bool WriteReferences(const QString &folder)
     return true;
 }
 
-QString Colour(const QColor &c) { return QLatin1Char('"') + c.name() + QLatin1Char('"'); }
-
 // A colour with its opacity, as CSS writes it.
 QString CssColour(const QColor &c)
 {
@@ -155,27 +155,6 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "export_web_cards: cannot write the reference pictures\n");
         return 1;
     }
-    // The modern tables' colours, for the page's style.
-    QFile colours(folder + QStringLiteral("/looks.json"));
-    if (!colours.open(QIODevice::WriteOnly)) {
-        std::fprintf(stderr, "export_web_cards: cannot write %s\n", qPrintable(colours.fileName()));
-        return 1;
-    }
-    QString json = QStringLiteral("{");
-    for (const bool dark : {false, true}) {
-        const LookColours &c = ModernLookColours(dark);
-        json +=
-            QStringLiteral("\"%1\":{\"feltCentre\":%2,\"feltEdge\":%3,\"tableText\":%4,\"buttonFill\":%5,"
-                           "\"buttonText\":%6,\"buttonBorder\":%7,\"placeLine\":%8,\"selected\":%9,\"refused\":%10}")
-                .arg(QLatin1String(dark ? "Sombre" : "Moderne"), Colour(c.feltCentre), Colour(c.feltEdge),
-                     Colour(c.tableText), Colour(c.buttonFill), Colour(c.buttonText), Colour(c.buttonBorder),
-                     Colour(c.placeLine), Colour(c.selectedOutline))
-                .arg(Colour(c.refusedOutline));
-        if (!dark)
-            json += QLatin1Char(',');
-    }
-    json += QStringLiteral("}\n");
-    colours.write(json.toUtf8());
     // The modern looks' buttons, menu bar, menus and dialogs, as the desktop dresses them,
     // for the page's style sheet (build-site.sh puts it at the end of style.css).
     QFile chrome(folder + QStringLiteral("/looks.css"));
@@ -200,8 +179,7 @@ int main(int argc, char **argv)
                    .arg(CssColour(c.window), CssColour(c.windowText), CssColour(c.base), CssColour(c.text),
                         CssColour(c.highlight), CssColour(c.highlightedText), CssColour(c.disabledText),
                         CssColour(c.mid), CssColour(c.button));
-        css += QStringLiteral(" --window-button-text: %1; --accent-text: %2; }\n")
-                   .arg(CssColour(c.buttonTextInWindow), CssColour(c.accentText));
+        css += QStringLiteral(" --window-button-text: %1; }\n").arg(CssColour(c.buttonTextInWindow));
     }
     chrome.write(css.toUtf8());
     return 0;

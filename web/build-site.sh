@@ -45,7 +45,8 @@ Icon() {
   pngquant --force --speed 1 --strip --skip-if-larger --output "$2" "$2" || [ $? -eq 98 ]
 }
 for size in 192 512; do Icon $size "$out/icons/icon-$size.png"; done
-# The page's style, with the modern looks' buttons and menu bar in the desktop's colours.
+# The page's style, with the modern looks' buttons, menu bar, menus and dialogs in the
+# desktop's colours.
 cat static/style.css "$out/cards/looks.css" >"$out/style.css"
 rm "$out/cards/looks.css"
 cp static/manifest.webmanifest "$out/"

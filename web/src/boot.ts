@@ -4,5 +4,6 @@
 // page's own script (app.js) is still on its way and being read.
 import { CompileCore, FetchPictures } from './start.js';
 
-void CompileCore().catch(() => undefined); // app.js asks again, and reports
+// A failure is app.js's to report: it waits for the same promises.
+void CompileCore().catch(() => undefined);
 void FetchPictures().catch(() => undefined);

@@ -17,7 +17,7 @@ function Shared(): Started {
     return (scope.vellomarStarted ??= {});
 }
 
-export const WasmFile = 'vellomar-core.wasm';
+const WasmFile = 'vellomar-core.wasm';
 
 // The core's WebAssembly: the page preloads its bytes. A server that sends the module
 // under another type than application/wasm makes the streaming compilation fail: then it
